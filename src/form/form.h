@@ -1,0 +1,90 @@
+#pragma once
+// A window of the form model: its controls, its caption and the focus manager.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form/control.h"
+
+namespace vantrel::form {
+
+class Form : public Control {
+public:
+    explicit Form(std::string name);
+    ~Form() override;
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& caption);
+
+    // Every control created on this form, in creation order.
+    const std::vector<Control*>& controls() const { return controls_; }
+    // The control named so (index -1 for a single control), or nullptr.
+    Control* find(const std::string& name, int index = -1) const;
+
+    // The control that has the focus, or nullptr.
+    Control* activeControl() const { return active_; }
+
+    // Moves the focus from code. Throws error 5 when the target is hidden, disabled or cannot hold the focus.
+    // Order: the losing control's Validate (a cancel keeps the focus and returns false), its LostFocus, then
+    // the target's GotFocus. A move made inside one of these handlers runs nested; when the focus has moved
+    // again meanwhile, the stale GotFocus is skipped.
+    bool moveFocus(Control& target);
+    // User: Tab or Shift+Tab: the next usable control with a tab stop, by tab index.
+    bool userTab(bool backwards = false);
+    // The control Tab would go to from the active control (nullptr if none).
+    Control* nextInTabOrder(bool backwards) const;
+
+    // Width and height of the screen, in twips; injected (tests use any screen).
+    Twips screenWidth = 28800;
+    Twips screenHeight = 16200;
+
+    // Window-level events.
+    std::function<void()> onResize;
+
+    // The form's own size change raises Resize, nested.
+    void move(Twips left, Twips top, Twips width, Twips height) override;
+
+private:
+    friend class Control;
+    void registerControl(Control* c);
+    void unregisterControl(Control* c);
+    void controlHiddenOrDisabled(Control& c);
+
+    std::string caption_;
+    std::vector<Control*> controls_;
+    Control* active_ = nullptr;
+    unsigned focusGeneration_ = 0;
+    int focusDepth_ = 0;
+    Control* validating_ = nullptr;
+};
+
+// Owns a fixed set of controls of one type under one name, indexed from 0.
+template <class T>
+class ControlArray {
+public:
+    ControlArray() = default;
+    template <class... Args>
+    ControlArray(Form* form, const std::string& name, int count, Args&&... args) {
+        for (int i = 0; i < count; ++i) items_.push_back(std::make_unique<T>(form, name, i, args...));
+    }
+    int count() const { return static_cast<int>(items_.size()); }
+    // Element i; error 340 when it does not exist.
+    T& operator()(int i) const { return at(i); }
+    T& operator[](int i) const { return at(i); }
+    T& at(int i) const;
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::vector<std::unique_ptr<T>> items_;
+};
+
+}  // namespace vantrel::form
+
+#include "form/runtimeerror.h"
+
+template <class T>
+T& vantrel::form::ControlArray<T>::at(int i) const {
+    if (i < 0 || i >= count()) throw RuntimeError(340, "Control array element '" + std::to_string(i) + "' doesn't exist");
+    return *items_[static_cast<std::size_t>(i)];
+}

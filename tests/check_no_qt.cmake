@@ -1,0 +1,11 @@
+# Fails when any of FILES (executables) is linked against a Qt library.
+foreach(f IN LISTS FILES)
+  execute_process(COMMAND ldd ${f} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "ldd failed on ${f}")
+  endif()
+  if(out MATCHES "libQt")
+    message(FATAL_ERROR "${f} links Qt:\n${out}")
+  endif()
+  message(STATUS "${f}: no Qt")
+endforeach()
