@@ -1,0 +1,40 @@
+#pragma once
+// The program object: the main window's controls, the chain state and the subsystems, wired together.
+// The Qt application builds one and shows its MainForm; tests and the scenario driver build one headless.
+#include <memory>
+#include <string>
+
+#include "core/chainstate.h"
+#include "form/dialogs.h"
+#include "form/mainform.h"
+
+namespace vantrel::mainwindow {
+
+// What the program learns of its surroundings at start-up (folders, screen); tests pass temporary ones.
+struct ProgramEnvironment {
+    std::string programFolder;  // the executable's folder
+    form::Twips screenWidth = 28800;
+    form::Twips screenHeight = 16200;
+};
+
+class Program {
+public:
+    Program(form::Dialogs& dialogs, ProgramEnvironment env);
+    ~Program();
+
+    // Start-up, as the main window loads.
+    void start();
+
+    form::MainForm& mainForm() { return form_; }
+    core::ChainState& chain() { return chain_; }
+    form::Dialogs& dialogs() { return dialogs_; }
+    const ProgramEnvironment& environment() const { return env_; }
+
+private:
+    form::Dialogs& dialogs_;
+    ProgramEnvironment env_;
+    form::MainForm form_;
+    core::ChainState chain_;
+};
+
+}  // namespace vantrel::mainwindow
