@@ -96,10 +96,8 @@ bool Form::moveFocus(Control& target) {
             notify(Property::Focus);
             return false;
         }
-        if (active_ != from) {
-            // The handler moved the focus itself; that move stands unless it went nowhere.
-            if (active_ == &target) return true;
-        }
+        // The handler moved the focus itself: that move stands and this one is dropped.
+        if (active_ != from) return active_ == &target;
         if (!target.isUsable()) return false;
     }
 
