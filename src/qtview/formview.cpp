@@ -1,0 +1,575 @@
+#include "qtview/formview.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QBarCategoryAxis>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTableWidget>
+
+#include "form/controls.h"
+#include "form/dialogs.h"
+#include "form/runtimeerror.h"
+
+namespace vantrel::qtview {
+
+using form::Control;
+using form::ControlKind;
+using form::Property;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+Qt::Alignment toQt(form::Alignment a) {
+    switch (a) {
+        case form::Alignment::Left: return Qt::AlignLeft | Qt::AlignVCenter;
+        case form::Alignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
+        case form::Alignment::Center: return Qt::AlignCenter;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QFont toQFont(const form::FontSpec& f) {
+    QFont font(q(f.name));
+    font.setPointSizeF(f.size);
+    font.setBold(f.bold);
+    return font;
+}
+
+// The model counts characters; QString counts UTF-16 units. They agree for the texts the program shows,
+// and the model clamps whatever it is given.
+int caretOf(const QLineEdit* e) { return e->cursorPosition(); }
+
+}  // namespace
+
+QColor toQColor(form::Color c) {
+    if (form::isSystemColor(c)) {
+        const QPalette p = QApplication::palette();
+        switch (c) {
+            case form::vbWindowBackground: return p.color(QPalette::Base);
+            case form::vbWindowText: return p.color(QPalette::Text);
+            case form::vbButtonFace: return p.color(QPalette::Window);
+            case form::vbGrayText: return p.color(QPalette::Disabled, QPalette::Text);
+            case form::vbButtonText: return p.color(QPalette::ButtonText);
+            default: return p.color(QPalette::Window);
+        }
+    }
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
+
+QPixmap placeholderPicture(const std::string& key, QSize size) {
+    if (key.empty() || size.isEmpty()) return {};
+    QPixmap pm(size);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setPen(QColor(0x40, 0x40, 0x80));
+    p.drawRect(pm.rect().adjusted(2, 2, -3, -3));
+    p.drawText(pm.rect(), Qt::AlignCenter, q(key));
+    return pm;
+}
+
+FormView::FormView(form::Form& form, form::Dialogs& dialogs, QWidget* parent)
+    : QObject(parent), form_(form), dialogs_(dialogs), pictures_(placeholderPicture) {
+    SyncGuard g(*this);
+    window_ = new QWidget(parent);
+    window_->setObjectName(q(form.name()));
+    widgets_[&form_] = window_;
+    controls_[window_] = &form_;
+    form_.setView(this);
+    window_->installEventFilter(this);
+    // Containers are created before their children: create in passes until every control has a widget.
+    std::vector<Control*> pending(form.controls().begin(), form.controls().end());
+    while (!pending.empty()) {
+        std::vector<Control*> later;
+        for (Control* c : pending) {
+            Control* container = c->container();
+            if (container && container != &form_ && !widgets_.count(container)) {
+                later.push_back(c);
+                continue;
+            }
+            createWidget(*c, parentWidgetFor(*c));
+        }
+        if (later.size() == pending.size()) break;  // a container outside the form: leave those out
+        pending = std::move(later);
+    }
+    syncAll(form_);
+    for (Control* c : form.controls())
+        if (widgets_.count(c)) syncAll(*c);
+    // Tab order is the model's: Qt must not move the focus on its own.
+    for (auto& [c, w] : widgets_)
+        if (w && c != &form_) w->setFocusPolicy(c->canHoldFocus() ? Qt::ClickFocus : Qt::NoFocus);
+}
+
+FormView::~FormView() {
+    for (auto& [c, w] : widgets_) const_cast<Control*>(c)->setView(nullptr);
+}
+
+QWidget* FormView::widgetFor(const Control& control) const {
+    auto it = widgets_.find(&control);
+    return it == widgets_.end() ? nullptr : it->second.data();
+}
+
+Control* FormView::controlFor(const QObject* widget) const {
+    auto it = controls_.find(widget);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void FormView::setPictureResolver(PictureResolver resolver) {
+    pictures_ = std::move(resolver);
+    for (auto& [c, w] : widgets_)
+        if (w && (c->kind() == ControlKind::PictureBox || c->kind() == ControlKind::Image))
+            applyPicture(*const_cast<Control*>(c), w);
+}
+
+QWidget* FormView::parentWidgetFor(Control& c) {
+    Control* container = c.container();
+    if (!container || container == &form_) return window_;
+    QWidget* w = widgetFor(*container);
+    return w ? w : window_;
+}
+
+void FormView::guard(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const form::RuntimeError& e) {
+        dialogs_.msgBox("Run-time error '" + std::to_string(e.number()) + "':\n\n" + e.description(),
+                        form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Critical, "");
+    } catch (const std::exception& e) {
+        dialogs_.msgBox(std::string("Unexpected error:\n\n") + e.what(), form::MsgBoxButtons::OKOnly,
+                        form::MsgBoxIcon::Critical, "");
+    }
+    syncFocusFromModel();
+}
+
+QWidget* FormView::createWidget(Control& c, QWidget* parent) {
+    QWidget* w = nullptr;
+    switch (c.kind()) {
+        case ControlKind::TextBox: {
+            auto* e = new QLineEdit(parent);
+            auto* tb = static_cast<form::TextBox*>(&c);
+            QObject::connect(e, &QLineEdit::textEdited, this, [this, tb, e](const QString& text) {
+                if (syncing()) return;
+                guard([&] { tb->userEdit(text.toStdString(), caretOf(e)); });
+            });
+            QObject::connect(e, &QLineEdit::selectionChanged, this, [this, tb, e] {
+                if (syncing()) return;
+                if (e->hasSelectedText()) tb->userSelect(e->selectionStart(), static_cast<int>(e->selectedText().size()));
+            });
+            QObject::connect(e, &QLineEdit::cursorPositionChanged, this, [this, tb, e](int, int pos) {
+                if (syncing() || e->hasSelectedText()) return;
+                tb->userSelect(pos, 0);
+            });
+            w = e;
+            break;
+        }
+        case ControlKind::ComboBox: {
+            auto* cbModel = static_cast<form::ComboBox*>(&c);
+            auto* cb = new QComboBox(parent);
+            cb->setEditable(cbModel->style() == form::ComboStyle::DropDownCombo);
+            cb->setInsertPolicy(QComboBox::NoInsert);
+            cb->setMaxVisibleItems(20);
+            if (cb->isEditable()) {
+                cb->setCompleter(nullptr);
+                cb->lineEdit()->installEventFilter(this);
+                controls_[cb->lineEdit()] = &c;
+                QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, this, [this, cbModel](const QString& text) {
+                    if (syncing()) return;
+                    guard([&] { cbModel->userEdit(text.toStdString()); });
+                });
+            }
+            QObject::connect(cb, &QComboBox::activated, this, [this, cbModel](int index) {
+                if (syncing()) return;
+                guard([&] { cbModel->userPick(index); });
+            });
+            w = cb;
+            break;
+        }
+        case ControlKind::Label: {
+            auto* l = new QLabel(parent);
+            l->setTextFormat(Qt::PlainText);
+            l->setAutoFillBackground(true);
+            w = l;
+            break;
+        }
+        case ControlKind::PictureBox:
+        case ControlKind::Image: {
+            auto* l = new QLabel(parent);
+            l->setAlignment(Qt::AlignCenter);
+            l->setAutoFillBackground(c.kind() == ControlKind::PictureBox);
+            w = l;
+            break;
+        }
+        case ControlKind::Frame: {
+            auto* g = new QGroupBox(parent);
+            g->setAutoFillBackground(true);
+            w = g;
+            break;
+        }
+        case ControlKind::CommandButton: {
+            auto* b = new QPushButton(parent);
+            auto* m = static_cast<form::CommandButton*>(&c);
+            QObject::connect(b, &QPushButton::clicked, this, [this, m] {
+                if (syncing()) return;
+                guard([&] { m->userClick(); });
+            });
+            w = b;
+            break;
+        }
+        case ControlKind::ScrollBar: {
+            auto* s = new QScrollBar(Qt::Horizontal, parent);
+            auto* m = static_cast<form::ScrollBar*>(&c);
+            QObject::connect(s, &QScrollBar::valueChanged, this, [this, m](int v) {
+                if (syncing()) return;
+                guard([&] { m->userScroll(v); });
+            });
+            w = s;
+            break;
+        }
+        case ControlKind::TabStrip: {
+            auto* page = new QWidget(parent);
+            auto* bar = new QTabBar(page);
+            auto* m = static_cast<form::TabStrip*>(&c);
+            for (int i = 0; i < m->tabCount(); ++i) bar->addTab(q(m->tabCaption(i)));
+            bar->setObjectName(QStringLiteral("tabBar"));
+            bar->move(0, 0);
+            bar->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(bar, &QTabBar::currentChanged, this, [this, m](int i) {
+                if (syncing()) return;
+                guard([&] { m->userSelect(i); });
+            });
+            w = page;
+            break;
+        }
+        case ControlKind::Grid: {
+            auto* t = new QTableWidget(parent);
+            t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            t->horizontalHeader()->hide();
+            t->verticalHeader()->hide();
+            w = t;
+            break;
+        }
+        case ControlKind::Chart: {
+            auto* v = new QChartView(parent);
+            v->setRenderHint(QPainter::Antialiasing);
+            w = v;
+            break;
+        }
+        case ControlKind::MenuItem:
+        case ControlKind::Form:
+            return nullptr;  // menus are built by the window's menu bar
+    }
+    w->setObjectName(q(c.qualifiedName()));
+    w->installEventFilter(this);
+    widgets_[&c] = w;
+    controls_[w] = &c;
+    c.setView(this);
+    return w;
+}
+
+void FormView::syncAll(Control& c) {
+    for (Property p : {Property::Geometry, Property::Text, Property::Caption, Property::Items, Property::ListIndex,
+                       Property::Visible, Property::Enabled, Property::BackColor, Property::Font, Property::Picture,
+                       Property::Value, Property::Locked, Property::Alignment, Property::Data})
+        controlChanged(c, p);
+}
+
+void FormView::applyColors(Control& c, QWidget* w) {
+    QPalette pal = w->palette();
+    const QColor back = toQColor(c.backColor());
+    const QColor fore = toQColor(c.foreColor());
+    switch (c.kind()) {
+        case ControlKind::TextBox:
+        case ControlKind::ComboBox:
+            pal.setColor(QPalette::Base, back);
+            pal.setColor(QPalette::Text, fore);
+            break;
+        case ControlKind::CommandButton:
+            pal.setColor(QPalette::Button, back);
+            pal.setColor(QPalette::ButtonText, fore);
+            break;
+        default:
+            pal.setColor(QPalette::Window, back);
+            pal.setColor(QPalette::WindowText, fore);
+            break;
+    }
+    if (c.kind() == ControlKind::ComboBox) {
+        if (auto* cb = static_cast<QComboBox*>(w); cb->lineEdit()) cb->lineEdit()->setPalette(pal);
+    }
+    w->setPalette(pal);
+}
+
+void FormView::applyPicture(Control& c, QWidget* w) {
+    auto* l = static_cast<QLabel*>(w);
+    const std::string& key = static_cast<form::PictureBox&>(c).picture();
+    QPixmap pm = pictures_ ? pictures_(key, l->size()) : QPixmap();
+    l->setPixmap(pm);
+}
+
+void FormView::controlChanged(Control& c, Property what) {
+    QWidget* w = widgetFor(c);
+    if (!w) return;
+    SyncGuard g(*this);
+    if (what == Property::Focus) {
+        syncFocusFromModel();
+        return;
+    }
+    switch (what) {
+        case Property::Geometry:
+            if (&c == &form_) {
+                w->move(toPixels(c.left()), toPixels(c.top()));
+                w->resize(std::max(1, toPixels(c.width())), std::max(1, toPixels(c.height())));
+            } else {
+                w->setGeometry(toPixels(c.left()), toPixels(c.top()), std::max(0, toPixels(c.width())),
+                               std::max(0, toPixels(c.height())));
+                if (c.kind() == ControlKind::TabStrip) {
+                    if (auto* bar = w->findChild<QTabBar*>(QStringLiteral("tabBar"))) bar->resize(w->width(), bar->sizeHint().height());
+                }
+                if (c.kind() == ControlKind::PictureBox || c.kind() == ControlKind::Image) applyPicture(c, w);
+            }
+            return;
+        case Property::Visible:
+            if (&c != &form_) w->setVisible(c.visible());
+            return;
+        case Property::Enabled:
+            w->setEnabled(c.enabled());
+            return;
+        case Property::BackColor:
+        case Property::ForeColor:
+            applyColors(c, w);
+            return;
+        case Property::Font:
+            w->setFont(toQFont(c.font()));
+            return;
+        default:
+            break;
+    }
+    switch (c.kind()) {
+        case ControlKind::Form:
+            if (what == Property::Caption) w->setWindowTitle(q(static_cast<form::Form&>(c).caption()));
+            break;
+        case ControlKind::TextBox: {
+            auto& m = static_cast<form::TextBox&>(c);
+            auto* e = static_cast<QLineEdit*>(w);
+            if (what == Property::Text || what == Property::Selection) {
+                if (e->text() != q(m.text())) e->setText(q(m.text()));
+                if (m.selLength() > 0) e->setSelection(m.selStart(), m.selLength());
+                else e->setCursorPosition(m.selStart());
+            } else if (what == Property::Locked) {
+                e->setReadOnly(m.locked());
+            } else if (what == Property::Alignment) {
+                e->setAlignment(toQt(m.alignment()));
+            }
+            break;
+        }
+        case ControlKind::ComboBox: {
+            auto& m = static_cast<form::ComboBox&>(c);
+            auto* cb = static_cast<QComboBox*>(w);
+            if (what == Property::Items) {
+                cb->clear();
+                for (const auto& item : m.items()) cb->addItem(q(item));
+            }
+            if (what == Property::Items || what == Property::ListIndex || what == Property::Text) {
+                cb->setCurrentIndex(m.listIndex());
+                if (cb->isEditable()) cb->setEditText(q(m.text()));
+            }
+            break;
+        }
+        case ControlKind::Label: {
+            auto& m = static_cast<form::Label&>(c);
+            auto* l = static_cast<QLabel*>(w);
+            if (what == Property::Caption) l->setText(q(m.caption()));
+            if (what == Property::Alignment) {
+                l->setAlignment(toQt(m.alignment()));
+                l->setFrameStyle(m.borderStyle() == form::BorderStyle::FixedSingle ? (QFrame::Box | QFrame::Plain)
+                                                                                  : QFrame::NoFrame);
+            }
+            break;
+        }
+        case ControlKind::PictureBox:
+        case ControlKind::Image:
+            if (what == Property::Picture) applyPicture(c, w);
+            break;
+        case ControlKind::Frame:
+            if (what == Property::Caption) static_cast<QGroupBox*>(w)->setTitle(q(static_cast<form::Frame&>(c).caption()));
+            break;
+        case ControlKind::CommandButton:
+            if (what == Property::Caption) static_cast<QPushButton*>(w)->setText(q(static_cast<form::CommandButton&>(c).caption()));
+            break;
+        case ControlKind::ScrollBar: {
+            auto& m = static_cast<form::ScrollBar&>(c);
+            auto* s = static_cast<QScrollBar*>(w);
+            s->setRange(std::min(m.min(), m.max()), std::max(m.min(), m.max()));
+            s->setSingleStep(m.smallChange);
+            s->setPageStep(m.largeChange);
+            s->setValue(m.value());
+            break;
+        }
+        case ControlKind::TabStrip:
+            if (what == Property::Value) {
+                if (auto* bar = w->findChild<QTabBar*>(QStringLiteral("tabBar")))
+                    bar->setCurrentIndex(static_cast<form::TabStrip&>(c).tab());
+            }
+            break;
+        case ControlKind::Grid: {
+            auto& m = static_cast<form::Grid&>(c);
+            auto* t = static_cast<QTableWidget*>(w);
+            t->setRowCount(m.rows());
+            t->setColumnCount(m.cols());
+            for (int r = 0; r < m.rows(); ++r)
+                for (int col = 0; col < m.cols(); ++col) {
+                    auto* item = t->item(r, col);
+                    if (!item) {
+                        item = new QTableWidgetItem;
+                        t->setItem(r, col, item);
+                    }
+                    item->setText(q(m.textMatrix(r, col)));
+                    if (r < m.fixedRows || col < m.fixedCols) item->setBackground(QColor(0xE0, 0xE0, 0xE0));
+                }
+            for (int col = 0; col < m.cols(); ++col) t->setColumnWidth(col, toPixels(m.colWidth(col)));
+            break;
+        }
+        case ControlKind::Chart: {
+            auto& m = static_cast<form::Chart&>(c);
+            auto* v = static_cast<QChartView*>(w);
+            auto* chart = new QChart;
+            chart->setTitle(q(m.title));
+            QStringList categories;
+            for (const auto& l : m.rowLabels()) categories << q(l);
+            auto* axisX = new QBarCategoryAxis;
+            axisX->append(categories);
+            QFont labelFont = axisX->labelsFont();
+            labelFont.setPointSizeF(m.labelFontSize);
+            axisX->setLabelsFont(labelFont);
+            auto* axisY = new QValueAxis;
+            chart->addAxis(axisX, Qt::AlignBottom);
+            chart->addAxis(axisY, Qt::AlignLeft);
+            double lo = 0, hi = 0;
+            bool any = false;
+            for (const auto& s : m.series()) {
+                auto* line = new QLineSeries;
+                line->setName(q(s.name));
+                line->setPointsVisible(m.markerSize > 0);
+                for (std::size_t i = 0; i < s.values.size(); ++i) {
+                    line->append(static_cast<double>(i), s.values[i]);
+                    lo = any ? std::min(lo, s.values[i]) : s.values[i];
+                    hi = any ? std::max(hi, s.values[i]) : s.values[i];
+                    any = true;
+                }
+                chart->addSeries(line);
+                line->attachAxis(axisX);
+                line->attachAxis(axisY);
+            }
+            if (any) axisY->setRange(lo - 5, hi + 5);
+            QChart* old = v->chart();
+            v->setChart(chart);
+            delete old;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void FormView::syncFocusFromModel() {
+    SyncGuard g(*this);
+    Control* active = form_.activeControl();
+    QWidget* w = active ? widgetFor(*active) : nullptr;
+    if (!w) return;
+    if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) w = cb->lineEdit();
+    if (QApplication::focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
+}
+
+bool FormView::handleKey(Control& c, QKeyEvent* e) {
+    const int key = e->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        bool back = key == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+        guard([&] { form_.userTab(back); });
+        return true;
+    }
+    int code = 0;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) code = form::vbKeyReturn;
+    else if (key == Qt::Key_Escape) code = form::vbKeyEscape;
+    else if (key == Qt::Key_Backspace) code = form::vbKeyBack;
+    else if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && e->text().size() == 1 &&
+             e->text().at(0).isPrint())
+        code = e->text().at(0).unicode();
+    if (code == 0) return false;  // editing keys the model does not see: Qt edits, textEdited reports
+    if (c.kind() == ControlKind::TextBox) {
+        auto& t = static_cast<form::TextBox&>(c);
+        auto* le = static_cast<QLineEdit*>(widgetFor(c));
+        if (le) t.userSelect(le->hasSelectedText() ? le->selectionStart() : le->cursorPosition(),
+                             le->hasSelectedText() ? static_cast<int>(le->selectedText().size()) : 0);
+        guard([&] { t.userKey(code); });
+        return true;
+    }
+    if (c.kind() == ControlKind::ComboBox) {
+        auto& cb = static_cast<form::ComboBox&>(c);
+        if (code == form::vbKeyReturn || code == form::vbKeyEscape) {
+            guard([&] { cb.userKey(code); });
+            return true;
+        }
+        // Other keys: KeyPress first, then Qt edits and textEdited raises Change.
+        int k = code;
+        bool swallowed = false;
+        guard([&] {
+            if (cb.onKeyPress) cb.onKeyPress(k);
+            swallowed = k == 0;
+        });
+        return swallowed;
+    }
+    return false;
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    Control* c = controlFor(watched);
+    if (!c) return false;
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (syncing()) return false;
+            return handleKey(*c, static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn: {
+            if (syncing()) return false;
+            auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                reason == Qt::MenuBarFocusReason || c == &form_)
+                return false;
+            if (form_.activeControl() == c) return false;
+            guard([&] {
+                if (c->canHoldFocus() && c->isUsable()) form_.moveFocus(*c);
+            });
+            return false;
+        }
+        case QEvent::MouseButtonRelease:
+            if (syncing()) return false;
+            if (c->kind() == ControlKind::Label) guard([&] { static_cast<form::Label*>(c)->userClick(); });
+            else if (c->kind() == ControlKind::PictureBox) guard([&] { static_cast<form::PictureBox*>(c)->userClick(); });
+            return false;
+        case QEvent::Resize:
+            if (c == &form_ && !syncing()) {
+                auto* re = static_cast<QResizeEvent*>(event);
+                form::Twips wt = re->size().width() * TwipsPerPixel, ht = re->size().height() * TwipsPerPixel;
+                if (wt != form_.width() || ht != form_.height())
+                    guard([&] { form_.move(form_.left(), form_.top(), wt, ht); });
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+}  // namespace vantrel::qtview

@@ -1,0 +1,84 @@
+#pragma once
+// Binds a form-model window to real Qt widgets: one widget per control, placed from its twips, kept in
+// step with the model, and the user's keys, clicks and focus moves handed back to the model.
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "form/control.h"
+#include "form/form.h"
+
+namespace vantrel::form {
+class Dialogs;
+}
+
+namespace vantrel::qtview {
+
+inline constexpr int TwipsPerPixel = 15;
+inline int toPixels(form::Twips t) { return t / TwipsPerPixel; }
+
+// Resolves a picture key of a PictureBox or Image control to a pixmap (empty: no picture).
+using PictureResolver = std::function<QPixmap(const std::string& key, QSize size)>;
+
+// A QColor for a program colour; system colours take their palette role.
+QColor toQColor(form::Color c);
+
+class ControlBinder;
+
+class FormView : public QObject, public form::ControlView {
+public:
+    // Builds the widgets of every control of the form; `dialogs` reports a run-time error that a handler
+    // let through (none reaches the event loop).
+    FormView(form::Form& form, form::Dialogs& dialogs, QWidget* parent = nullptr);
+    ~FormView() override;
+
+    QWidget* window() const { return window_; }
+    // The widget that shows a control (nullptr if none).
+    QWidget* widgetFor(const form::Control& control) const;
+    form::Control* controlFor(const QObject* widget) const;
+    void setPictureResolver(PictureResolver resolver);
+
+    // True while the view writes widgets from the model: focus and edit signals are then ignored.
+    bool syncing() const { return syncDepth_ > 0; }
+
+    // Runs a forwarded user action, absorbing run-time errors (reported in a message box).
+    void guard(const std::function<void()>& action);
+
+    void controlChanged(form::Control& control, form::Property what) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class ControlBinder;
+    struct SyncGuard {
+        FormView& v;
+        explicit SyncGuard(FormView& view) : v(view) { ++v.syncDepth_; }
+        ~SyncGuard() { --v.syncDepth_; }
+    };
+    QWidget* createWidget(form::Control& c, QWidget* parent);
+    QWidget* parentWidgetFor(form::Control& c);
+    void syncAll(form::Control& c);
+    void syncFocusFromModel();
+    void applyColors(form::Control& c, QWidget* w);
+    void applyPicture(form::Control& c, QWidget* w);
+    bool handleKey(form::Control& c, QKeyEvent* e);
+
+    form::Form& form_;
+    form::Dialogs& dialogs_;
+    QWidget* window_ = nullptr;
+    std::map<const form::Control*, QPointer<QWidget>> widgets_;
+    std::map<const QObject*, form::Control*> controls_;
+    PictureResolver pictures_;
+    int syncDepth_ = 0;
+};
+
+// A placeholder picture: the key's text on a plain background (stands in for missing picture files).
+QPixmap placeholderPicture(const std::string& key, QSize size);
+
+}  // namespace vantrel::qtview
