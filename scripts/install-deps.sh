@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev sqlite3
   libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation2
   xvfb xauth
 )
 missing=()

@@ -44,9 +44,14 @@ Qt::Alignment toQt(form::Alignment a) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// The window was designed in twips for 96 DPI fonts: sizes become pixel sizes so that text fits its boxes
+// whatever DPI the display reports. The designed fonts map to a metric-compatible family.
 QFont toQFont(const form::FontSpec& f) {
-    QFont font(q(f.name));
-    font.setPointSizeF(f.size);
+    QString family = q(f.name);
+    if (family == QLatin1String("Arial") || family == QLatin1String("MS Sans Serif"))
+        family = QStringLiteral("Liberation Sans");
+    QFont font(family);
+    font.setPixelSize(std::max(1, static_cast<int>(f.size * 96.0 / 72.0 + 0.5)));
     font.setBold(f.bold);
     return font;
 }
