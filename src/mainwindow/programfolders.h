@@ -1,0 +1,23 @@
+#pragma once
+// The folders and files of a run, derived once at start-up from the desktop's documents folders, the version
+// information's names and the program's own folder. Nothing is created on disk.
+#include <string>
+
+#include "core/chainstate.h"
+#include "mainwindow/omvifs.h"
+
+namespace vantrel::mainwindow {
+
+struct ProgramFolders {
+    std::string SharedDataFolder;      // common documents/Tessoral/Vantrel: the parts database
+    std::string UserDataFolder;        // user's documents/Tessoral/Vantrel: scratch chains, custom devices
+    std::string ReferenceFolder;       // program folder/Reference_Tables/ (with the trailing separator)
+    std::string CustomDevicesXmlFile;  // UserDataFolder/CustomDevices.Xml
+};
+
+// Looks up the common documents folder (0x104), then the user's documents folder (0x105), derives the
+// folders and stores the scratch chain files temp.sgc, tx_auto.sgc and rx_auto.sgc of UserDataFolder into
+// the chain. A failed lookup throws (FolderError) and leaves the chain unchanged.
+ProgramFolders deriveProgramFolders(OmviFS& fileSystem, const std::string& programFolder, core::ChainState& chain);
+
+}  // namespace vantrel::mainwindow
