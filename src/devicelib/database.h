@@ -1,0 +1,169 @@
+#pragma once
+// A small wrapper over the sqlite3 C API: a connection, prepared statements with bound parameters, result
+// sets read fully into memory, a transaction that rolls back unless committed, and the database error.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vantrel::devicelib {
+
+// A failure reported by SQLite: its (extended) result code and its text.
+class DbError : public std::runtime_error {
+public:
+    DbError(int code, std::string description);
+    int code() const noexcept { return code_; }
+    const std::string& description() const noexcept { return description_; }
+
+private:
+    int code_;
+    std::string description_;
+};
+
+// One value of a column or a parameter: null, whole number, number or text.
+class DbValue {
+public:
+    DbValue() = default;
+    DbValue(std::nullptr_t) {}
+    DbValue(bool v) : v_(std::int64_t{v ? 1 : 0}) {}
+    DbValue(int v) : v_(std::int64_t{v}) {}
+    DbValue(std::int64_t v) : v_(v) {}
+    DbValue(double v) : v_(v) {}
+    DbValue(const char* v) : v_(std::string(v)) {}
+    DbValue(std::string v) : v_(std::move(v)) {}
+    DbValue(std::string_view v) : v_(std::string(v)) {}
+
+    bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
+    bool isInteger() const { return std::holds_alternative<std::int64_t>(v_); }
+    bool isReal() const { return std::holds_alternative<double>(v_); }
+    bool isText() const { return std::holds_alternative<std::string>(v_); }
+
+    // Whole numbers and numbers as double; null is error 94, text error 13.
+    double toDouble() const;
+    // Whole numbers (numbers truncated toward zero); null is error 94, text error 13.
+    std::int64_t toInt() const;
+    // Flag: non-zero number is true; null is error 94, text error 13.
+    bool toFlag() const;
+    // Text as stored; numbers are error 13 (a text column never holds them here); null is error 94.
+    const std::string& toText() const;
+
+    bool operator==(const DbValue&) const = default;
+
+private:
+    std::variant<std::monostate, std::int64_t, double, std::string> v_;
+};
+
+using DbParams = std::vector<DbValue>;
+
+// The rows of one query, read to the end; columns are found by their bare name (exact, first match).
+class ResultSet {
+public:
+    ResultSet() = default;
+    ResultSet(std::vector<std::string> columns, std::vector<std::vector<DbValue>> rows);
+
+    const std::vector<std::string>& columns() const { return columns_; }
+    std::size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    // Index of the named column; DbError when the result has no such column.
+    std::size_t column(std::string_view name) const;
+
+    const DbValue& value(std::size_t row, std::string_view name) const;
+    const DbValue& value(std::size_t row, std::size_t col) const;
+    double number(std::size_t row, std::string_view name) const { return value(row, name).toDouble(); }
+    std::int64_t whole(std::size_t row, std::string_view name) const { return value(row, name).toInt(); }
+    bool flag(std::size_t row, std::string_view name) const { return value(row, name).toFlag(); }
+    const std::string& text(std::size_t row, std::string_view name) const { return value(row, name).toText(); }
+
+private:
+    std::vector<std::string> columns_;
+    std::vector<std::vector<DbValue>> rows_;
+};
+
+class Database;
+
+// One prepared statement. Parameters are numbered from 1 in the order of their places ("?").
+class Statement {
+public:
+    Statement(Database& db, std::string_view sql);
+    ~Statement();
+    Statement(Statement&&) noexcept;
+    Statement& operator=(Statement&&) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Binds one value (index from 1).
+    void bind(int index, const DbValue& value);
+    // Binds the values in order to places 1..n; DbError when n differs from the statement's places.
+    void bindAll(const DbParams& params);
+    // Runs the statement to its end and returns every row; the statement is reset for another run.
+    ResultSet query();
+    // Runs a statement without rows; the number of rows it changed.
+    int execute();
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+enum class OpenMode {
+    ReadWrite,        // an existing file, for reading and writing; never creates one
+    ReadOnly,         // an existing file, for reading
+    ReadWriteCreate,  // creates the file when missing (build tools and test fixtures)
+};
+
+// An open connection. Closed on destruction.
+class Database {
+public:
+    // Opens the file; DbError (with SQLite's text and the path) when it cannot be opened.
+    static Database open(const std::string& path, OpenMode mode);
+    ~Database();
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::string& path() const { return path_; }
+    sqlite3* handle() const { return db_; }
+    // True when SQLite opened the file for reading only (for example, lacking write permission).
+    bool isReadOnly() const;
+
+    // One statement with its values bound; all rows read.
+    ResultSet query(std::string_view sql, const DbParams& params = {});
+    // One statement without rows; the number of rows it changed.
+    int execute(std::string_view sql, const DbParams& params = {});
+    // Several statements of SQL text without parameters (schema scripts).
+    void executeScript(const std::string& sql);
+    // Key of the last inserted row.
+    std::int64_t lastInsertRowId() const;
+
+private:
+    Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+    sqlite3* db_ = nullptr;
+    std::string path_;
+};
+
+// BEGIN on construction; ROLLBACK on destruction unless commit() ran.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+// SQL identifier in double quotes, inner quotes doubled (for table names that must be built).
+std::string quoteIdentifier(std::string_view name);
+
+}  // namespace vantrel::devicelib

@@ -1,0 +1,60 @@
+#pragma once
+// The parts database: the SQLite file Vantrel_Database.db in the shared data folder, its shared connection,
+// the query operation of the device procedures, the AppInfo flag and the database version.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "devicelib/database.h"
+#include "form/dialogs.h"
+
+namespace vantrel::devicelib {
+
+// File name of the parts database in the shared data folder.
+inline constexpr const char* PartsDatabaseFileName = "Vantrel_Database.db";
+
+// The connection text of the parts database: its file path, SharedDataFolder + "/" + the file name.
+std::string partsConnectionString(const std::string& sharedDataFolder);
+
+// $XDG_DATA_HOME (default $HOME/.local/share) + "/Tessoral/Vantrel": the shared data folder until the
+// program's special-folder lookup derives it.
+std::string fallbackSharedDataFolder();
+
+// Opens a connection to the parts database the one way every connection of the program is opened: an
+// existing file, read-write (never created), refused when write-protected, probed with a query so that a
+// file that is not a database fails here. Throws DbError.
+Database openPartsConnection(const std::string& connectionString);
+
+// The shared connection of the device procedures (one per program).
+class PartsDatabase {
+public:
+    explicit PartsDatabase(form::Dialogs& dialogs) : dialogs_(dialogs) {}
+
+    // Connection text (the file path); set once at start-up before connectToPartsDb.
+    std::string ConnectionString;
+
+    // Opens the shared connection: 1, or -1 after an exclamation box with the database's error text.
+    std::int16_t connectToPartsDb();
+    bool isConnected() const { return connection_.has_value(); }
+
+    // Runs one statement with its values bound to its "?" places and returns all its rows. Failures
+    // (closed connection, bad statement, database error) are thrown to the caller.
+    ResultSet runQuery(const std::string& statement, const DbParams& params = {});
+    // Runs one statement without rows; the number of rows changed. Failures are thrown.
+    int runCommand(const std::string& statement, const DbParams& params = {});
+    // The open shared connection; DbError when it is closed.
+    Database& connection();
+
+    // 1 with flag = the first AppInfo row's import flag; -1 with flag false on any failure (no message).
+    std::int16_t getImportCustomDevicesFlag(bool& flag);
+    // Clears the first AppInfo row's import flag: 1, or -1 on any failure, no row included (no message).
+    std::int16_t clearImportCustomDevicesFlag();
+    // DBVersion of the version row with the greatest ID. Failures (none, null) are thrown.
+    std::string getDatabaseVersion();
+
+private:
+    form::Dialogs& dialogs_;
+    std::optional<Database> connection_;
+};
+
+}  // namespace vantrel::devicelib

@@ -1,0 +1,179 @@
+// Opening the parts database, the AppInfo flag and the database version.
+#include "devicelib/partsdatabase.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "fixtures.h"
+#include "support/scripteddialogs.h"
+
+namespace vantrel::devicelib {
+namespace {
+
+using testing::ScriptedDialogs;
+using testing::TempFolder;
+
+// Sets an environment variable for the scope of a test, restoring the old value.
+class EnvVar {
+public:
+    EnvVar(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~EnvVar() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(PartsConnectionSettings, FileInTheSharedDataFolder) {
+    EXPECT_EQ(partsConnectionString("/data/Tessoral/Vantrel"), "/data/Tessoral/Vantrel/Vantrel_Database.db");
+    EXPECT_EQ(partsConnectionString("/data/Tessoral/Vantrel/"), "/data/Tessoral/Vantrel/Vantrel_Database.db");
+    {
+        EnvVar xdg("XDG_DATA_HOME", "/xdg/data/");
+        EnvVar home("HOME", "/home/u");
+        EXPECT_EQ(fallbackSharedDataFolder(), "/xdg/data/Tessoral/Vantrel");
+    }
+    {
+        // An unset, empty or relative XDG_DATA_HOME is ignored, as the XDG rules say.
+        EnvVar home("HOME", "/home/u");
+        for (const char* v : {static_cast<const char*>(nullptr), "", "relative/dir"}) {
+            EnvVar xdg("XDG_DATA_HOME", v);
+            EXPECT_EQ(fallbackSharedDataFolder(), "/home/u/.local/share/Tessoral/Vantrel");
+        }
+    }
+}
+
+class PartsDatabaseTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    PartsDatabase parts{dialogs};
+
+    void connectTo(const std::string& path) {
+        parts.ConnectionString = path;
+        ASSERT_EQ(parts.connectToPartsDb(), 1);
+        ASSERT_TRUE(dialogs.recorded().empty());
+    }
+};
+
+TEST_F(PartsDatabaseTest, MissingFileIsOneMessageWithSqliteTextAndNoFile) {
+    parts.ConnectionString = partsConnectionString(folder.path());
+    EXPECT_EQ(parts.connectToPartsDb(), -1);
+    ASSERT_EQ(dialogs.recorded().size(), 1u);
+    const auto& box = dialogs.recorded()[0];
+    EXPECT_EQ(box.text, "unable to open database file: " + parts.ConnectionString);
+    EXPECT_EQ(box.icon, form::MsgBoxIcon::Exclamation);
+    EXPECT_EQ(box.buttons, form::MsgBoxButtons::OKOnly);
+    EXPECT_EQ(box.title, "");  // the application's title
+    EXPECT_FALSE(std::filesystem::exists(parts.ConnectionString));
+    EXPECT_FALSE(parts.isConnected());
+    // Reading the version then fails on the closed connection, and that failure reaches the caller.
+    EXPECT_THROW(parts.getDatabaseVersion(), DbError);
+}
+
+TEST_F(PartsDatabaseTest, UnusableFilesFailAtConnect) {
+    struct Case {
+        const char* name;
+        std::string content;
+        unsigned mode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"text file", "This is not a database, just some text that is long enough to be read.\n", 0644,
+         "file is not a database"},
+        {"write-protected database", "", 0444, "write-protected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.file(std::string(c.name) + ".db");
+        if (c.content.empty()) {
+            std::filesystem::copy_file(testing::sampleDatabasePath(), path);
+        } else {
+            std::ofstream(path) << c.content;
+        }
+        ::chmod(path.c_str(), c.mode);
+        dialogs.clearRecorded();
+        parts.ConnectionString = path;
+        EXPECT_EQ(parts.connectToPartsDb(), -1);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_NE(dialogs.messages()[0].find(c.message), std::string::npos) << dialogs.messages()[0];
+        EXPECT_FALSE(parts.isConnected());
+    }
+}
+
+TEST_F(PartsDatabaseTest, SampleDatabaseConnectsAndHasItsVersion) {
+    connectTo(testing::copySampleDatabase(folder));
+    EXPECT_EQ(parts.getDatabaseVersion(), "1.2 sample");
+    bool flag = true;
+    EXPECT_EQ(parts.getImportCustomDevicesFlag(flag), 1);
+    EXPECT_FALSE(flag);
+}
+
+TEST_F(PartsDatabaseTest, VersionIsTheOneWithTheGreatestId) {
+    const std::string path = folder.file("v.db");
+    {
+        Database db = testing::createSchemaDatabase(path);
+        db.executeScript("INSERT INTO AppInfo_DatabaseVersions (ID, DBVersion) VALUES (1, '1.0'), (3, '1.2'), (2, '1.1')");
+    }
+    connectTo(path);
+    EXPECT_EQ(parts.getDatabaseVersion(), "1.2");
+    parts.runCommand("DELETE FROM AppInfo_DatabaseVersions");
+    EXPECT_THROW(parts.getDatabaseVersion(), DbError);
+    EXPECT_TRUE(dialogs.recorded().empty());
+}
+
+TEST_F(PartsDatabaseTest, ImportFlagOfTheFirstRow) {
+    const std::string path = folder.file("a.db");
+    std::optional<Database> db = testing::createSchemaDatabase(path);
+    connectTo(path);
+    bool flag = true;
+
+    // No row: both report -1, the flag reads false, and the next query still runs.
+    EXPECT_EQ(parts.getImportCustomDevicesFlag(flag), -1);
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(parts.clearImportCustomDevicesFlag(), -1);
+    EXPECT_NO_THROW(parts.runQuery("SELECT * FROM AppInfo"));
+
+    // Two rows: only the first (lowest key) is read and cleared, whatever the storage order.
+    db->executeScript("INSERT INTO AppInfo VALUES (7, 1); INSERT INTO AppInfo VALUES (3, 1)");
+    EXPECT_EQ(parts.getImportCustomDevicesFlag(flag), 1);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(parts.clearImportCustomDevicesFlag(), 1);
+    EXPECT_EQ(parts.getImportCustomDevicesFlag(flag), 1);
+    EXPECT_FALSE(flag);
+    ResultSet rs = parts.runQuery("SELECT AppInfoID, Flag_ImportCustomDevicesFromXml AS f FROM AppInfo ORDER BY AppInfoID");
+    EXPECT_EQ(rs.whole(0, "f"), 0);
+    EXPECT_EQ(rs.whole(1, "f"), 1);
+
+    // A table that cannot be read: -1, no message.
+    parts.runCommand("DROP TABLE AppInfo");
+    EXPECT_EQ(parts.getImportCustomDevicesFlag(flag), -1);
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(parts.clearImportCustomDevicesFlag(), -1);
+    EXPECT_TRUE(dialogs.recorded().empty());
+}
+
+TEST_F(PartsDatabaseTest, FailedQueryDoesNotBlockTheNext) {
+    connectTo(testing::copySampleDatabase(folder));
+    EXPECT_THROW(parts.runQuery("SELECT NoSuchColumn FROM Devices"), DbError);
+    try {
+        ResultSet rs = parts.runQuery("SELECT PartNumber FROM Devices WHERE PartNumber = ?", {"DEMO-LNA-01"});
+        rs.number(0, "PartNumber");  // a caller failing while it reads its rows
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(parts.runQuery("SELECT PartNumber FROM Devices WHERE PartNumber = ?", {"DEMO-AMP-05'B"}).size(), 1u);
+}
+
+}  // namespace
+}  // namespace vantrel::devicelib
