@@ -38,6 +38,13 @@ public:
     Twips screenWidth = 28800;
     Twips screenHeight = 16200;
 
+    // Border, caption and menu bar of the window, in twips (the view sets them when it has any): the client
+    // area is the window's size less these.
+    Twips nonClientWidth = 0;
+    Twips nonClientHeight = 0;
+    Twips clientWidth() const { return width() - nonClientWidth; }
+    Twips clientHeight() const { return height() - nonClientHeight; }
+
     // Window-level events.
     std::function<void()> onResize;
 

@@ -215,8 +215,8 @@ MainForm::MainForm()
     int row = 0;
     for (const InputRow& r : inputs) {
         Twips top = 200 + row * 240;
-        placeLabel(*r.caption, Frame_input, r.text, 100, top, 1900, 255, Alignment::Right, BorderStyle::FixedSingle,
-                   vbWindowBackground);
+        placeLabel(*r.caption, Frame_input, r.text, 100, top, 1900, r.caption == &Label_C_min_SN_for_Demodulation ? 250 : 285,
+                   Alignment::Right, BorderStyle::FixedSingle, vbWindowBackground);
         r.box->setContainer(&Frame_input);
         r.box->move(2000, top, 700, 255);
         r.box->setAlignment(Alignment::Center);

@@ -1,15 +1,30 @@
 #include "mainwindow/program.h"
 
+#include "mainwindow/versioninfo.h"
+
 namespace vantrel::mainwindow {
 
 Program::Program(form::Dialogs& dialogs, ProgramEnvironment env) : dialogs_(dialogs), env_(std::move(env)) {
     form_.screenWidth = env_.screenWidth;
     form_.screenHeight = env_.screenHeight;
+    if (!env_.folderSource) env_.folderSource = std::make_shared<XdgFolderSource>(env_.programFolder);
+    layout_.connectHandlers();
 }
 
 Program::~Program() = default;
 
+OmviFS& Program::FileSystemUtil() {
+    if (!fileSystemUtil_)
+        fileSystemUtil_ = std::make_unique<OmviFS>(*env_.folderSource, env_.programFolder, CompanyName, ProductName);
+    return *fileSystemUtil_;
+}
+
 void Program::start() {
+    folders_ = deriveProgramFolders(FileSystemUtil(), env_.programFolder, chain_);
+    layout_.setUpTabFrames();
+    layout_.placeWindowAtStartUp();
+    layout_.Cmd_rePos_Click();
+    layout_.alignStageFieldLabels();
     for (int i = 0; i < chain_.MaxStages; ++i) {
         core::initStageSpec(chain_, i);
         core::initStageDevice(chain_, i);
