@@ -60,4 +60,10 @@ void addType(Database& db, const std::string& type, int order, bool tx, bool rx,
                {type, order, custom, tx, rx});
 }
 
+DeviceLibHarness::DeviceLibHarness(const std::string& databasePath, const std::string& mode) {
+    chain.TxRxMode = mode;
+    parts.ConnectionString = databasePath;
+    if (parts.connectToPartsDb() != 1) throw std::runtime_error("cannot open " + databasePath);
+}
+
 }  // namespace vantrel::testing

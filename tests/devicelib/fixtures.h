@@ -4,7 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "core/chainstate.h"
 #include "devicelib/database.h"
+#include "devicelib/devicelists.h"
+#include "devicelib/partsdatabase.h"
+#include "devicelib/speclookup.h"
+#include "devicelib/stagecomboflags.h"
+#include "form/mainform.h"
+#include "support/scripteddialogs.h"
 
 namespace vantrel::testing {
 
@@ -50,5 +57,17 @@ void addDevice(devicelib::Database& db, const std::string& part, const std::stri
                double voltage = 5, double current = 50, bool customPart = false);
 // Inserts one DeviceTypes row.
 void addType(devicelib::Database& db, const std::string& type, int order, bool tx, bool rx, bool custom = false);
+
+// The device library wired to a main form and a chain state, connected to a database file.
+struct DeviceLibHarness {
+    explicit DeviceLibHarness(const std::string& databasePath, const std::string& mode = "Tx");
+    ScriptedDialogs dialogs;
+    devicelib::PartsDatabase parts{dialogs};
+    core::ChainState chain;
+    form::MainForm form;
+    devicelib::StageComboFlags flags;
+    devicelib::DeviceLists lists{parts, chain, form, flags};
+    devicelib::SpecLookup lookup{parts, chain, form, dialogs, flags};
+};
 
 }  // namespace vantrel::testing

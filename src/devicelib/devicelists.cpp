@@ -1,0 +1,141 @@
+#include "devicelib/devicelists.h"
+
+#include <algorithm>
+
+#include "core/numbers.h"
+#include "core/stagedisplay.h"
+
+namespace vantrel::devicelib {
+
+namespace {
+
+// Lists read case-insensitively, then exactly, then by key, so that their order never depends on storage.
+constexpr const char* TypeOrder = " ORDER BY DevTypeOrder, DeviceType COLLATE NOCASE, DeviceType, DeviceTypeID";
+constexpr const char* PartOrder = " ORDER BY PartNumber COLLATE NOCASE, PartNumber, DeviceKey";
+
+std::string where(const std::string& condition) { return condition.empty() ? "" : " WHERE " + condition; }
+
+std::vector<std::string> texts(const ResultSet& rs, const char* column) {
+    std::vector<std::string> out;
+    out.reserve(rs.size());
+    for (std::size_t r = 0; r < rs.size(); ++r) out.push_back(rs.text(r, column));
+    return out;
+}
+
+}  // namespace
+
+std::string modeCondition(const core::ChainState& chain, const std::string& prefix) {
+    if (chain.TxRxMode == "Tx") return prefix + "TxMode = 1";
+    if (chain.TxRxMode == "Rx") return prefix + "RxMode = 1";
+    return "";
+}
+
+int DeviceLists::stageCount() const {
+    return std::min({static_cast<int>(chain_.MaxStages), form_.Combo_devType.count(),
+                     static_cast<int>(chain_.StageDevices.size())});
+}
+
+void DeviceLists::loadDeviceTypeLists() {
+    ComboEventsSilenced silenced(flags_);
+    const ResultSet rs =
+        parts_.runQuery("SELECT DeviceType, DevTypeOrder FROM DeviceTypes" + where(modeCondition(chain_)) + TypeOrder);
+    if (rs.empty()) return;
+    const std::vector<std::string> names = texts(rs, "DeviceType");
+    for (int i = 0; i < stageCount(); ++i) {
+        core::StageList& list = chain_.StageDeviceTypeLists[static_cast<std::size_t>(i)];
+        list.clear();
+        form::ComboBox& combo = form_.Combo_devType(i);
+        combo.clear();
+        for (const auto& name : names) {
+            list.add(name);
+            combo.addItem(name);
+        }
+        combo.setListIndex(0);
+        chain_.StageDevices[static_cast<std::size_t>(i)].DeviceType = NoDeviceType;
+    }
+}
+
+bool DeviceLists::addCustomDeviceTypesToLists() {
+    ComboEventsSilenced silenced(flags_);
+    const std::string mode = chain_.TxRxMode == "Tx" ? "TxMode = 1" : "RxMode = 1";
+    const ResultSet rs =
+        parts_.runQuery("SELECT DeviceType, DevTypeOrder FROM DeviceTypes WHERE IsCustom = 1 AND " + mode + TypeOrder);
+    const std::vector<std::string> names = texts(rs, "DeviceType");
+    for (int i = 0; i < stageCount(); ++i) {
+        core::StageList& list = chain_.StageDeviceTypeLists[static_cast<std::size_t>(i)];
+        form::ComboBox& combo = form_.Combo_devType(i);
+        for (const auto& name : names) {
+            // A type the list already holds (loaded with the mode's types, or appended before) stays single.
+            if (core::findInStageList(name, list) >= 0) continue;
+            list.add(name);
+            combo.addItem(name);
+        }
+    }
+    return true;
+}
+
+void DeviceLists::setPartList(int stage, const std::vector<std::string>& parts) {
+    core::StageList& list = chain_.StagePartLists[static_cast<std::size_t>(stage)];
+    form::ComboBox& combo = form_.Combo_part(stage);
+    list.clear();
+    combo.clear();
+    for (const char* placeholder : {NoPartNumber, TempPartName}) {
+        list.add(placeholder);
+        combo.addItem(placeholder);
+    }
+    for (const auto& part : parts) {
+        list.add(part);
+        combo.addItem(part);
+    }
+}
+
+bool DeviceLists::loadPartNumberLists() {
+    // Read first, so that a failing query leaves every list and its combo as they were, in step.
+    const ResultSet rs = parts_.runQuery("SELECT PartNumber FROM Devices" + where(modeCondition(chain_)) + PartOrder);
+    const std::vector<std::string> partNumbers = texts(rs, "PartNumber");
+    for (int i = 0; i < stageCount(); ++i) {
+        setPartList(i, partNumbers);
+        chain_.StageDevices[static_cast<std::size_t>(i)].PartNumber = NoPartNumber;
+        form_.Combo_part(i).setListIndex(0);
+    }
+    return !partNumbers.empty();
+}
+
+bool DeviceLists::loadStagePartList(const std::string& deviceType, int stage) {
+    core::checkStageIndex(chain_, stage);
+    if (deviceType == TempPartName) return setStageTempPartList(stage);
+
+    ResultSet rs;
+    const std::string mode = modeCondition(chain_);
+    if (deviceType == NoDeviceType) {
+        rs = parts_.runQuery("SELECT PartNumber FROM Devices" + where(mode) + PartOrder);
+    } else {
+        // Only the parts that can be loaded in this mode: the lookup filters by mode as well.
+        rs = parts_.runQuery("SELECT PartNumber, DeviceType FROM Devices WHERE DeviceType = ?" +
+                                 (mode.empty() ? std::string() : " AND " + mode) + PartOrder,
+                             {deviceType});
+    }
+    const std::vector<std::string> partNumbers = texts(rs, "PartNumber");
+    chain_.StageDevices[static_cast<std::size_t>(stage)].PartNumber = NoPartNumber;
+    setPartList(stage, partNumbers);
+    if (!partNumbers.empty()) form_.Combo_part(stage).setListIndex(0);
+    return true;
+}
+
+bool DeviceLists::setStageTempPartList(int stage) {
+    core::checkStageIndex(chain_, stage);
+    setPartList(stage, {});
+    chain_.StageDevices[static_cast<std::size_t>(stage)].PartNumber = TempPartName;
+    return true;
+}
+
+std::string DeviceLists::getPartDeviceType(const std::string& partNumber) {
+    const std::string mode = modeCondition(chain_);
+    const ResultSet rs = parts_.runQuery("SELECT DeviceType FROM Devices WHERE PartNumber = ?" +
+                                             (mode.empty() ? std::string() : " AND " + mode) +
+                                             " ORDER BY DeviceKey LIMIT 1",
+                                         {partNumber});
+    return rs.empty() ? std::string() : rs.text(0, "DeviceType");
+}
+
+}  // namespace vantrel::devicelib

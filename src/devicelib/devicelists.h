@@ -1,0 +1,61 @@
+#pragma once
+// The stages' device-type and part lists: each StageList and its combo box filled in step from the parts
+// database for the current mode, and the device type of a part number.
+#include <string>
+
+#include "core/chainstate.h"
+#include "devicelib/partsdatabase.h"
+#include "devicelib/stagecomboflags.h"
+#include "form/mainform.h"
+
+namespace vantrel::devicelib {
+
+// Fixed entries of the lists (compared exactly).
+inline constexpr const char* NoDeviceType = "Device";
+inline constexpr const char* NoPartNumber = "PartNumber";
+inline constexpr const char* TempPartName = "Temp Part";
+
+// SQL condition of the current mode on a table with TxMode/RxMode columns: "Tx" -> TxMode, "Rx" -> RxMode,
+// any other mode -> "" (no filter). column prefix e.g. "Devices.".
+std::string modeCondition(const core::ChainState& chain, const std::string& prefix = "");
+
+class DeviceLists {
+public:
+    DeviceLists(PartsDatabase& parts, core::ChainState& chain, form::MainForm& form, StageComboFlags& flags)
+        : parts_(parts), chain_(chain), form_(form), flags_(flags) {}
+
+    // Every stage's type list and combo := the device types of the mode in list order, entry 0 selected,
+    // DeviceType "Device". No type in the mode: lists and combos keep what they had. ComboEventsEnabled is
+    // false while it works and true afterwards, also after a failure.
+    void loadDeviceTypeLists();
+
+    // Appends the mode's custom device types that a stage's type list does not hold yet to every stage's list
+    // and combo (selection unchanged). Always true; ComboEventsEnabled as for loadDeviceTypeLists.
+    bool addCustomDeviceTypesToLists();
+
+    // Every stage's part list and combo := "PartNumber", "Temp Part" and the part numbers of the mode,
+    // entry 0 selected, PartNumber "PartNumber". True when at least one part was listed.
+    bool loadPartNumberLists();
+
+    // One stage's part list and combo for a device type: "Temp Part" -> the Temp Part list; "Device" -> all
+    // parts of the mode; another type -> its parts of the mode. PartNumber := "PartNumber"; entry 0 selected
+    // when a part was listed. Always true. ComboEventsEnabled is not touched.
+    bool loadStagePartList(const std::string& deviceType, int stage);
+
+    // The stage's part list and combo := "PartNumber", "Temp Part" with no selection; PartNumber "Temp Part".
+    bool setStageTempPartList(int stage);
+
+    // Device type of the part number among the parts of the mode (first by key), "" when there is none.
+    std::string getPartDeviceType(const std::string& partNumber);
+
+private:
+    int stageCount() const;
+    void setPartList(int stage, const std::vector<std::string>& parts);
+
+    PartsDatabase& parts_;
+    core::ChainState& chain_;
+    form::MainForm& form_;
+    StageComboFlags& flags_;
+};
+
+}  // namespace vantrel::devicelib

@@ -1,0 +1,245 @@
+// The stages' device-type and part lists against the sample database and small fixtures.
+#include "devicelib/devicelists.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "fixtures.h"
+#include "form/runtimeerror.h"
+
+namespace vantrel::devicelib {
+namespace {
+
+using testing::DeviceLibHarness;
+using testing::TempFolder;
+using Strings = std::vector<std::string>;
+
+const Strings TxTypes = {"Device",    "Temp Part",  "Amp",        "Atten",        "BPF",       "HPF",
+                         "LPF",       "IF SAW",     "RF SAW Tx",  "Match",        "Balun 1:1", "Balun 1:2",
+                         "Balun 1:4", "Balun 1:9",  "Balun 2:1",  "Balun 4:1",    "Balun 9:1", "Switch",
+                         "DGA/DSA",   "VGA/VVA",    "Mixer (Tx)", "MixerPll(Tx)", "IQ-Mod",    "IQ-ModPLL",
+                         "DAC",       "Dual DAC",   "Rload"};
+const Strings RxTypes = {"Device",       "Temp Part",  "Amp",          "Atten",     "BPF",         "HPF",
+                         "LPF",          "IF SAW",     "RF SAW Rx",    "Match",     "Balun 1:1",   "Balun 1:2",
+                         "Balun 1:4",    "Balun 1:9",  "Balun 2:1",    "Balun 4:1", "Balun 9:1",   "Switch",
+                         "DGA/DSA",      "VGA/VVA",    "Mixer (Rx)",   "MixerPll(Rx)", "IQ-Dmod",  "IQ-DModPll",
+                         "ADC",          "Dual ADC",   "Dual IF Rcvr", "IF Rcvr",   "Quad IF Rcvr", "Rload"};
+
+Strings items(const core::StageList& list) {
+    EXPECT_EQ(static_cast<std::size_t>(list.Count), list.Items.size());
+    return list.Items;
+}
+
+// Every stage's list and combo hold the same entries, and the combo is at position index.
+void expectInStep(const DeviceLibHarness& h, bool types, const Strings& expected, int index) {
+    for (int i = 0; i < h.chain.MaxStages; ++i) {
+        SCOPED_TRACE("stage " + std::to_string(i));
+        const auto& list = types ? h.chain.StageDeviceTypeLists[i] : h.chain.StagePartLists[i];
+        const auto& combo = types ? h.form.Combo_devType(i) : h.form.Combo_part(i);
+        EXPECT_EQ(items(list), expected);
+        EXPECT_EQ(combo.items(), expected);
+        EXPECT_EQ(combo.listIndex(), index);
+    }
+}
+
+class SampleLists : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::string path = testing::copySampleDatabase(folder);
+    std::unique_ptr<DeviceLibHarness> h;
+    void open(const std::string& mode) { h = std::make_unique<DeviceLibHarness>(path, mode); }
+};
+
+TEST_F(SampleLists, TypeListsHoldTheModesTypesInOrderWithCombosSilenced) {
+    for (const auto& [mode, expected] : {std::pair{"Tx", TxTypes}, std::pair{"Rx", RxTypes}}) {
+        SCOPED_TRACE(mode);
+        open(mode);
+        std::vector<bool> flagDuringClick;
+        h->form.Combo_devType(3).onClick = [&] { flagDuringClick.push_back(h->flags.ComboEventsEnabled); };
+        h->chain.StageDevices[3].DeviceType = "Amp";
+        h->lists.loadDeviceTypeLists();
+        expectInStep(*h, true, expected, 0);
+        for (int i = 0; i < h->chain.MaxStages; ++i) EXPECT_EQ(h->chain.StageDevices[i].DeviceType, "Device");
+        EXPECT_EQ(flagDuringClick, std::vector<bool>{false});
+        EXPECT_TRUE(h->flags.ComboEventsEnabled);
+    }
+}
+
+TEST_F(SampleLists, PartListsHoldThePlaceholdersAndTheModesParts) {
+    open("Rx");
+    h->chain.StageDevices[0].PartNumber = "DEMO-LNA-01";
+    EXPECT_TRUE(h->lists.loadPartNumberLists());
+    const Strings& parts = h->chain.StagePartLists[0].Items;
+    ASSERT_GE(parts.size(), 30u);
+    EXPECT_EQ(Strings(parts.begin(), parts.begin() + 4), (Strings{"PartNumber", "Temp Part", "DEMO-ADC-01", "DEMO-ADC-02"}));
+    EXPECT_TRUE(std::is_sorted(parts.begin() + 2, parts.end()));
+    for (const char* txOnly : {"DEMO-PA-01", "DEMO-SAW-02", "DEMO-DAC-01", "DEMO-IQM-01"})
+        EXPECT_EQ(std::count(parts.begin(), parts.end(), txOnly), 0) << txOnly;
+    for (const char* rx : {"DEMO-LNA-02", "DEMO-MIX-01", "DEMO-AMP-05'B", "DEMO-IFR-03"})
+        EXPECT_EQ(std::count(parts.begin(), parts.end(), rx), 1) << rx;
+    expectInStep(*h, false, parts, 0);
+    for (int i = 0; i < h->chain.MaxStages; ++i) EXPECT_EQ(h->chain.StageDevices[i].PartNumber, "PartNumber");
+}
+
+TEST_F(SampleLists, StagePartListByTypeAndMode) {
+    struct Case {
+        const char* mode;
+        std::string type;
+        Strings parts;  // after the two placeholders
+    };
+    const Case cases[] = {
+        {"Tx", "Amp", {"DEMO-AMP-01", "DEMO-AMP-02", "DEMO-AMP-03", "DEMO-AMP-05'B", "DEMO-DRV-01", "DEMO-LNA-01", "DEMO-PA-01"}},
+        // A transmit-only part is not offered in receive mode, neither under its type nor under "Device".
+        {"Rx", "Amp", {"DEMO-AMP-01", "DEMO-AMP-02", "DEMO-AMP-03", "DEMO-AMP-05'B", "DEMO-DRV-01", "DEMO-LNA-01", "DEMO-LNA-02"}},
+        {"Tx", "Mixer (Tx)", {"DEMO-MIX-01"}},
+        {"Rx", "Mixer (Tx)", {}},
+        {"Tx", "Balun 4:1", {"DEMO-BAL-41"}},
+        {"Tx", "Quad IF Rcvr", {}},
+        {"Tx", "amp", {}},  // exact, case-sensitive
+        {"Tx", "Amp' OR '1'='1", {}},
+        {"Tx", "Amp; DELETE FROM Devices", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " / " + c.type);
+        open(c.mode);
+        h->chain.StageDevices[5].PartNumber = "DEMO-LNA-01";
+        h->form.Combo_part(5).addItem("stale");
+        EXPECT_TRUE(h->lists.loadStagePartList(c.type, 5));
+        Strings expected{"PartNumber", "Temp Part"};
+        expected.insert(expected.end(), c.parts.begin(), c.parts.end());
+        EXPECT_EQ(items(h->chain.StagePartLists[5]), expected);
+        EXPECT_EQ(h->form.Combo_part(5).items(), expected);
+        EXPECT_EQ(h->form.Combo_part(5).listIndex(), c.parts.empty() ? -1 : 0);
+        EXPECT_EQ(h->chain.StageDevices[5].PartNumber, "PartNumber");
+        EXPECT_TRUE(h->chain.StagePartLists[4].Items.empty());  // other stages untouched
+    }
+    open("Rx");
+    h->lists.loadStagePartList("Device", 0);
+    const Strings& all = h->chain.StagePartLists[0].Items;
+    EXPECT_EQ(std::count(all.begin(), all.end(), "DEMO-PA-01"), 0);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "DEMO-LNA-02"), 1);
+}
+
+TEST_F(SampleLists, TempPartListNeedsNoQuery) {
+    open("Tx");
+    h->parts.runCommand("DROP TABLE Devices");
+    h->form.Combo_part(2).addItem("DEMO-LNA-01");
+    h->form.Combo_part(2).setListIndex(0);
+    EXPECT_TRUE(h->lists.loadStagePartList("Temp Part", 2));
+    EXPECT_EQ(items(h->chain.StagePartLists[2]), (Strings{"PartNumber", "Temp Part"}));
+    EXPECT_EQ(h->form.Combo_part(2).items(), (Strings{"PartNumber", "Temp Part"}));
+    EXPECT_EQ(h->form.Combo_part(2).listIndex(), -1);
+    EXPECT_EQ(h->chain.StageDevices[2].PartNumber, "Temp Part");
+    // Any other type needs the table, and its failure reaches the caller with the lists as they were.
+    EXPECT_THROW(h->lists.loadStagePartList("Amp", 2), DbError);
+    EXPECT_EQ(h->form.Combo_part(2).items(), (Strings{"PartNumber", "Temp Part"}));
+    EXPECT_THROW(h->lists.loadStagePartList("Amp", 20), form::RuntimeError);
+}
+
+TEST_F(SampleLists, DeviceTypeOfAPartInTheMode) {
+    struct Case {
+        const char* mode;
+        std::string part;
+        std::string type;
+    };
+    const Case cases[] = {
+        {"Tx", "DEMO-MIX-01", "Mixer (Tx)"},
+        {"Rx", "DEMO-MIX-01", "Mixer (Rx)"},
+        {"Tx", "DEMO-PA-01", "Amp"},
+        {"Rx", "DEMO-PA-01", ""},
+        {"Rx", "DEMO-AMP-05'B", "Amp"},
+        {"Tx", "DEMO-BAL-19", "Balun 1:9"},
+        {"Tx", "demo-pa-01", ""},
+        {"Tx", "DEMO-PA-01 ", ""},
+        {"Tx", "'; DROP TABLE Devices; --", ""},
+        {"Tx", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " / " + c.part);
+        open(c.mode);
+        EXPECT_EQ(h->lists.getPartDeviceType(c.part), c.type);
+    }
+    EXPECT_EQ(h->lists.getPartDeviceType("DEMO-PA-01"), "Amp");  // the table survived
+}
+
+class FixtureLists : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::string path = folder.file("f.db");
+    Database db = testing::createSchemaDatabase(path);
+};
+
+TEST_F(FixtureLists, EqualOrdersAreListedByNameThenExactlyThenByKey) {
+    testing::addType(db, "beta", 5, true, true);
+    testing::addType(db, "Temp Part", 1, true, true);
+    testing::addType(db, "alpha", 5, true, true);
+    testing::addType(db, "Beta", 5, true, true);
+    testing::addType(db, "Zulu", 3, true, true);
+    testing::addType(db, "Device", 0, true, true);
+    DeviceLibHarness h(path, "Tx");
+    h.lists.loadDeviceTypeLists();
+    expectInStep(h, true, {"Device", "Temp Part", "Zulu", "alpha", "Beta", "beta"}, 0);
+}
+
+TEST_F(FixtureLists, NothingInTheModeKeepsTheListsAndEndsWithEventsEnabled) {
+    testing::addType(db, "Device", 0, true, false);
+    testing::addType(db, "Temp Part", 1, true, false);
+    DeviceLibHarness h(path, "Rx");
+    h.chain.TxRxMode = "Tx";
+    h.lists.loadDeviceTypeLists();
+    h.chain.TxRxMode = "Rx";
+    h.flags.ComboEventsEnabled = false;
+    h.lists.loadDeviceTypeLists();
+    expectInStep(h, true, {"Device", "Temp Part"}, 0);
+    EXPECT_TRUE(h.flags.ComboEventsEnabled);
+
+    // No part in the mode: the placeholders only, "PartNumber" selected, and false.
+    EXPECT_FALSE(h.lists.loadPartNumberLists());
+    expectInStep(h, false, {"PartNumber", "Temp Part"}, 0);
+
+    // A failing query also ends with the flag set again.
+    h.parts.runCommand("DROP TABLE DeviceTypes");
+    EXPECT_THROW(h.lists.loadDeviceTypeLists(), DbError);
+    EXPECT_TRUE(h.flags.ComboEventsEnabled);
+    EXPECT_THROW(h.lists.addCustomDeviceTypesToLists(), DbError);
+    EXPECT_TRUE(h.flags.ComboEventsEnabled);
+    expectInStep(h, true, {"Device", "Temp Part"}, 0);
+}
+
+TEST_F(FixtureLists, CustomTypesAreAppendedOnce) {
+    testing::addType(db, "Device", 0, true, true);
+    testing::addType(db, "Temp Part", 1, true, true);
+    testing::addType(db, "Amp", 10, true, true);
+    testing::addType(db, "My Filter", 2, true, false, true);
+    testing::addType(db, "Rx Only", 2, false, true, true);
+    DeviceLibHarness h(path, "Tx");
+    h.lists.loadDeviceTypeLists();
+    const Strings loaded{"Device", "Temp Part", "My Filter", "Amp"};
+    expectInStep(h, true, loaded, 0);
+
+    // The custom types of the mode are already listed: nothing is appended a second time.
+    EXPECT_TRUE(h.lists.addCustomDeviceTypesToLists());
+    expectInStep(h, true, loaded, 0);
+
+    // A new custom type goes to the end of every stage's list and combo, once; the selection stays.
+    testing::addType(db, "New Custom", 2, true, false, true);
+    testing::addType(db, "Also New", 2, true, true, true);
+    h.form.Combo_devType(7).setListIndex(3);
+    EXPECT_TRUE(h.lists.addCustomDeviceTypesToLists());
+    EXPECT_TRUE(h.lists.addCustomDeviceTypesToLists());
+    Strings expected = loaded;
+    expected.push_back("Also New");
+    expected.push_back("New Custom");
+    for (int i = 0; i < h.chain.MaxStages; ++i) {
+        EXPECT_EQ(items(h.chain.StageDeviceTypeLists[i]), expected);
+        EXPECT_EQ(h.form.Combo_devType(i).items(), expected);
+        EXPECT_EQ(h.form.Combo_devType(i).listIndex(), i == 7 ? 3 : 0);
+    }
+    EXPECT_TRUE(h.flags.ComboEventsEnabled);
+}
+
+}  // namespace
+}  // namespace vantrel::devicelib
