@@ -1,0 +1,170 @@
+#include "devicelib/speclookup.h"
+
+#include <cmath>
+
+#include "core/numbers.h"
+#include "core/numbertext.h"
+#include "core/stagedisplay.h"
+#include "devicelib/devicelists.h"
+
+namespace vantrel::devicelib {
+
+std::optional<NearestFrequency> findNearestFrequency(const std::vector<double>& ascending, double target) {
+    if (ascending.empty()) return std::nullopt;
+    std::optional<std::size_t> lower;
+    for (std::size_t i = 0; i < ascending.size(); ++i) {
+        const double f = ascending[i];
+        if (f == target) return NearestFrequency{i, FrequencyRange::Exact};
+        if (target > f) {
+            lower = i;
+            continue;
+        }
+        // The first row above the target.
+        if (!lower) return NearestFrequency{i, FrequencyRange::BelowRange};
+        const double below = target - ascending[*lower];
+        const double above = f - target;
+        return below <= above ? NearestFrequency{*lower, FrequencyRange::Between}
+                              : NearestFrequency{i, FrequencyRange::Between};
+    }
+    return NearestFrequency{ascending.size() - 1, FrequencyRange::AboveRange};
+}
+
+std::string outOfRangeMessage(FrequencyRange range, double rowFrequency) {
+    const bool above = range == FrequencyRange::AboveRange;
+    return std::string(above ? "This frequency is higher than the highest available frequency in the database "
+                             : "This frequency is lower than the lowest available frequency in the database ") +
+           (above ? "for this device. Vantrel will use the highest available device data ("
+                  : "for this device. Vantrel will use the lowest available device data (") +
+           core::formatGeneral(rowFrequency) + "MHz). More accurate data " + "may be entered manually.";
+}
+
+bool isGainControlledType(const std::string& deviceType) {
+    return deviceType == "VGA/VVA" || deviceType == "DGA/DSA";
+}
+
+bool SpecLookup::loadPartSpecAtFrequency(const std::string& partNumber, int stage, double frequency) {
+    core::checkStageIndex(chain_, stage);
+    const auto s = static_cast<std::size_t>(stage);
+    if (frequency < 0) return true;
+    core::StageDevice& device = chain_.StageDevices[s];
+    if (isGainControlledType(device.DeviceType) && !device.GainChosen) {
+        form_.Combo_gain(stage).setFocus();
+        return true;
+    }
+
+    std::string sql =
+        "SELECT Devices.DeviceType, Devices.Voltage, Devices.Current, Devices.CustomPart, DeviceSpec.Frequency, "
+        "DeviceSpec.Gain, DeviceSpec.OIP3, DeviceSpec.OP1dB, DeviceSpec.NF, DeviceSpec.OIP3_W, DeviceSpec.OP1dB_W, "
+        "DeviceSpec.NF_W, DeviceSpec.CustomSpec, DeviceSpec.InputZ, DeviceSpec.OutputZ "
+        "FROM Devices JOIN DeviceSpec ON Devices.PartNumber = DeviceSpec.DeviceID WHERE Devices.PartNumber = ?";
+    DbParams params{partNumber};
+    if (isGainControlledType(device.DeviceType)) {
+        sql += " AND DeviceSpec.Gain = ?";
+        params.emplace_back(device.SelectedGain);
+    }
+    if (device.DeviceType == "Mixer (Tx)") sql += " AND DeviceSpec.isRxMode = 0";
+    if (device.DeviceType == "Mixer (Rx)") sql += " AND DeviceSpec.isRxMode = 1";
+    if (const std::string mode = modeCondition(chain_, "Devices."); !mode.empty()) sql += " AND " + mode;
+    sql += " ORDER BY DeviceSpec.Frequency, Devices.DeviceKey, DeviceSpec.SpecKey";
+
+    const ResultSet rs = parts_.runQuery(sql, params);
+    if (rs.empty()) return true;
+
+    core::StageSpec spec = chain_.StageSpecs[s];
+
+    device.DeviceType = rs.text(0, "DeviceType");
+    {
+        ComboEventsSilenced silenced(flags_);
+        form_.Combo_devType(stage).setListIndex(
+            core::findInStageList(device.DeviceType, chain_.StageDeviceTypeLists[s]));
+    }
+
+    std::vector<double> frequencies;
+    frequencies.reserve(rs.size());
+    for (std::size_t r = 0; r < rs.size(); ++r) frequencies.push_back(rs.number(r, "Frequency"));
+    const NearestFrequency nearest = *findNearestFrequency(frequencies, frequency);
+    const std::size_t row = nearest.index;
+    if ((nearest.range == FrequencyRange::BelowRange || nearest.range == FrequencyRange::AboveRange) &&
+        !isGainControlledType(device.DeviceType) &&
+        core::parseNumber(form_.Text_freq(stage).text()) != chain_.LastLookupFrequency[s]) {
+        dialogs_.msgBox(outOfRangeMessage(nearest.range, frequencies[row]), form::MsgBoxButtons::OKOnly,
+                        form::MsgBoxIcon::None, "");
+    }
+
+    spec.PowerGain = rs.number(row, "Gain");
+    spec.OIP3 = rs.number(row, "OIP3");
+    spec.OP1dB = rs.number(row, "OP1dB");
+    spec.NF = rs.number(row, "NF");
+    spec.OIP3_W = rs.number(row, "OIP3_W");
+    spec.OP1dB_W = rs.number(row, "OP1dB_W");
+    spec.NoiseFactor = rs.number(row, "NF_W");
+    spec.Zin = rs.number(row, "InputZ");
+    spec.Zout = rs.number(row, "OutputZ");
+    spec.Vcc = rs.number(row, "Voltage");
+    spec.Isup = rs.number(row, "Current");
+    device.TempPart = rs.flag(row, "CustomPart") || rs.flag(row, "CustomSpec");
+
+    if (spec.Zin != 0 && spec.Zout != 0)
+        spec.VoltageGain = spec.PowerGain - 20 * core::log10OrZero(std::sqrt(spec.Zin / spec.Zout));
+    spec.PowerGainLin = std::pow(10.0, spec.PowerGain / 10);
+    spec.DcPower = spec.Isup / 1000 * spec.Vcc;
+    spec.SpecValid = true;
+    spec.SpecRead = true;
+    chain_.StageSpecs[s] = spec;
+
+    auto show = [](form::TextBox& box, double v) { box.setText(core::formatGeneral(core::roundTo(v, 1))); };
+    show(form_.Text_Zin(stage), spec.Zin);
+    show(form_.Text_Zout(stage), spec.Zout);
+    show(form_.Text_Vgain(stage), spec.VoltageGain);
+    show(form_.Text_Pgain(stage), spec.PowerGain);
+    if (chain_.TxRxMode == "Tx") {
+        show(form_.Text_OIP3(stage), spec.OIP3);
+        show(form_.Text_OP1dB(stage), spec.OP1dB);
+    } else {
+        form_.Text_OIP3(stage).setText(core::formatGeneral(core::calcStageInputReferred(chain_, stage, "IP3")));
+        form_.Text_OP1dB(stage).setText(core::formatGeneral(core::calcStageInputReferred(chain_, stage, "P1dB")));
+    }
+    show(form_.Text_NF(stage), spec.NF);
+    show(form_.Text_Vcc(stage), spec.Vcc);
+    show(form_.Text_Isup(stage), spec.Isup);
+    return true;
+}
+
+bool SpecLookup::loadStageGainList(int stage, const std::string& partNumber, double frequency) {
+    core::checkStageIndex(chain_, stage);
+    const ResultSet stored = parts_.runQuery(
+        "SELECT DeviceID, Frequency FROM DeviceSpec WHERE DeviceID = ? ORDER BY Frequency, SpecKey", {partNumber});
+    std::vector<std::string> gains;
+    if (!stored.empty()) {
+        std::vector<double> frequencies;
+        frequencies.reserve(stored.size());
+        for (std::size_t r = 0; r < stored.size(); ++r) frequencies.push_back(stored.number(r, "Frequency"));
+        const double nearest = frequencies[findNearestFrequency(frequencies, frequency)->index];
+        const ResultSet rs = parts_.runQuery(
+            "SELECT DeviceID, Frequency, Gain FROM DeviceSpec WHERE DeviceID = ? AND Frequency = ? "
+            "ORDER BY Gain, SpecKey",
+            {partNumber, nearest});
+        for (std::size_t r = 0; r < rs.size(); ++r) gains.push_back(core::formatGeneral(rs.number(r, "Gain")));
+    }
+
+    core::StageList& list = chain_.StageGainLists[static_cast<std::size_t>(stage)];
+    form::ComboBox& combo = form_.Combo_gain(stage);
+    combo.clear();
+    list.clear();
+    if (gains.empty()) {
+        // The list mirrors the combo, "No Part" included.
+        list.add("No Part");
+        combo.addItem("No Part");
+        return true;
+    }
+    list.add("");
+    combo.addItem("");
+    for (const auto& g : gains) {
+        list.add(g);
+        combo.addItem(g);
+    }
+    combo.setListIndex(0);
+    return true;
+}
+
+}  // namespace vantrel::devicelib
