@@ -60,16 +60,24 @@ PrefixedText clsCalc1_Vrms_Vpp_dBV_dBm_mW::Display_PowermW() const {
     return prefixedText(calc_, power_, powerDigits, "W");
 }
 
-void clsCalc1_Vrms_Vpp_dBV_dBm_mW::Resistance(double ohms) { resistance_ = ohms; }
-void clsCalc1_Vrms_Vpp_dBV_dBm_mW::PeakEnvelopePowerToRmsRatio(double dB) { peakEnvelopePowerToRmsRatio_ = dB; }
+void clsCalc1_Vrms_Vpp_dBV_dBm_mW::Resistance(double ohms) {
+    resistance_ = ohms;
+}
+void clsCalc1_Vrms_Vpp_dBV_dBm_mW::PeakEnvelopePowerToRmsRatio(double dB) {
+    peakEnvelopePowerToRmsRatio_ = dB;
+}
 void clsCalc1_Vrms_Vpp_dBV_dBm_mW::Set_RmsVoltage(double value, std::string_view unit) {
     rmsVoltage_ = baseFromUnit(calc_, value, unit, "VRMS");
 }
 void clsCalc1_Vrms_Vpp_dBV_dBm_mW::Set_PeakToPeakVoltage(double value, std::string_view unit) {
     peakToPeakVoltage_ = baseFromUnit(calc_, value, unit, "Vpp");
 }
-void clsCalc1_Vrms_Vpp_dBV_dBm_mW::Voltage_dBV(double dBV) { voltage_dBV_ = dBV; }
-void clsCalc1_Vrms_Vpp_dBV_dBm_mW::PowerdBm(double dBm) { powerdBm_ = dBm; }
+void clsCalc1_Vrms_Vpp_dBV_dBm_mW::Voltage_dBV(double dBV) {
+    voltage_dBV_ = dBV;
+}
+void clsCalc1_Vrms_Vpp_dBV_dBm_mW::PowerdBm(double dBm) {
+    powerdBm_ = dBm;
+}
 void clsCalc1_Vrms_Vpp_dBV_dBm_mW::Set_PowerW(double value, std::string_view unit) {
     power_ = baseFromUnit(calc_, value, unit, "W");
 }

@@ -25,14 +25,22 @@ std::string clsCalc2_Linear_dB_Gain::ApplyRounding_LinearPowerGain(double value)
 std::string clsCalc2_Linear_dB_Gain::Display_LinearVoltageGain() const {
     return roundedText(calc_, linearVoltageGain_, voltageGainDigits);
 }
-std::string clsCalc2_Linear_dB_Gain::Display_GainInDb() const { return roundedText(calc_, gainInDb_, dBDigits); }
+std::string clsCalc2_Linear_dB_Gain::Display_GainInDb() const {
+    return roundedText(calc_, gainInDb_, dBDigits);
+}
 std::string clsCalc2_Linear_dB_Gain::Display_LinearPowerGain() const {
     return roundedText(calc_, linearPowerGain_, powerGainDigits);
 }
 
-void clsCalc2_Linear_dB_Gain::LinearVoltageGain(double ratio) { linearVoltageGain_ = ratio; }
-void clsCalc2_Linear_dB_Gain::GainInDb(double dB) { gainInDb_ = dB; }
-void clsCalc2_Linear_dB_Gain::LinearPowerGain(double ratio) { linearPowerGain_ = ratio; }
+void clsCalc2_Linear_dB_Gain::LinearVoltageGain(double ratio) {
+    linearVoltageGain_ = ratio;
+}
+void clsCalc2_Linear_dB_Gain::GainInDb(double dB) {
+    gainInDb_ = dB;
+}
+void clsCalc2_Linear_dB_Gain::LinearPowerGain(double ratio) {
+    linearPowerGain_ = ratio;
+}
 
 void clsCalc2_Linear_dB_Gain::calcLinearVoltageGain_using_LinearPowerGain() {
     recompute(linearVoltageGain_, std::pow(10.0, 0.5 * calc_.Log10(linearPowerGain_)));

@@ -20,10 +20,16 @@ std::string clsCalc3_EVMPercent_EVMdB::ApplyRounding_EVMdB(double value) const {
 std::string clsCalc3_EVMPercent_EVMdB::Display_EVMPercent() const {
     return roundedText(calc_, evmPercent_, percentDigits);
 }
-std::string clsCalc3_EVMPercent_EVMdB::Display_EVMdB() const { return roundedText(calc_, evmdB_, dBDigits); }
+std::string clsCalc3_EVMPercent_EVMdB::Display_EVMdB() const {
+    return roundedText(calc_, evmdB_, dBDigits);
+}
 
-void clsCalc3_EVMPercent_EVMdB::EVMPercent(double percent) { evmPercent_ = percent; }
-void clsCalc3_EVMPercent_EVMdB::EVMdB(double dB) { evmdB_ = dB; }
+void clsCalc3_EVMPercent_EVMdB::EVMPercent(double percent) {
+    evmPercent_ = percent;
+}
+void clsCalc3_EVMPercent_EVMdB::EVMdB(double dB) {
+    evmdB_ = dB;
+}
 
 void clsCalc3_EVMPercent_EVMdB::calcEVMPercent_using_EVMdB() {
     recompute(evmPercent_, std::pow(10.0, evmdB_ / 20) * 100);

@@ -17,13 +17,19 @@ std::string clsCalc4_VSWR_ReturnLoss::ApplyRounding_VSWR(double value) const {
 std::string clsCalc4_VSWR_ReturnLoss::ApplyRounding_ReturnLoss(double value) const {
     return roundedText(calc_, value, returnLossDigits);
 }
-std::string clsCalc4_VSWR_ReturnLoss::Display_VSWR() const { return roundedText(calc_, vswr_, vswrDigits); }
+std::string clsCalc4_VSWR_ReturnLoss::Display_VSWR() const {
+    return roundedText(calc_, vswr_, vswrDigits);
+}
 std::string clsCalc4_VSWR_ReturnLoss::Display_ReturnLoss() const {
     return roundedText(calc_, returnLoss_, returnLossDigits);
 }
 
-void clsCalc4_VSWR_ReturnLoss::VSWR(double ratio) { vswr_ = ratio; }
-void clsCalc4_VSWR_ReturnLoss::ReturnLoss(double dB) { returnLoss_ = dB; }
+void clsCalc4_VSWR_ReturnLoss::VSWR(double ratio) {
+    vswr_ = ratio;
+}
+void clsCalc4_VSWR_ReturnLoss::ReturnLoss(double dB) {
+    returnLoss_ = dB;
+}
 
 void clsCalc4_VSWR_ReturnLoss::calcReturnLoss_using_VSWR() {
     recompute(returnLoss_, -20 * calc_.Log10((vswr_ - 1) / (vswr_ + 1)));

@@ -16,13 +16,25 @@ std::string clsCalc5_mil_mm::ApplyRounding_LengthInmm(double value) const {
 std::string clsCalc5_mil_mm::ApplyRounding_LengthInmil(double value) const {
     return roundedText(calc_, value, lengthDigits);
 }
-std::string clsCalc5_mil_mm::Display_LengthInmm() const { return roundedText(calc_, lengthInmm_, lengthDigits); }
-std::string clsCalc5_mil_mm::Display_LengthInmil() const { return roundedText(calc_, lengthInmil_, lengthDigits); }
+std::string clsCalc5_mil_mm::Display_LengthInmm() const {
+    return roundedText(calc_, lengthInmm_, lengthDigits);
+}
+std::string clsCalc5_mil_mm::Display_LengthInmil() const {
+    return roundedText(calc_, lengthInmil_, lengthDigits);
+}
 
-void clsCalc5_mil_mm::LengthInmm(double mm) { lengthInmm_ = mm; }
-void clsCalc5_mil_mm::LengthInmil(double mil) { lengthInmil_ = mil; }
+void clsCalc5_mil_mm::LengthInmm(double mm) {
+    lengthInmm_ = mm;
+}
+void clsCalc5_mil_mm::LengthInmil(double mil) {
+    lengthInmil_ = mil;
+}
 
-void clsCalc5_mil_mm::calcLengthInmil_using_LengthInmm() { recompute(lengthInmil_, lengthInmm_ * milPerMm); }
-void clsCalc5_mil_mm::calcLengthInmm_using_LengthInmil() { recompute(lengthInmm_, lengthInmil_ / milPerMm); }
+void clsCalc5_mil_mm::calcLengthInmil_using_LengthInmm() {
+    recompute(lengthInmil_, lengthInmm_ * milPerMm);
+}
+void clsCalc5_mil_mm::calcLengthInmm_using_LengthInmil() {
+    recompute(lengthInmm_, lengthInmil_ / milPerMm);
+}
 
 }  // namespace vantrel::calculator

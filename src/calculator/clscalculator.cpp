@@ -14,7 +14,8 @@ using form::RuntimeError;
 
 namespace {
 
-// A finite double's decimal form with 15 significant digits: value = (neg ? -1 : 1) * d.dddd... * 10^exponent.
+// A finite double's decimal form with 15 significant digits: value = (neg ? -1 : 1) * d.dddd... *
+// 10^exponent.
 struct Decimal15 {
     bool negative = false;
     std::string digits;  // exactly 15 digits, the first non-zero unless the value is 0
@@ -24,7 +25,8 @@ struct Decimal15 {
 Decimal15 toDecimal15(double value) {
     std::array<char, 64> buf{};
     // to_chars rounds the exact binary value correctly to the requested digits.
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 14);
+    auto [end, ec] =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 14);
     Decimal15 d;
     const char* p = buf.data();
     if (ec != std::errc{}) return d;
@@ -43,9 +45,13 @@ Decimal15 toDecimal15(double value) {
     return d;
 }
 
-bool isWholeNonNegative(double value) { return std::isfinite(value) && value >= 0 && std::trunc(value) == value; }
+bool isWholeNonNegative(double value) {
+    return std::isfinite(value) && value >= 0 && std::trunc(value) == value;
+}
 
-char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 }  // namespace
 
@@ -137,7 +143,9 @@ std::string clsCalculator::BinaryToHex(std::string_view text) const {
     return result;
 }
 
-std::string clsCalculator::HexToBinary(std::string_view text) const { return DecimalToBinary(HexToDecimal(text)); }
+std::string clsCalculator::HexToBinary(std::string_view text) const {
+    return DecimalToBinary(HexToDecimal(text));
+}
 
 double clsCalculator::readHexNumber(std::string_view text) const {
     if (text.empty()) throw RuntimeError(form::errTypeMismatch);
@@ -150,7 +158,8 @@ double clsCalculator::readHexNumber(std::string_view text) const {
     std::uint64_t number = 0;
     for (std::size_t i = first; i < text.size(); ++i) {
         const char c = upperAscii(text[i]);
-        const unsigned digit = c <= '9' ? static_cast<unsigned>(c - '0') : static_cast<unsigned>(c - 'A' + 10);
+        const unsigned digit =
+            c <= '9' ? static_cast<unsigned>(c - '0') : static_cast<unsigned>(c - 'A' + 10);
         number = number * 16 + digit;
     }
     return static_cast<double>(number);
@@ -177,7 +186,8 @@ double clsCalculator::roundNum(double value, std::int16_t digits) const {
     if (d.exponent >= 14) {
         // Every one of the 15 digits is in the whole part: the decimal form is the whole number.
         std::array<char, 64> buf{};
-        auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific, 14);
+        auto [end, ec] =
+            std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific, 14);
         (void)ec;
         const char* begin = buf.data();
         if (*begin == '-') ++begin;

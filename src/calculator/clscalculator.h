@@ -47,16 +47,17 @@ public:
     std::string HexToBinary(std::string_view text) const;
 
     // Unsigned hex whole number (either case, at most 16 significant digits) as the nearest double;
-    // 0 for an empty text, any non-hex character (blanks too) or more than 16 significant digits. Never fails.
+    // 0 for an empty text, any non-hex character (blanks too) or more than 16 significant digits. Never
+    // fails.
     double HexToDecimal(std::string_view text) const;
 
     // The reading of HexToDecimal that reports what it cannot convert: more than 16 significant digits
     // fails with error 6 (overflow); an empty text or any non-hex character with error 13.
     double readHexNumber(std::string_view text) const;
 
-    // Rounds to `digits` decimals: scales by 10 once per decimal, rounds the 15-significant-digit decimal form
-    // of the scaled value half away from zero, divides by 10^digits. A value whose scaling leaves the double
-    // range is returned unchanged (it has no decimals to round). Never fails; a zero result is +0.
+    // Rounds to `digits` decimals: scales by 10 once per decimal, rounds the 15-significant-digit decimal
+    // form of the scaled value half away from zero, divides by 10^digits. A value whose scaling leaves the
+    // double range is returned unchanged (it has no decimals to round). Never fails; a zero result is +0.
     double roundNum(double value, std::int16_t digits) const;
 
     // Whole number >= 0 to upper-case hex digits without prefix or leading zeros ("0" for 0). Negative,

@@ -21,7 +21,8 @@ inline std::string roundedText(const clsCalculator& calc, double value, std::int
     return generalText(calc.roundNum(value, digits));
 }
 
-// The value scaled to its best prefix (chosen before rounding), rounded to `digits`; unit = prefix + unitWord.
+// The value scaled to its best prefix (chosen before rounding), rounded to `digits`; unit = prefix +
+// unitWord.
 inline PrefixedText prefixedText(const clsCalculator& calc, double value, std::int16_t digits,
                                  std::string_view unitWord) {
     const ScaledValue s = calc.getBestMultiplier(value);

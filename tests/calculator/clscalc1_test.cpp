@@ -19,7 +19,8 @@ const double kRoot2 = std::sqrt(2.0);
 
 // The factor that a unit text's prefix scales a base value by, as the tests read it.
 double scaleOf(const std::string& unit, const std::string& word) {
-    static const std::map<std::string, double> factors = {{"", 1}, {"m", 1e3}, {"u", 1e6}, {"n", 1e9}, {"p", 1e12}};
+    static const std::map<std::string, double> factors = {
+        {"", 1}, {"m", 1e3}, {"u", 1e6}, {"n", 1e9}, {"p", 1e12}};
     return factors.at(unit.substr(0, unit.size() - word.size()));
 }
 
@@ -58,8 +59,8 @@ TEST_F(Calc1, ForwardFormulasAgreeWithAnIndependentComputation) {
         const char* powerUnit;
     };
     const Case cases[] = {
-        {75, 0, 0.37, "Vpp", "mW"},      {600, 3.7, 2.2, "Vpp", "mW"},  {300, 10, 0.0042, "mVpp", "nW"},
-        {1, 12.5, 45, "Vpp", "W"},       {93, 6.02, 1.5e-6, "uVpp", "pW"},  {4.7, 1.3, 0.81, "Vpp", "mW"},
+        {75, 0, 0.37, "Vpp", "mW"}, {600, 3.7, 2.2, "Vpp", "mW"},     {300, 10, 0.0042, "mVpp", "nW"},
+        {1, 12.5, 45, "Vpp", "W"},  {93, 6.02, 1.5e-6, "uVpp", "pW"}, {4.7, 1.3, 0.81, "Vpp", "mW"},
     };
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.ohms) + " ohms, " + std::to_string(c.vrms) + " V";
@@ -98,7 +99,8 @@ TEST_F(Calc1, RmsVoltageFormulasAgreeWithAnIndependentComputation) {
     m.calcPowermW_using_PowerdBm();
     const double w1 = 1e-3 * std::pow(10.0, -1.73);
     EXPECT_NEAR(m.RmsVoltage(), std::sqrt(w1 * 75), 1e-12);
-    expectPrefixed(m.Display_RmsVoltage(), expectedPrefixed(std::sqrt(w1 * 75), "mVRMS", "VRMS", 1), "from dBm");
+    expectPrefixed(m.Display_RmsVoltage(), expectedPrefixed(std::sqrt(w1 * 75), "mVRMS", "VRMS", 1),
+                   "from dBm");
     expectPrefixed(m.Display_PowermW(), expectedPrefixed(w1, "uW", "W", 1), "W from dBm");
 
     m.Resistance(50);
@@ -107,7 +109,8 @@ TEST_F(Calc1, RmsVoltageFormulasAgreeWithAnIndependentComputation) {
     m.calcRmsVoltage_using_Resistance_PowerdBm();
     EXPECT_NEAR(m.PowerdBm(), 10 * std::log10(350.0), 1e-12);
     EXPECT_EQ(m.Display_PowerdBm(), shown(10 * std::log10(350.0), 1));
-    expectPrefixed(m.Display_RmsVoltage(), expectedPrefixed(std::sqrt(0.35 * 50), "VRMS", "VRMS", 1), "from W");
+    expectPrefixed(m.Display_RmsVoltage(), expectedPrefixed(std::sqrt(0.35 * 50), "VRMS", "VRMS", 1),
+                   "from W");
 
     m.PeakEnvelopePowerToRmsRatio(4.4);
     m.Set_PeakToPeakVoltage(12.6, "Vpp");
@@ -129,12 +132,14 @@ TEST_F(Calc1, PrefixedSettersConvertByTheUnitTextsPrefix) {
         const char* unit;
         double stored;
     };
-    const Case rms[] = {{500, "mVRMS", 0.5}, {7, "VRMS", 7}, {7, "MVRMS", 7}, {3.3, "uVRMS", 3.3e-6},
-                        {3.3, "\xC2\xB5VRMS", 3.3e-6}, {12, "nVRMS", 1.2e-8}, {12, "pVRMS", 1.2e-11}};
+    const Case rms[] = {
+        {500, "mVRMS", 0.5},           {7, "VRMS", 7},        {7, "MVRMS", 7},       {3.3, "uVRMS", 3.3e-6},
+        {3.3, "\xC2\xB5VRMS", 3.3e-6}, {12, "nVRMS", 1.2e-8}, {12, "pVRMS", 1.2e-11}};
     for (const Case& c : rms) {
         m.Set_RmsVoltage(c.value, c.unit);
         EXPECT_DOUBLE_EQ(m.RmsVoltage(), c.stored) << c.unit;
-        m.Set_PeakToPeakVoltage(c.value, std::string(c.unit).replace(std::string(c.unit).find("VRMS"), 4, "Vpp"));
+        m.Set_PeakToPeakVoltage(c.value,
+                                std::string(c.unit).replace(std::string(c.unit).find("VRMS"), 4, "Vpp"));
         EXPECT_DOUBLE_EQ(m.PeakToPeakVoltage(), c.stored) << c.unit;
     }
     m.Set_PowerW(20, "mW");

@@ -51,7 +51,8 @@ TEST_F(CalculatorNumbers, Log10UsesItsOwnDivisorAndPassesNonPositiveArgumentsThr
     EXPECT_EQ(calc.Log10(0), 0);
     EXPECT_EQ(calc.Log10(-5), -5);
     for (double x : {2.0e-7, 0.37, 7.25, 31622.7, 4.4e12}) {
-        EXPECT_NEAR(calc.Log10(x), std::log(x) / std::log(10.0), 1e-14 * std::fabs(std::log10(x)) + 1e-15) << x;
+        EXPECT_NEAR(calc.Log10(x), std::log(x) / std::log(10.0), 1e-14 * std::fabs(std::log10(x)) + 1e-15)
+            << x;
     }
 }
 
@@ -62,12 +63,22 @@ TEST_F(CalculatorNumbers, RoundNumRoundsTheFifteenDigitFormHalfAwayFromZero) {
         double expected;
     };
     const Case cases[] = {
-        {1.005, 2, 1.01},    // scales to 100.49999999999999, whose 15-digit form is 100.5
-        {0.285, 2, 0.29},    // 28.499999999999996 likewise
-        {2.83, 2, 2.83},     {2.5, 0, 3},          {-2.5, 0, -3},        {0.4, 0, 0},
-        {1.0005, 3, 1.001},  {-1.0005, 3, -1.001}, {-0.5, 0, -1},        {0.49, 0, 0},
-        {123456.78949, 4, 123456.7895},            {-73.14159, 1, -73.1}, {4.9e-6, 5, 0},
-        {999999.99999, 1, 1000000},                {1e20, 0, 1e20},       {0.000015, 5, 0.00002},
+        {1.005, 2, 1.01},  // scales to 100.49999999999999, whose 15-digit form is 100.5
+        {0.285, 2, 0.29},  // 28.499999999999996 likewise
+        {2.83, 2, 2.83},
+        {2.5, 0, 3},
+        {-2.5, 0, -3},
+        {0.4, 0, 0},
+        {1.0005, 3, 1.001},
+        {-1.0005, 3, -1.001},
+        {-0.5, 0, -1},
+        {0.49, 0, 0},
+        {123456.78949, 4, 123456.7895},
+        {-73.14159, 1, -73.1},
+        {4.9e-6, 5, 0},
+        {999999.99999, 1, 1000000},
+        {1e20, 0, 1e20},
+        {0.000015, 5, 0.00002},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(calc.roundNum(c.value, c.digits), c.expected) << c.value << " to " << c.digits;
@@ -175,12 +186,12 @@ TEST_F(CalculatorNumbers, HexToDecimalNeverFailsAndIsNeverNegative) {
         {"00FF", 255},
         {"FFFFFFFF", 4294967295.0},
         {"38D7EA4C68000", 1e15},
-        {"FFFFFFFFFFFFFFFF", 18446744073709551615.0},   // 16 digits: the largest, rounded to a double
-        {"000000000000000000001", 1},                    // leading zeros are not significant
+        {"FFFFFFFFFFFFFFFF", 18446744073709551615.0},  // 16 digits: the largest, rounded to a double
+        {"000000000000000000001", 1},                  // leading zeros are not significant
         {"", 0},
         {"G1", 0},
         {" 1a ", 0},
-        {"10000000000000000", 0},                        // 17 significant digits
+        {"10000000000000000", 0},  // 17 significant digits
     };
     for (const Case& c : cases) EXPECT_EQ(calc.HexToDecimal(c.text), c.value) << '"' << c.text << '"';
 }
@@ -227,9 +238,9 @@ TEST_F(CalculatorNumbers, GetBestMultiplierPicksThePrefixThatReachesOne) {
         const char* prefix;
     };
     const Case cases[] = {
-        {2.83, 2.83, ""},   {1, 1, ""},         {0.02, 20, "m"},        {0.001, 1, "m"},
-        {0.999, 999, "m"},  {4.7e-5, 47, "u"},  {3.3e-7, 330, "n"},     {4.53674132e-10, 453.674132, "p"},
-        {0, 0, "p"},        {1e-15, 0.001, "p"}, {1e-13, 0.1, "p"},    {12345.6, 12345.6, ""},
+        {2.83, 2.83, ""},  {1, 1, ""},          {0.02, 20, "m"},    {0.001, 1, "m"},
+        {0.999, 999, "m"}, {4.7e-5, 47, "u"},   {3.3e-7, 330, "n"}, {4.53674132e-10, 453.674132, "p"},
+        {0, 0, "p"},       {1e-15, 0.001, "p"}, {1e-13, 0.1, "p"},  {12345.6, 12345.6, ""},
     };
     for (const Case& c : cases) {
         const ScaledValue s = calc.getBestMultiplier(c.value);
@@ -244,8 +255,8 @@ TEST_F(CalculatorNumbers, GetBaseValueRemovesThePrefixOfTheUnitText) {
         double base;
     };
     const Case cases[] = {
-        {"mV", 0.005}, {"\xC2\xB5V", 5e-6}, {"uV", 5e-6},  {"nV", 5e-9}, {"pW", 5e-12},
-        {"MV", 5},     {"", 5},             {"VRMS", 5},   {"Vpp", 5},   {"mVRMS", 0.005},
+        {"mV", 0.005}, {"\xC2\xB5V", 5e-6}, {"uV", 5e-6}, {"nV", 5e-9},     {"pW", 5e-12}, {"MV", 5},
+        {"", 5},       {"VRMS", 5},         {"Vpp", 5},   {"mVRMS", 0.005},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(calc.getBaseValue(5, c.unit), c.base) << c.unit;
 }

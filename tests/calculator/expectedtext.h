@@ -10,7 +10,8 @@ namespace vantrel::calculator::testing {
 
 inline std::string shown(double value, int decimals) {
     std::array<char, 512> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
+    auto [end, ec] =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
     std::string s(buf.data(), ec == std::errc{} ? end : buf.data());
     if (s.find('.') != std::string::npos) {
         while (s.back() == '0') s.pop_back();
