@@ -248,6 +248,12 @@ TEST_F(Calc6to9, NoiseFormulasAgreeWithAnIndependentComputation) {
 
 TEST_F(Calc6to9, NoiseDensityPrefixesAndTheZeroDensity) {
     clsCalc9_NF_NSD m;
+    // The formulas reproduce the defaults from a noise figure of 0 dB.
+    m.NoiseSDnV(0);
+    m.calcNoiseSDnV_using_NoiseFigure();
+    EXPECT_NEAR(m.NoiseSDnV(), 0.453674132, 5e-10);
+    EXPECT_EQ(m.Display_NoiseSDnV().value, "453.674");
+
     const struct {
         double value;
         const char* unit;
