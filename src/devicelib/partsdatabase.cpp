@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 
 namespace vantrel::devicelib {
 
@@ -11,18 +10,6 @@ std::string partsConnectionString(const std::string& sharedDataFolder) {
     std::string path = sharedDataFolder;
     if (!path.empty() && path.back() != '/') path += '/';
     return path + PartsDatabaseFileName;
-}
-
-std::string fallbackSharedDataFolder() {
-    std::string base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::string(home ? home : "") + "/.local/share";
-    }
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
-    return base + "/Tessoral/Vantrel";
 }
 
 Database openPartsConnection(const std::string& connectionString) {

@@ -16,10 +16,6 @@ inline constexpr const char* PartsDatabaseFileName = "Vantrel_Database.db";
 // The connection text of the parts database: its file path, SharedDataFolder + "/" + the file name.
 std::string partsConnectionString(const std::string& sharedDataFolder);
 
-// $XDG_DATA_HOME (default $HOME/.local/share) + "/Tessoral/Vantrel": the shared data folder until the
-// program's special-folder lookup derives it.
-std::string fallbackSharedDataFolder();
-
 // Opens a connection to the parts database the one way every connection of the program is opened: an
 // existing file, read-write (never created), refused when write-protected, probed with a query so that a
 // file that is not a database fails here. Throws DbError.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,40 +17,9 @@ namespace {
 using testing::ScriptedDialogs;
 using testing::TempFolder;
 
-// Sets an environment variable for the scope of a test, restoring the old value.
-class EnvVar {
-public:
-    EnvVar(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~EnvVar() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(PartsConnectionSettings, FileInTheSharedDataFolder) {
     EXPECT_EQ(partsConnectionString("/data/Tessoral/Vantrel"), "/data/Tessoral/Vantrel/Vantrel_Database.db");
     EXPECT_EQ(partsConnectionString("/data/Tessoral/Vantrel/"), "/data/Tessoral/Vantrel/Vantrel_Database.db");
-    {
-        EnvVar xdg("XDG_DATA_HOME", "/xdg/data/");
-        EnvVar home("HOME", "/home/u");
-        EXPECT_EQ(fallbackSharedDataFolder(), "/xdg/data/Tessoral/Vantrel");
-    }
-    {
-        // An unset, empty or relative XDG_DATA_HOME is ignored, as the XDG rules say.
-        EnvVar home("HOME", "/home/u");
-        for (const char* v : {static_cast<const char*>(nullptr), "", "relative/dir"}) {
-            EnvVar xdg("XDG_DATA_HOME", v);
-            EXPECT_EQ(fallbackSharedDataFolder(), "/home/u/.local/share/Tessoral/Vantrel");
-        }
-    }
 }
 
 class PartsDatabaseTest : public ::testing::Test {
