@@ -1,0 +1,67 @@
+#pragma once
+// The signal chain core as the program runs it: reads the chain inputs and a stage's boxes from the main
+// window, runs the cascade and shows every stage and cascade result, and rebuilds the chart points.
+#include <string>
+
+#include "core/chainstate.h"
+#include "core/chartpoints.h"
+#include "form/dialogs.h"
+#include "form/mainform.h"
+
+namespace vantrel::core {
+
+class MainWindowServices;
+class ChartServices;
+class StageEditorServices;
+
+class SignalChain {
+public:
+    SignalChain(form::MainForm& form, ChainState& chain, form::Dialogs& dialogs);
+
+    // The neighbours the core calls up into (any may be null: the call is then left out).
+    void setMainWindowServices(MainWindowServices* s) { mainWindow_ = s; }
+    void setChartServices(ChartServices* s) { charts_ = s; }
+    void setStageEditorServices(StageEditorServices* s) { stageEditor_ = s; }
+    StageEditorServices* stageEditorServices() const { return stageEditor_; }
+
+    // Brings every shown result up to date: converts bandwidth, PAR and minimum S/N (error 13 when a box
+    // holds no number), marks an empty Text_Pin red and stops, else cascades the enabled stages in use,
+    // writes their output boxes, the 19 result labels and three unit labels, rebuilds ChartPoints, calls
+    // loadChartData and sets ChainModified.
+    void recalculateChain();
+
+    // Re-reads the stage's figure boxes (all but the frequency) into StageSpecs(stage), converting
+    // receive-mode input-referred IP3/P1dB to output-referred, derives the dependent figures, sets SpecRead
+    // and recalculates. False when Text_Pin is empty (nothing read) or a reading step failed; a non-numeric
+    // Text_Pin is error 13 before anything is read. Other errors are reported in a message box.
+    bool readStageSpecFromFields(int stage);
+
+    // The chart points of the last recalculation.
+    ChartData_Collection ChartPoints;
+
+    form::MainForm& mainForm() { return form_; }
+    ChainState& chain() { return chain_; }
+    form::Dialogs& dialogs() { return dialogs_; }
+
+private:
+    struct StepInputs {
+        double pin = 0;
+        double par = 0;
+        double bandwidthHz = 0;
+        double rmsWarning = 0;
+        double peakWarning = 0;
+    };
+    void cascadeStage(int stage, bool first, bool isTx, const StepInputs& in);
+    void blankResults();
+    void showResults(const StepInputs& in, double minSn);
+    void reportIntakeError(const form::RuntimeError& e, int stage, const std::string& group);
+
+    form::MainForm& form_;
+    ChainState& chain_;
+    form::Dialogs& dialogs_;
+    MainWindowServices* mainWindow_ = nullptr;
+    ChartServices* charts_ = nullptr;
+    StageEditorServices* stageEditor_ = nullptr;
+};
+
+}  // namespace vantrel::core

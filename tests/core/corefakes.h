@@ -1,0 +1,24 @@
+#pragma once
+// Fakes of the neighbours the core calls up into.
+#include "core/chartservices.h"
+#include "core/mainwindowservices.h"
+
+namespace vantrel::testing {
+
+class FakeMainWindow : public core::MainWindowServices {
+public:
+    int chartLoads = 0;
+    int layouts = 0;
+    void loadChartData() override { ++chartLoads; }
+    void layoutMainWindow() override { ++layouts; }
+};
+
+class FakeCharts : public core::ChartServices {
+public:
+    int markerResets = 0;
+    void setChartMarkerSizeSet(bool value) override {
+        if (!value) ++markerResets;
+    }
+};
+
+}  // namespace vantrel::testing
