@@ -29,6 +29,17 @@ void Program::start() {
         core::initStageSpec(chain_, i);
         core::initStageDevice(chain_, i);
     }
+    openPartsDatabase();
+}
+
+void Program::openPartsDatabase() {
+    partsDb_.ConnectionString = devicelib::partsConnectionString(folders_.SharedDataFolder);
+    // A database that cannot be opened has been reported; the stages keep empty lists.
+    if (partsDb_.connectToPartsDb() != 1) return;
+    DatabaseVersion_ = partsDb_.getDatabaseVersion();
+    stageComboFlags_.ComboEventsEnabled = false;
+    deviceLists_.loadDeviceTypeLists();
+    deviceLists_.loadPartNumberLists();
 }
 
 }  // namespace vantrel::mainwindow

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "core/chainstate.h"
+#include "devicelib/devicelists.h"
+#include "devicelib/partsdatabase.h"
+#include "devicelib/speclookup.h"
+#include "devicelib/stagecomboflags.h"
 #include "form/dialogs.h"
 #include "form/mainform.h"
 #include "mainwindow/mainwindowlayout.h"
@@ -40,6 +44,13 @@ public:
     MainWindowLayout& layout() { return layout_; }
     // The file-system utility, made by the first folder lookup and kept for the run.
     OmviFS& FileSystemUtil();
+    // The parts database, its version, the device lists and the specification lookup, and the flag that
+    // silences the stage combos' handlers while the program changes them.
+    devicelib::PartsDatabase& partsDatabase() { return partsDb_; }
+    const std::string& databaseVersion() const { return DatabaseVersion_; }
+    devicelib::DeviceLists& deviceLists() { return deviceLists_; }
+    devicelib::SpecLookup& specLookup() { return specLookup_; }
+    devicelib::StageComboFlags& stageComboFlags() { return stageComboFlags_; }
 
 private:
     form::Dialogs& dialogs_;
@@ -49,6 +60,14 @@ private:
     MainWindowLayout layout_{form_, chain_};
     ProgramFolders folders_;
     std::unique_ptr<OmviFS> fileSystemUtil_;
+    devicelib::PartsDatabase partsDb_{dialogs_};
+    std::string DatabaseVersion_;
+    devicelib::StageComboFlags stageComboFlags_;
+    devicelib::DeviceLists deviceLists_{partsDb_, chain_, form_, stageComboFlags_};
+    devicelib::SpecLookup specLookup_{partsDb_, chain_, form_, dialogs_, stageComboFlags_};
+
+    // Opens the parts database of the shared data folder, reads its version and fills the stages' lists.
+    void openPartsDatabase();
 };
 
 }  // namespace vantrel::mainwindow
