@@ -95,7 +95,7 @@ MainForm::MainForm()
     move(0, 0, 19200, 10800);
 
     // Tabs: the three frames fill the tab control's page.
-    SSTabMain.move(0, 0, 19200, 10500);
+    SSTabMain.move(0, 45, 19200, 10500);
     for (Frame* f : {&frameStages, &frameChart, &frameSelectionTables}) {
         f->setContainer(&SSTabMain);
         f->move(60, 360, 19080, 10080);

@@ -256,6 +256,8 @@ TEST(MainWindowLayout, StartUpPlacesEveryRowAndCaption) {
     EXPECT_EQ(f.Frame_stage_fields.top(), 0);
     EXPECT_EQ(f.Frame_stage_fields.left(), 1670);
     EXPECT_EQ(f.HScroll_stages.top(), 5660);
+    EXPECT_EQ(f.SSTabMain.left(), 0);
+    EXPECT_EQ(f.SSTabMain.top(), 45);
     EXPECT_EQ(f.frameStages.top(), 330);
     EXPECT_EQ(f.frameChart.top(), 360);
     // The window was laid out before the rows were compacted: the input frame stands 100 below the frame's
