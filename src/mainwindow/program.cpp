@@ -9,9 +9,18 @@ Program::Program(form::Dialogs& dialogs, ProgramEnvironment env) : dialogs_(dial
     form_.screenHeight = env_.screenHeight;
     if (!env_.folderSource) env_.folderSource = std::make_shared<XdgFolderSource>(env_.programFolder);
     layout_.connectHandlers();
+    signalChain_.setMainWindowServices(this);
+    signalChain_.setStageEditorServices(&stageEditor_);
+    stageEditor_.setMainWindowServices(this);
+    stageEditor_.attach();
+    layout_.toggleStageEnabled = [this](int stage, bool force) { stageEditor_.toggleStageEnabled(stage, force); };
 }
 
 Program::~Program() = default;
+
+void Program::loadChartData() {}
+
+void Program::layoutMainWindow() { layout_.layoutMainWindow(); }
 
 OmviFS& Program::FileSystemUtil() {
     if (!fileSystemUtil_)

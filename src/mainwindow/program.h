@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/chainstate.h"
+#include "core/mainwindowservices.h"
+#include "core/signalchain.h"
 #include "devicelib/devicelists.h"
 #include "devicelib/partsdatabase.h"
 #include "devicelib/speclookup.h"
@@ -14,6 +16,7 @@
 #include "mainwindow/mainwindowlayout.h"
 #include "mainwindow/omvifs.h"
 #include "mainwindow/programfolders.h"
+#include "stageeditor/stageeditor.h"
 
 namespace vantrel::mainwindow {
 
@@ -26,7 +29,7 @@ struct ProgramEnvironment {
     std::shared_ptr<SpecialFolderSource> folderSource;
 };
 
-class Program {
+class Program : public core::MainWindowServices {
 public:
     Program(form::Dialogs& dialogs, ProgramEnvironment env);
     ~Program();
@@ -44,6 +47,9 @@ public:
     MainWindowLayout& layout() { return layout_; }
     // The file-system utility, made by the first folder lookup and kept for the run.
     OmviFS& FileSystemUtil();
+    // The signal chain core (recalculation, intake, chart points) and the stage editor.
+    core::SignalChain& signalChain() { return signalChain_; }
+    stageeditor::StageEditor& stageEditor() { return stageEditor_; }
     // The parts database, its version, the device lists and the specification lookup, and the flag that
     // silences the stage combos' handlers while the program changes them.
     devicelib::PartsDatabase& partsDatabase() { return partsDb_; }
@@ -51,6 +57,10 @@ public:
     devicelib::DeviceLists& deviceLists() { return deviceLists_; }
     devicelib::SpecLookup& specLookup() { return specLookup_; }
     devicelib::StageComboFlags& stageComboFlags() { return stageComboFlags_; }
+
+    // core::MainWindowServices: the chart reload (a no-op until the chart tab exists) and the layout.
+    void loadChartData() override;
+    void layoutMainWindow() override;
 
 private:
     form::Dialogs& dialogs_;
@@ -60,6 +70,8 @@ private:
     MainWindowLayout layout_{form_, chain_};
     ProgramFolders folders_;
     std::unique_ptr<OmviFS> fileSystemUtil_;
+    core::SignalChain signalChain_{form_, chain_, dialogs_};
+    stageeditor::StageEditor stageEditor_{form_, chain_, dialogs_, signalChain_};
     devicelib::PartsDatabase partsDb_{dialogs_};
     std::string DatabaseVersion_;
     devicelib::StageComboFlags stageComboFlags_;

@@ -13,8 +13,12 @@ using form::RuntimeError;
 void StageEditor::chainInputChange(form::TextBox& box) {
     try {
         const double v = core::parseNumber(box.text());
-        // The rewrite raises this handler again, nested; that run recalculates with the magnitude.
-        if (v < 0) box.setText(core::formatGeneral(std::fabs(v)));
+        // The rewrite raises this handler again, nested; that run recalculates with the magnitude. The caret
+        // goes after the digits so that typing goes on there ("-80" typed becomes 80, not 08).
+        if (v < 0) {
+            box.setText(core::formatGeneral(std::fabs(v)));
+            box.setSelStart(static_cast<int>(box.text().size()));
+        }
         core_.recalculateChain();
     } catch (const RuntimeError&) {
     }

@@ -23,6 +23,9 @@ TEST_F(ChainInputTest, NegativeChainInputBecomesItsMagnitude) {
     EXPECT_EQ(f.Text_Analysis_Bandwidth.text(), "3");
     EXPECT_EQ(recalculations(), 2) << "nested and outer run; the lone minus does nothing";
     EXPECT_EQ(f.Label_casc_Noise_Floor_dBm.caption(), "-76");  // -140.74 + 64.77
+    // Typing goes on after the rewritten digits.
+    type(f.Text_RMS_Backoff_Warning, "-80");
+    EXPECT_EQ(f.Text_RMS_Backoff_Warning.text(), "80");
     type(f.Text_Peak_to_Average_Ratio, "-6");
     EXPECT_EQ(f.Text_Peak_to_Average_Ratio.text(), "6");
     EXPECT_EQ(f.Text_Peak_Backoff_Stage(1).text(), "-1");

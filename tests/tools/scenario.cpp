@@ -1,0 +1,476 @@
+// Scenario driver: runs plain-text user stories against the headless program.
+//
+//   vantrel_scenario <file.txt>...
+//
+// Each file runs in a fresh program, with scripted dialogs, the "." number locale and temporary HOME and XDG
+// folders (with the sample parts database in the shared data folder). One action per line; `#` at the start
+// of a line, or after a blank outside quotes, starts a comment; (<i>) is the 0-based index of a control array
+// element and is left out for single controls; a text may be "quoted" (with \" \\ \r \n \t escapes).
+//
+//   type <Control>(<i>) <text>      focus, select all, type (an empty text deletes the selected text)
+//   key <Control>(<i>) Enter|Escape the key in the control (focused first if it is not)
+//   focus <Control>(<i>)            move the focus there (a refused move is no failure)
+//   click <Control>(<i>)            a click on a label, picture, button or menu item; into a box: focus
+//   pick <Control>(<i>) <item>      focus the combo and pick the item with that text
+//   answer <caption|text|path>      queues the answer of the next dialog that asks ("Cancel" cancels an
+//                                   input box, file or printer dialog)
+//   expect <Control>(<i>) <text>    text of a box or combo, caption of a label, frame, button or form
+//   expect-back <Control>(<i>) <0xBBGGRR>   background colour
+//   expect-fore <Control>(<i>) <0xBBGGRR>   text colour
+//   expect-enabled <Control>(<i>) true|false
+//   expect-focus <Control>(<i>)     the control has the focus
+//   expect-message <text>           the next message box shown (every message box must be expected)
+//   show <Control>(<i>)             prints the control's state
+//
+// Exit status 0 when every file passes; otherwise 1 after printing file:line of the first failure of each
+// failing file (a failed expect, an unexpected or unanswered dialog, an error that escaped a handler).
+#include <unistd.h>
+
+#include <charconv>
+#include <cctype>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "form/controls.h"
+#include "form/dialogs.h"
+#include "form/locale.h"
+#include "form/runtimeerror.h"
+#include "mainwindow/program.h"
+
+namespace fs = std::filesystem;
+using namespace vantrel;
+
+namespace {
+
+struct Failure {
+    int line = 0;
+    std::string message;
+};
+
+// Temporary HOME with the XDG folders the program expects; removed when the run ends.
+class TempHome {
+public:
+    TempHome() {
+        std::string templ = (fs::temp_directory_path() / "vantrel-scenario-XXXXXX").string();
+        if (!mkdtemp(templ.data())) throw std::runtime_error("cannot create a temporary folder");
+        root_ = templ;
+        setenv("HOME", root_.c_str(), 1);
+        setenv("XDG_DATA_HOME", (root_ / "share").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
+        unsetenv("XDG_DOCUMENTS_DIR");
+        const fs::path shared = root_ / "share" / "Tessoral" / "Vantrel";
+        fs::create_directories(shared);
+        fs::create_directories(root_ / "config");
+        fs::create_directories(root_ / "Documents" / "Tessoral" / "Vantrel");
+#ifdef VANTREL_SAMPLE_DB
+        if (fs::exists(VANTREL_SAMPLE_DB)) fs::copy_file(VANTREL_SAMPLE_DB, shared / "Vantrel_Database.db");
+#endif
+    }
+    ~TempHome() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    TempHome(const TempHome&) = delete;
+    TempHome& operator=(const TempHome&) = delete;
+
+private:
+    fs::path root_;
+};
+
+std::optional<form::MsgBoxResult> buttonOf(const std::string& caption) {
+    using R = form::MsgBoxResult;
+    for (R r : {R::OK, R::Cancel, R::Abort, R::Retry, R::Ignore, R::Yes, R::No})
+        if (form::buttonCaption(r) == caption) return r;
+    return std::nullopt;
+}
+
+bool offers(form::MsgBoxButtons buttons, form::MsgBoxResult r) {
+    using B = form::MsgBoxButtons;
+    using R = form::MsgBoxResult;
+    switch (buttons) {
+        case B::OKOnly: return r == R::OK;
+        case B::OKCancel: return r == R::OK || r == R::Cancel;
+        case B::AbortRetryIgnore: return r == R::Abort || r == R::Retry || r == R::Ignore;
+        case B::YesNoCancel: return r == R::Yes || r == R::No || r == R::Cancel;
+        case B::YesNo: return r == R::Yes || r == R::No;
+        case B::RetryCancel: return r == R::Retry || r == R::Cancel;
+    }
+    return false;
+}
+
+// Dialogs answered from the script; every message box is recorded for expect-message.
+class ScenarioDialogs : public form::Dialogs {
+public:
+    std::deque<std::string> answers;
+    std::deque<std::string> messages;      // shown, not yet expected
+    std::optional<std::string> unexpected; // the first dialog the script did not answer
+
+    form::MsgBoxResult msgBox(const std::string& text, form::MsgBoxButtons buttons, form::MsgBoxIcon,
+                              const std::string&) override {
+        messages.push_back(text);
+        if (!answers.empty()) {
+            if (auto r = buttonOf(answers.front()); r && offers(buttons, *r)) {
+                answers.pop_front();
+                return *r;
+            }
+        }
+        if (buttons == form::MsgBoxButtons::OKOnly) return form::MsgBoxResult::OK;
+        note("unanswered message box: " + text);
+        return offers(buttons, form::MsgBoxResult::Cancel) ? form::MsgBoxResult::Cancel : form::MsgBoxResult::No;
+    }
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string&, const std::string&) override {
+        return textAnswer("input box: " + prompt);
+    }
+    std::optional<std::string> openFile(const form::FileDialogRequest& r) override {
+        return textAnswer("open dialog: " + r.title);
+    }
+    std::optional<std::string> saveFile(const form::FileDialogRequest& r) override {
+        return textAnswer("save dialog: " + r.title);
+    }
+    bool choosePrinter(form::PrinterRequest& request) override {
+        auto a = textAnswer("printer dialog");
+        if (!a) return false;
+        request.outputFile = *a;
+        return true;
+    }
+
+private:
+    void note(const std::string& what) {
+        if (!unexpected) unexpected = what;
+    }
+    std::optional<std::string> textAnswer(const std::string& what) {
+        if (answers.empty()) {
+            note("unanswered " + what);
+            return std::nullopt;
+        }
+        std::string a = answers.front();
+        answers.pop_front();
+        if (a == "Cancel") return std::nullopt;
+        return a;
+    }
+};
+
+std::string trim(const std::string& s) {
+    std::size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    std::size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+// The argument text: quoted with escapes, or plain up to a comment.
+std::string argumentText(const std::string& rest) {
+    std::string s = trim(rest);
+    if (s.empty() || s[0] != '"') {
+        for (std::size_t k = 1; k < s.size(); ++k)
+            if (s[k] == '#' && (s[k - 1] == ' ' || s[k - 1] == '\t')) return trim(s.substr(0, k));
+        return s;
+    }
+    std::string out;
+    std::size_t k = 1;
+    for (; k < s.size() && s[k] != '"'; ++k) {
+        if (s[k] == '\\' && k + 1 < s.size()) {
+            char c = s[++k];
+            out += c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
+        } else {
+            out += s[k];
+        }
+    }
+    if (k >= s.size()) throw std::runtime_error("unterminated quoted text");
+    std::string after = trim(s.substr(k + 1));
+    if (!after.empty() && after[0] != '#') throw std::runtime_error("text after the closing quote");
+    return out;
+}
+
+std::string hexColor(form::Color c) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, c, 16);
+    std::string digits(buf, r.ptr);
+    for (char& ch : digits) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::size_t width = form::isSystemColor(c) ? 8 : 6;
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return "0x" + digits;
+}
+
+std::string textOf(const form::Control& c) {
+    using form::ControlKind;
+    switch (c.kind()) {
+        case ControlKind::TextBox: return static_cast<const form::TextBox&>(c).text();
+        case ControlKind::ComboBox: return static_cast<const form::ComboBox&>(c).text();
+        case ControlKind::Label: return static_cast<const form::Label&>(c).caption();
+        case ControlKind::Frame: return static_cast<const form::Frame&>(c).caption();
+        case ControlKind::CommandButton: return static_cast<const form::CommandButton&>(c).caption();
+        case ControlKind::MenuItem: return static_cast<const form::MenuItem&>(c).caption();
+        case ControlKind::Form: return static_cast<const form::Form&>(c).caption();
+        case ControlKind::PictureBox:
+        case ControlKind::Image: return static_cast<const form::PictureBox&>(c).picture();
+        default: throw std::runtime_error(c.qualifiedName() + " has no text");
+    }
+}
+
+class ScenarioRun {
+public:
+    ScenarioRun(std::string file, const std::string& programFolder) : file_(std::move(file)) {
+        mainwindow::ProgramEnvironment env;
+        env.programFolder = programFolder;
+        program_ = std::make_unique<mainwindow::Program>(dialogs_, env);
+    }
+
+    std::optional<Failure> run() {
+        std::ifstream in(file_);
+        if (!in) return Failure{0, "cannot read the file"};
+        if (auto f = guarded(0, [&] { program_->start(); })) return f;
+        if (auto f = checkDialogs(0)) return f;
+        std::string line;
+        int number = 0;
+        while (std::getline(in, line)) {
+            ++number;
+            std::string s = trim(line);
+            if (s.empty() || s[0] == '#') continue;
+            if (auto f = guarded(number, [&] { command(number, s); })) return f;
+            if (failure_) return failure_;
+            if (auto f = checkDialogs(number)) return f;
+        }
+        if (!dialogs_.messages.empty()) return Failure{lastAction_, "message box not expected: " + dialogs_.messages.front()};
+        if (!dialogs_.answers.empty()) return Failure{number, "answer never asked for: " + dialogs_.answers.front()};
+        return std::nullopt;
+    }
+
+private:
+    template <class F>
+    std::optional<Failure> guarded(int line, F f) {
+        try {
+            f();
+        } catch (const form::RuntimeError& e) {
+            return Failure{line, "run-time error " + std::to_string(e.number()) + " escaped: " + e.description()};
+        } catch (const std::exception& e) {
+            return Failure{line, e.what()};
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Failure> checkDialogs(int line) {
+        if (dialogs_.unexpected) return Failure{line, *dialogs_.unexpected};
+        return std::nullopt;
+    }
+
+    void fail(int line, std::string message) {
+        if (!failure_) failure_ = Failure{line, std::move(message)};
+    }
+
+    // "Name(i)" at the start of rest; rest keeps what follows.
+    form::Control& control(std::string& rest) {
+        rest = trim(rest);
+        std::size_t end = rest.find_first_of(" \t");
+        std::string ref = rest.substr(0, end);
+        rest = end == std::string::npos ? std::string() : rest.substr(end);
+        std::string name = ref;
+        int index = -1;
+        if (std::size_t open = ref.find('('); open != std::string::npos) {
+            if (ref.back() != ')') throw std::runtime_error("bad control reference: " + ref);
+            name = ref.substr(0, open);
+            const std::string digits = ref.substr(open + 1, ref.size() - open - 2);
+            auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+            if (ec != std::errc() || p != digits.data() + digits.size())
+                throw std::runtime_error("bad control index: " + ref);
+        }
+        form::Control* c = program_->mainForm().find(name, index);
+        if (!c) throw std::runtime_error("no control " + ref);
+        return *c;
+    }
+
+    // A user's focus move into c; false (with a failure) when it cannot happen.
+    bool focusInto(int line, form::Control& c) {
+        if (c.hasFocus()) return true;
+        try {
+            if (!program_->mainForm().moveFocus(c)) {
+                fail(line, "the focus did not move to " + c.qualifiedName());
+                return false;
+            }
+        } catch (const form::RuntimeError&) {
+            fail(line, c.qualifiedName() + " cannot take the focus");
+            return false;
+        }
+        return true;
+    }
+
+    void typeInto(int line, form::Control& c, const std::string& text) {
+        if (!focusInto(line, c)) return;
+        if (c.kind() == form::ControlKind::TextBox) {
+            auto& box = static_cast<form::TextBox&>(c);
+            box.selectAll();
+            if (text.empty()) box.userKey(form::vbKeyBack);
+            box.userType(text);
+        } else if (c.kind() == form::ControlKind::ComboBox) {
+            auto& combo = static_cast<form::ComboBox&>(c);
+            // The first key replaces the whole (selected) text; the rest are appended.
+            if (text.empty()) {
+                combo.userEdit("");
+                return;
+            }
+            std::size_t n = 1;
+            while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+            int key = static_cast<unsigned char>(text[0]) < 0x80 ? text[0] : 0x100;
+            if (combo.onKeyPress) combo.onKeyPress(key);
+            if (key != 0) combo.userEdit(text.substr(0, n));
+            combo.userType(text.substr(n));
+        } else {
+            fail(line, c.qualifiedName() + " takes no typing");
+        }
+    }
+
+    void command(int line, const std::string& s) {
+        std::size_t sp = s.find_first_of(" \t");
+        const std::string verb = s.substr(0, sp);
+        std::string rest = sp == std::string::npos ? std::string() : s.substr(sp);
+        const bool isExpect = verb.rfind("expect", 0) == 0 || verb == "show" || verb == "answer";
+        if (!isExpect) {
+            if (!dialogs_.messages.empty()) {
+                fail(lastAction_, "message box not expected: " + dialogs_.messages.front());
+                return;
+            }
+            lastAction_ = line;
+        }
+
+        if (verb == "answer") {
+            dialogs_.answers.push_back(argumentText(rest));
+        } else if (verb == "expect-message") {
+            const std::string want = argumentText(rest);
+            if (dialogs_.messages.empty()) return fail(line, "no message box was shown; expected: " + want);
+            const std::string got = dialogs_.messages.front();
+            dialogs_.messages.pop_front();
+            if (got != want) fail(line, "message box \"" + got + "\", expected \"" + want + "\"");
+        } else if (verb == "type") {
+            form::Control& c = control(rest);
+            typeInto(line, c, argumentText(rest));
+        } else if (verb == "key") {
+            form::Control& c = control(rest);
+            const std::string k = argumentText(rest);
+            int code = k == "Enter" ? form::vbKeyReturn : k == "Escape" ? form::vbKeyEscape : -1;
+            if (code < 0) return fail(line, "unknown key " + k);
+            if (!focusInto(line, c)) return;
+            if (c.kind() == form::ControlKind::TextBox) static_cast<form::TextBox&>(c).userKey(code);
+            else if (c.kind() == form::ControlKind::ComboBox) static_cast<form::ComboBox&>(c).userKey(code);
+            else fail(line, c.qualifiedName() + " takes no keys");
+        } else if (verb == "focus") {
+            form::Control& c = control(rest);
+            try {
+                program_->mainForm().moveFocus(c);
+            } catch (const form::RuntimeError&) {
+                fail(line, c.qualifiedName() + " cannot take the focus");
+            }
+        } else if (verb == "click") {
+            form::Control& c = control(rest);
+            switch (c.kind()) {
+                case form::ControlKind::Label: static_cast<form::Label&>(c).userClick(); break;
+                case form::ControlKind::PictureBox:
+                case form::ControlKind::Image: static_cast<form::PictureBox&>(c).userClick(); break;
+                case form::ControlKind::CommandButton: static_cast<form::CommandButton&>(c).userClick(); break;
+                case form::ControlKind::MenuItem: static_cast<form::MenuItem&>(c).userClick(); break;
+                case form::ControlKind::TextBox:
+                case form::ControlKind::ComboBox: focusInto(line, c); break;
+                default: fail(line, c.qualifiedName() + " cannot be clicked");
+            }
+        } else if (verb == "pick") {
+            form::Control& c = control(rest);
+            if (c.kind() != form::ControlKind::ComboBox) return fail(line, c.qualifiedName() + " is no combo box");
+            auto& combo = static_cast<form::ComboBox&>(c);
+            const std::string item = argumentText(rest);
+            int index = -1;
+            for (int k = 0; k < combo.listCount(); ++k)
+                if (combo.list(k) == item) {
+                    index = k;
+                    break;
+                }
+            if (index < 0) return fail(line, c.qualifiedName() + " has no item \"" + item + "\"");
+            if (focusInto(line, c)) combo.userPick(index);
+        } else if (verb == "expect") {
+            form::Control& c = control(rest);
+            const std::string want = argumentText(rest);
+            const std::string got = textOf(c);
+            if (got != want) fail(line, c.qualifiedName() + " is \"" + got + "\", expected \"" + want + "\"");
+        } else if (verb == "expect-back" || verb == "expect-fore") {
+            form::Control& c = control(rest);
+            std::string hex = argumentText(rest);
+            if (hex.rfind("0x", 0) == 0 || hex.rfind("0X", 0) == 0) hex = hex.substr(2);
+            std::uint32_t want = 0;
+            auto [p, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), want, 16);
+            if (ec != std::errc() || p != hex.data() + hex.size()) return fail(line, "bad colour " + hex);
+            const form::Color got = verb == "expect-back" ? c.backColor() : c.foreColor();
+            if (got != want)
+                fail(line, c.qualifiedName() + (verb == "expect-back" ? " background " : " text colour ") +
+                               hexColor(got) + ", expected " + hexColor(want));
+        } else if (verb == "expect-enabled") {
+            form::Control& c = control(rest);
+            const std::string want = argumentText(rest);
+            if (want != "true" && want != "false") return fail(line, "expect-enabled takes true or false");
+            if (c.enabled() != (want == "true"))
+                fail(line, c.qualifiedName() + (c.enabled() ? " is enabled" : " is disabled"));
+        } else if (verb == "expect-focus") {
+            form::Control& c = control(rest);
+            if (!c.hasFocus()) {
+                form::Control* a = program_->mainForm().activeControl();
+                fail(line, "the focus is on " + (a ? a->qualifiedName() : std::string("nothing")) + ", expected " +
+                               c.qualifiedName());
+            }
+        } else if (verb == "show") {
+            form::Control& c = control(rest);
+            std::string text;
+            try {
+                text = textOf(c);
+            } catch (const std::exception&) {
+            }
+            std::cout << file_ << ":" << line << ": " << c.qualifiedName() << " \"" << text << "\" back "
+                      << hexColor(c.backColor()) << " fore " << hexColor(c.foreColor())
+                      << (c.visible() ? " visible" : " hidden") << (c.enabled() ? " enabled" : " disabled")
+                      << (c.hasFocus() ? " focused" : "") << "\n";
+        } else {
+            fail(line, "unknown command " + verb);
+        }
+    }
+
+    std::string file_;
+    ScenarioDialogs dialogs_;
+    std::unique_ptr<mainwindow::Program> program_;
+    std::optional<Failure> failure_;
+    int lastAction_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: vantrel_scenario <scenario.txt>...\n";
+        return 2;
+    }
+    std::error_code ec;
+    const fs::path exe = fs::canonical("/proc/self/exe", ec);
+    const std::string programFolder = ec ? fs::current_path().string() : exe.parent_path().string();
+    form::setNumberLocale(form::NumberLocale{'.'});
+
+    int status = 0;
+    for (int k = 1; k < argc; ++k) {
+        std::optional<Failure> f;
+        try {
+            TempHome home;
+            ScenarioRun run(argv[k], programFolder);
+            f = run.run();
+        } catch (const std::exception& e) {
+            f = Failure{0, e.what()};
+        }
+        if (f) {
+            std::cout.flush();
+            std::cerr << argv[k] << ":" << f->line << ": " << f->message << "\n";
+            status = 1;
+        } else {
+            std::cout << argv[k] << ": passed\n";
+        }
+    }
+    return status;
+}
