@@ -564,6 +564,15 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
             if (c->kind() == ControlKind::Label) guard([&] { static_cast<form::Label*>(c)->userClick(); });
             else if (c->kind() == ControlKind::PictureBox) guard([&] { static_cast<form::PictureBox*>(c)->userClick(); });
             return false;
+        case QEvent::Move:
+            // The user moved the window: the model keeps its place, so the next layout centres on it.
+            if (c == &form_ && !syncing() && window_->isWindow()) {
+                const QPoint p = window_->pos();
+                form::Twips lt = p.x() * TwipsPerPixel, tt = p.y() * TwipsPerPixel;
+                if (lt != form_.left() || tt != form_.top())
+                    guard([&] { form_.move(lt, tt, form_.width(), form_.height()); });
+            }
+            return false;
         case QEvent::Resize:
             if (c == &form_ && !syncing()) {
                 auto* re = static_cast<QResizeEvent*>(event);

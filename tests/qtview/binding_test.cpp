@@ -134,6 +134,14 @@ TEST(QtBinding, ColoursAndGeometryFollowTheModel) {
     EXPECT_FALSE(w.edit(w.b)->isVisible());
 }
 
+TEST(QtBinding, AWindowMovedByTheUserKeepsItsPlaceInTheModel) {
+    Window w;
+    w.view->window()->move(40, 60);
+    QTest::qWait(20);
+    EXPECT_EQ(w.form.left(), 600);
+    EXPECT_EQ(w.form.top(), 900);
+}
+
 TEST(QtBinding, FileFiltersBecomeQtFilters) {
     EXPECT_EQ(toQtFilter("Signal Chain Files (*.sgc)|*.sgc|All Files (*.*)|*.*").toStdString(),
               "Signal Chain Files (*.sgc);;All Files (*)");
