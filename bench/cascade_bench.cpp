@@ -42,7 +42,8 @@ void fillChain(core::ChainState& chain) {
 
 class SilentDialogs : public form::Dialogs {
 public:
-    form::MsgBoxResult msgBox(const std::string&, form::MsgBoxButtons, form::MsgBoxIcon, const std::string&) override {
+    form::MsgBoxResult msgBox(const std::string&, form::MsgBoxButtons, form::MsgBoxIcon,
+                              const std::string&) override {
         return form::MsgBoxResult::OK;
     }
     std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {

@@ -8,7 +8,9 @@
 namespace vantrel::core {
 
 namespace {
-double p10(double exponent) { return std::pow(10.0, exponent); }
+double p10(double exponent) {
+    return std::pow(10.0, exponent);
+}
 
 // Square root that keeps the previous value where the product is negative.
 void sqrtInto(double& target, double product, double scale) {
@@ -82,7 +84,8 @@ void computeChainSummary(CascadeResult& c, double pin, double bandwidthHz, doubl
              c.OutputPower;
     c.IMD = 2 * (c.OutputPower - 3 - c.OIP3);
     c.SNR = pin + ThermalNoiseDensity_dBmHz - c.NF - 10 * lb;
-    c.SFDR = SfdrSlope * (c.OIP3 - (c.PowerGain + c.NF + 30 + 10 * (lb + log10OrZero(ThermalNoiseDensity_WHz))));
+    c.SFDR =
+        SfdrSlope * (c.OIP3 - (c.PowerGain + c.NF + 30 + 10 * (lb + log10OrZero(ThermalNoiseDensity_WHz))));
     c.RxSensitivity = 10 * lb + c.NoiseDensity + minSn - c.PowerGain;
     c.NoiseFloor = 10 * lb + c.NoiseDensity;
 }

@@ -7,11 +7,11 @@
 namespace vantrel::core {
 
 // Constants of the cascade and the chain summary.
-inline constexpr double ThermalNoiseDensity_dBmHz = 173.8;  // -173.8 dBm/Hz
-inline constexpr double ThermalNoiseDensity_WHz = 4.14e-21; // W/Hz, SFDR only
+inline constexpr double ThermalNoiseDensity_dBmHz = 173.8;   // -173.8 dBm/Hz
+inline constexpr double ThermalNoiseDensity_WHz = 4.14e-21;  // W/Hz, SFDR only
 inline constexpr double SfdrSlope = 0.6666;
-inline constexpr double AclrParFactor = 1.6;                 // dB per dB of peak-to-average ratio
-inline constexpr double AclrOffset = 20.75;                  // dB
+inline constexpr double AclrParFactor = 1.6;  // dB per dB of peak-to-average ratio
+inline constexpr double AclrOffset = 20.75;   // dB
 
 // One cascade step with stage figures s. first: starts the cascade from pin (dBm); otherwise extends it
 // through the mismatch between PrevStageZout and s.Zin. par: peak-to-average ratio, dB.

@@ -30,6 +30,8 @@ ChartData& ChartData_Collection::Add(const ChartData& point) {
     return points_.back();
 }
 
-void ChartData_Collection::TearDown() { std::vector<ChartData>().swap(points_); }
+void ChartData_Collection::TearDown() {
+    std::vector<ChartData>().swap(points_);
+}
 
 }  // namespace vantrel::core

@@ -8,14 +8,14 @@ namespace vantrel::core {
 
 // One chart point; doubles are stored rounded to 2 decimals by the cascade.
 struct ChartData {
-    std::string msPartType;    // text of the stage's Combo_devType
-    std::string msPartNr;      // text of the stage's Combo_part
-    double mdPRMS_dBm = 0;     // dBm, cascaded output power after the stage
-    double mdPPEAK_dBm = 0;    // dBm, output power plus the PEP-to-RMS ratio
-    double mdIP3_dBm = 0;      // dBm, cascaded OIP3 after the stage
-    double mdP1dB_dBm = 0;     // dBm, cascaded OP1dB after the stage
-    double mdIMD_dBc = 0;      // dBc, 2 * (output power - 3 - OIP3)
-    double mdNoise_dBm = 0;    // dBm, output noise in the analysis bandwidth
+    std::string msPartType;  // text of the stage's Combo_devType
+    std::string msPartNr;    // text of the stage's Combo_part
+    double mdPRMS_dBm = 0;   // dBm, cascaded output power after the stage
+    double mdPPEAK_dBm = 0;  // dBm, output power plus the PEP-to-RMS ratio
+    double mdIP3_dBm = 0;    // dBm, cascaded OIP3 after the stage
+    double mdP1dB_dBm = 0;   // dBm, cascaded OP1dB after the stage
+    double mdIMD_dBc = 0;    // dBc, 2 * (output power - 3 - OIP3)
+    double mdNoise_dBm = 0;  // dBm, output noise in the analysis bandwidth
 };
 
 // Ordered points at 1-based positions 1..Count; the collection keeps its own copies.

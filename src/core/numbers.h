@@ -25,7 +25,8 @@ double roundToUnlimited(double value, int n);
 // "P1dB" -> OP1dB - PowerGain + 1; any other kind (compared exactly) gives 0. Stage must be valid.
 double calcStageInputReferred(const ChainState& chain, int stage, std::string_view kind);
 
-// The same two formulas on the cascade (Cascade.OIP3, Cascade.OP1dB, Cascade.PowerGain), rounded to 1 decimal.
+// The same two formulas on the cascade (Cascade.OIP3, Cascade.OP1dB, Cascade.PowerGain), rounded to 1
+// decimal.
 double calcCascadeInputReferred(const ChainState& chain, std::string_view kind);
 
 // Output-referred figure from the stage's stored entry, not rounded: "IP3" -> OIP3 + PowerGain,

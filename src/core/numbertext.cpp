@@ -12,15 +12,19 @@ namespace vantrel::core {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // One number recognised at the start of a text, rewritten for std::from_chars.
 struct Scan {
-    std::size_t end = 0;       // position after the number
-    std::string normalized;    // sign, digits, '.', exponent
-    bool allZero = true;       // no non-zero digit in the mantissa
-    long magnitude = 0;        // decimal exponent of the leading non-zero digit (approximate, saturated)
+    std::size_t end = 0;     // position after the number
+    std::string normalized;  // sign, digits, '.', exponent
+    bool allZero = true;     // no non-zero digit in the mantissa
+    long magnitude = 0;      // decimal exponent of the leading non-zero digit (approximate, saturated)
 };
 
 // Recognises sign, mantissa and exponent from pos; false when no mantissa digit is there. The exponent is
@@ -47,8 +51,10 @@ bool scanNumber(std::string_view s, std::size_t pos, char sep, Scan& out) {
         while (j < s.size() && isDigit(s[j])) {
             frac += s[j];
             if (!seenNonZero) {
-                if (s[j] == '0') ++leadingFractionZeros;
-                else seenNonZero = true;
+                if (s[j] == '0')
+                    ++leadingFractionZeros;
+                else
+                    seenNonZero = true;
             }
             ++j;
         }
@@ -103,7 +109,8 @@ double convert(const Scan& sc, bool overflowThrows) {
     if (ec == std::errc::result_out_of_range || (ec == std::errc() && std::isinf(v))) {
         if (sc.magnitude > 0) {
             if (overflowThrows) throw form::RuntimeError(form::errOverflow);
-            return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+            return negative ? -std::numeric_limits<double>::infinity()
+                            : std::numeric_limits<double>::infinity();
         }
         return negative ? -0.0 : 0.0;
     }
@@ -179,9 +186,13 @@ std::string format(double v, char sep, bool leadingZero) {
 
 }  // namespace
 
-double parseNumber(std::string_view text, char decimalSeparator) { return parseStrict(text, decimalSeparator); }
+double parseNumber(std::string_view text, char decimalSeparator) {
+    return parseStrict(text, decimalSeparator);
+}
 
-double parseNumber(std::string_view text) { return parseStrict(text, form::numberLocale().decimalSeparator); }
+double parseNumber(std::string_view text) {
+    return parseStrict(text, form::numberLocale().decimalSeparator);
+}
 
 double leadingNumber(std::string_view text, char decimalSeparator) {
     std::size_t i = 0;
@@ -195,13 +206,21 @@ double leadingNumber(std::string_view text, char decimalSeparator) {
     }
 }
 
-double leadingNumber(std::string_view text) { return leadingNumber(text, form::numberLocale().decimalSeparator); }
+double leadingNumber(std::string_view text) {
+    return leadingNumber(text, form::numberLocale().decimalSeparator);
+}
 
-std::string formatGeneral(double v, char decimalSeparator) { return format(v, decimalSeparator, true); }
+std::string formatGeneral(double v, char decimalSeparator) {
+    return format(v, decimalSeparator, true);
+}
 
-std::string formatGeneral(double v) { return format(v, form::numberLocale().decimalSeparator, true); }
+std::string formatGeneral(double v) {
+    return format(v, form::numberLocale().decimalSeparator, true);
+}
 
-std::string formatFileNumber(double v) { return format(v, '.', false); }
+std::string formatFileNumber(double v) {
+    return format(v, '.', false);
+}
 
 double parseFileNumber(std::string_view text) {
     std::size_t a = 0, b = text.size();

@@ -18,7 +18,9 @@ using form::RuntimeError;
 
 namespace {
 
-std::string shown(double v, int decimals) { return formatGeneral(roundTo(v, decimals)); }
+std::string shown(double v, int decimals) {
+    return formatGeneral(roundTo(v, decimals));
+}
 
 // A figure that would overflow is an error (6) rather than an infinity in a record.
 double finite(double v) {
@@ -26,7 +28,9 @@ double finite(double v) {
     return v;
 }
 
-double pow10Checked(double exponent) { return finite(std::pow(10.0, exponent)); }
+double pow10Checked(double exponent) {
+    return finite(std::pow(10.0, exponent));
+}
 
 // A warning level that holds no number counts as 0 dB.
 double warningLevel(const form::TextBox& box) {
@@ -58,8 +62,9 @@ void SignalChain::recalculateChain() {
     in.peakWarning = warningLevel(f.Text_Peak_Backoff_Warning);
 
     const bool isTx = chain_.TxRxMode == "Tx";
-    const int n = std::min<int>({chain_.NumStages, chain_.MaxStages, static_cast<int>(chain_.StageSpecs.size()),
-                                 static_cast<int>(chain_.StageDevices.size()), f.Label_stage.count()});
+    const int n =
+        std::min<int>({chain_.NumStages, chain_.MaxStages, static_cast<int>(chain_.StageSpecs.size()),
+                       static_cast<int>(chain_.StageDevices.size()), f.Label_stage.count()});
     bool first = true;
     for (int i = 0; i < n; ++i) {
         if (isStageInUse(chain_, i) && chain_.StageDevices[static_cast<std::size_t>(i)].Enabled) {
@@ -113,11 +118,12 @@ void SignalChain::cascadeStage(int stage, bool first, bool isTx, const StepInput
 
 void SignalChain::blankResults() {
     form::MainForm& f = form_;
-    for (form::Label* l : {&f.Label_casc_gain, &f.Label_Casc_IMD, &f.Label_casc_Pout, &f.Label_casc_IP3Out,
-                           &f.Label_casc_IP3In, &f.Label_casc_P1Out, &f.Label_casc_P1In, &f.Label_casc_NF,
-                           &f.Label_casc_nd, &f.Label_casc_Pconsm, &f.Label_Casc_ACLR, &f.Label_Casc_SFDR,
-                           &f.Label_casc_Vorms, &f.Label_Casc_Vopp, &f.Label_Casc_nd_nv_per_rt_hz, &f.Label_casc_SNR,
-                           &f.Label_casc_Noise_Floor_dBm, &f.Label_Casc_Rx_Sensitivity, &f.Label_Casc_Voltage_Gain})
+    for (form::Label* l :
+         {&f.Label_casc_gain, &f.Label_Casc_IMD, &f.Label_casc_Pout, &f.Label_casc_IP3Out,
+          &f.Label_casc_IP3In, &f.Label_casc_P1Out, &f.Label_casc_P1In, &f.Label_casc_NF, &f.Label_casc_nd,
+          &f.Label_casc_Pconsm, &f.Label_Casc_ACLR, &f.Label_Casc_SFDR, &f.Label_casc_Vorms,
+          &f.Label_Casc_Vopp, &f.Label_Casc_nd_nv_per_rt_hz, &f.Label_casc_SNR, &f.Label_casc_Noise_Floor_dBm,
+          &f.Label_Casc_Rx_Sensitivity, &f.Label_Casc_Voltage_Gain})
         l->setCaption("");
 }
 
@@ -184,10 +190,11 @@ void SignalChain::showResults(const StepInputs& in, double minSn) {
 
 void SignalChain::reportIntakeError(const RuntimeError& e, int stage, const std::string& group) {
     const std::string crlf = "\r\n";
-    dialogs_.msgBox("Unexpected run-time error '" + formatGeneral(e.number()) + "':" + crlf + "  " + e.description() +
-                        crlf + crlf + "Encountered when reading custom specifications from stage " +
-                        formatGeneral(stage + 1) + "." + crlf + crlf + "Please check your " + "entries for " + group +
-                        ".",
+    dialogs_.msgBox("Unexpected run-time error '" + formatGeneral(e.number()) + "':" + crlf + "  " +
+                        e.description() + crlf + crlf +
+                        "Encountered when reading custom specifications from stage " +
+                        formatGeneral(stage + 1) + "." + crlf + crlf + "Please check your " + "entries for " +
+                        group + ".",
                     form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Exclamation, "Unexpected Run-time Error");
 }
 
@@ -241,7 +248,8 @@ bool SignalChain::readStageSpecFromFields(int stage) {
           [&] {
               if (s.Zin == 0 || s.Zout == 0) return;
               const double ratio = s.Zin / s.Zout;
-              if (ratio < 0) throw RuntimeError(form::errInvalidProcedureCall);  // square root of a negative ratio
+              if (ratio < 0)
+                  throw RuntimeError(form::errInvalidProcedureCall);  // square root of a negative ratio
               s.VoltageGain = finite(s.PowerGain - 20 * log10OrZero(std::sqrt(ratio)));
               f.Text_Vgain(stage).setText(shown(s.VoltageGain, 1));
           }});
@@ -262,9 +270,9 @@ bool SignalChain::readStageSpecFromFields(int stage) {
                   [&] { s.OP1dB_W = pow10Checked((s.OP1dB - 30) / 10); }});
     step("Noise Figure",
          {[&] { s.NF = read(f.Text_NF(stage)); }, [&] { s.NoiseFactor = pow10Checked(s.NF / 10); }});
-    step("Voltage and Current Supplies", {[&] { s.Vcc = read(f.Text_Vcc(stage)); },
-                                          [&] { s.Isup = read(f.Text_Isup(stage)); },
-                                          [&] { s.DcPower = finite(s.Isup / 1000 * s.Vcc); }});
+    step("Voltage and Current Supplies",
+         {[&] { s.Vcc = read(f.Text_Vcc(stage)); }, [&] { s.Isup = read(f.Text_Isup(stage)); },
+          [&] { s.DcPower = finite(s.Isup / 1000 * s.Vcc); }});
 
     const bool result = ok;
     try {

@@ -60,7 +60,8 @@ std::int16_t findInStageList(const std::string& text, const StageList& list) {
 std::int16_t findValueInStageList(double value, const StageList& list) {
     const int n = std::min<int>(list.Count, static_cast<int>(list.Items.size()));
     for (int k = 1; k < n; ++k)
-        if (parseNumber(list.Items[static_cast<std::size_t>(k)]) == value) return static_cast<std::int16_t>(k);
+        if (parseNumber(list.Items[static_cast<std::size_t>(k)]) == value)
+            return static_cast<std::int16_t>(k);
     return 0;
 }
 

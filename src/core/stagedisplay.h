@@ -29,7 +29,8 @@ std::int16_t findInStageList(const std::string& text, const StageList& list);
 std::int16_t findValueInStageList(double value, const StageList& list);
 
 // Copies the symbol of the device type's template picture of the main window into picture. "Device" and
-// "Temp Part" give the blank symbol; a type without a symbol (or whose template is missing) leaves it as it was.
+// "Temp Part" give the blank symbol; a type without a symbol (or whose template is missing) leaves it as it
+// was.
 void setStagePicture(form::MainForm& form, const std::string& deviceType, form::PictureBox& picture);
 
 // The name of the template picture box of a device type, or "" when the type has no symbol.

@@ -31,7 +31,9 @@ void StageEditor::Text_Pin_Change() {
     }
 }
 
-void StageEditor::selectAllOnFocus(form::TextBox& box) { box.selectAll(); }
+void StageEditor::selectAllOnFocus(form::TextBox& box) {
+    box.selectAll();
+}
 
 void StageEditor::Text_num_stage_KeyPress(int& keyAscii) {
     try {
@@ -61,10 +63,11 @@ void StageEditor::Text_num_stage_LostFocus() {
             return;
         }
         const std::string crlf = "\r\n";
-        dialogs_.msgBox("Unexpected run-time error '" + core::formatGeneral(e.number()) + "':" + crlf + "  " +
-                            e.description() + crlf + crlf + "Encountered when reading number of stages to use. " +
-                            crlf + crlf + "Please check your " + "entry for the number of stages.",
-                        form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Exclamation, "Unexpected Run-time Error");
+        dialogs_.msgBox(
+            "Unexpected run-time error '" + core::formatGeneral(e.number()) + "':" + crlf + "  " +
+                e.description() + crlf + crlf + "Encountered when reading number of stages to use. " + crlf +
+                crlf + "Please check your " + "entry for the number of stages.",
+            form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Exclamation, "Unexpected Run-time Error");
     }
 }
 

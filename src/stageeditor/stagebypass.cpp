@@ -13,10 +13,12 @@ void StageEditor::toggleStageEnabled(int stage, bool forceEnable) {
     form::Label& head = f.Label_stage(stage);
     head.setBackColor(d.Enabled ? form::colorStageEnabled : form::colorLightGrey);
     head.setForeColor(d.Enabled ? form::vbButtonText : form::vbGrayText);
-    form::Control* controls[] = {&f.Text_freq(stage),   &f.Text_Isup(stage),       &f.Text_NF(stage),
-                                 &f.Text_OIP3(stage),   &f.Text_OP1dB(stage),      &f.Text_Pgain(stage),
-                                 &f.Text_Vcc(stage),    &f.Text_Vgain(stage),      &f.Text_Zin(stage),
-                                 &f.Text_Zout(stage),   &f.Combo_gain(stage),      &f.Text_Pout_Stage(stage),
+    form::Control* controls[] = {&f.Text_freq(stage),        &f.Text_Isup(stage),
+                                 &f.Text_NF(stage),          &f.Text_OIP3(stage),
+                                 &f.Text_OP1dB(stage),       &f.Text_Pgain(stage),
+                                 &f.Text_Vcc(stage),         &f.Text_Vgain(stage),
+                                 &f.Text_Zin(stage),         &f.Text_Zout(stage),
+                                 &f.Combo_gain(stage),       &f.Text_Pout_Stage(stage),
                                  &f.Text_RMS_Backoff(stage), &f.Text_Peak_Backoff_Stage(stage)};
     for (form::Control* c : controls) c->setEnabled(d.Enabled);
     if (forceEnable) return;

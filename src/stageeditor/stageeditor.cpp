@@ -26,15 +26,16 @@ StageEditor::StageEditor(form::MainForm& form, core::ChainState& chain, form::Di
     : form_(form), chain_(chain), dialogs_(dialogs), core_(core) {}
 
 void StageEditor::showNumericDataMessage() {
-    dialogs_.msgBox("Please Ensure that all Numeric Data Fields Contain Numeric Data\r", form::MsgBoxButtons::OKOnly,
-                    form::MsgBoxIcon::None, "");
+    dialogs_.msgBox("Please Ensure that all Numeric Data Fields Contain Numeric Data\r",
+                    form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::None, "");
 }
 
 void StageEditor::attach() {
     form::MainForm& f = form_;
     const int n = f.Label_stage.count();
     for (int i = 0; i < n; ++i) {
-        for (FigureBox b : {FigureBox::Zin, FigureBox::Zout, FigureBox::NF, FigureBox::Vcc, FigureBox::Isup}) {
+        for (FigureBox b :
+             {FigureBox::Zin, FigureBox::Zout, FigureBox::NF, FigureBox::Vcc, FigureBox::Isup}) {
             form::TextBox& t = figureBoxControl(b, i);
             t.onGotFocus = guarded([this, b, i] { figureGotFocus(b, i); });
             t.onKeyPress = guarded([this, b, i](int& key) { figureKeyPress(b, i, key); });
@@ -49,11 +50,13 @@ void StageEditor::attach() {
         f.Text_Vgain(i).onGotFocus = guarded([this, i] { outputGotFocus(OutputBox::Vgain, i); });
         f.Text_Pout_Stage(i).onGotFocus = guarded([this, i] { outputGotFocus(OutputBox::Pout, i); });
         f.Text_RMS_Backoff(i).onGotFocus = guarded([this, i] { outputGotFocus(OutputBox::RmsBackoff, i); });
-        f.Text_Peak_Backoff_Stage(i).onGotFocus = guarded([this, i] { outputGotFocus(OutputBox::PeakBackoff, i); });
+        f.Text_Peak_Backoff_Stage(i).onGotFocus =
+            guarded([this, i] { outputGotFocus(OutputBox::PeakBackoff, i); });
         f.Label_stage(i).onClick = guarded([this, i] { Label_stage_Click(i); });
     }
-    for (form::TextBox* t : {&f.Text_Analysis_Bandwidth, &f.Text_Peak_to_Average_Ratio, &f.Text_RMS_Backoff_Warning,
-                             &f.Text_Peak_Backoff_Warning, &f.Text_Min_SN_For_Demodulation})
+    for (form::TextBox* t :
+         {&f.Text_Analysis_Bandwidth, &f.Text_Peak_to_Average_Ratio, &f.Text_RMS_Backoff_Warning,
+          &f.Text_Peak_Backoff_Warning, &f.Text_Min_SN_For_Demodulation})
         t->onChange = guarded([this, t] { chainInputChange(*t); });
     f.Text_Pin.onChange = guarded([this] { Text_Pin_Change(); });
     f.Text_Pin.onGotFocus = guarded([this] { selectAllOnFocus(form_.Text_Pin); });

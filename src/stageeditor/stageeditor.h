@@ -25,7 +25,8 @@ enum class OutputBox { Vgain, Pout, RmsBackoff, PeakBackoff };
 
 class StageEditor : public core::StageEditorServices {
 public:
-    StageEditor(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs, core::SignalChain& core);
+    StageEditor(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs,
+                core::SignalChain& core);
 
     // The main window's layout, called by applyNumberOfStages (null: no new layout).
     void setMainWindowServices(core::MainWindowServices* s) { mainWindow_ = s; }

@@ -21,25 +21,35 @@ struct FigureMember {
 
 FigureMember member(FigureBox b) {
     switch (b) {
-        case FigureBox::Zin: return {&StageSpec::Zin, "Input Impedance must be a positive value"};
-        case FigureBox::Zout: return {&StageSpec::Zout, "Output Impedance must be a positive value"};
-        case FigureBox::NF: return {&StageSpec::NF, "Noise Figure must be a positive value"};
-        case FigureBox::Vcc: return {&StageSpec::Vcc, "Supply Voltage must be a positive value"};
-        case FigureBox::Isup: return {&StageSpec::Isup, "Supply Current must be a positive value"};
+        case FigureBox::Zin:
+            return {&StageSpec::Zin, "Input Impedance must be a positive value"};
+        case FigureBox::Zout:
+            return {&StageSpec::Zout, "Output Impedance must be a positive value"};
+        case FigureBox::NF:
+            return {&StageSpec::NF, "Noise Figure must be a positive value"};
+        case FigureBox::Vcc:
+            return {&StageSpec::Vcc, "Supply Voltage must be a positive value"};
+        case FigureBox::Isup:
+            return {&StageSpec::Isup, "Supply Current must be a positive value"};
     }
     return {&StageSpec::NF, ""};
 }
 
 double StageSpec::*gainField(GainBox b) {
     switch (b) {
-        case GainBox::Pgain: return &StageSpec::PowerGain;
-        case GainBox::OIP3: return &StageSpec::OIP3;
-        case GainBox::OP1dB: return &StageSpec::OP1dB;
+        case GainBox::Pgain:
+            return &StageSpec::PowerGain;
+        case GainBox::OIP3:
+            return &StageSpec::OIP3;
+        case GainBox::OP1dB:
+            return &StageSpec::OP1dB;
     }
     return &StageSpec::PowerGain;
 }
 
-const char* referralKind(GainBox b) { return b == GainBox::OIP3 ? "IP3" : "P1dB"; }
+const char* referralKind(GainBox b) {
+    return b == GainBox::OIP3 ? "IP3" : "P1dB";
+}
 
 // The text shows the stored figure (as written by a file, the database or Escape), not a new entry.
 bool showsStoredValue(const std::string& text, double stored) {
@@ -60,20 +70,28 @@ void selectFirst20(form::TextBox& box) {
 
 form::TextBox& StageEditor::figureBoxControl(FigureBox b, int i) {
     switch (b) {
-        case FigureBox::Zin: return form_.Text_Zin(i);
-        case FigureBox::Zout: return form_.Text_Zout(i);
-        case FigureBox::NF: return form_.Text_NF(i);
-        case FigureBox::Vcc: return form_.Text_Vcc(i);
-        case FigureBox::Isup: return form_.Text_Isup(i);
+        case FigureBox::Zin:
+            return form_.Text_Zin(i);
+        case FigureBox::Zout:
+            return form_.Text_Zout(i);
+        case FigureBox::NF:
+            return form_.Text_NF(i);
+        case FigureBox::Vcc:
+            return form_.Text_Vcc(i);
+        case FigureBox::Isup:
+            return form_.Text_Isup(i);
     }
     return form_.Text_NF(i);
 }
 
 form::TextBox& StageEditor::gainBoxControl(GainBox b, int i) {
     switch (b) {
-        case GainBox::Pgain: return form_.Text_Pgain(i);
-        case GainBox::OIP3: return form_.Text_OIP3(i);
-        case GainBox::OP1dB: return form_.Text_OP1dB(i);
+        case GainBox::Pgain:
+            return form_.Text_Pgain(i);
+        case GainBox::OIP3:
+            return form_.Text_OIP3(i);
+        case GainBox::OP1dB:
+            return form_.Text_OP1dB(i);
     }
     return form_.Text_Pgain(i);
 }
@@ -124,7 +142,9 @@ void StageEditor::refreshVoltageGainBox(int i) {
 
 // ---- Zin, Zout, NF, Vcc, Isup ----
 
-void StageEditor::figureGotFocus(FigureBox b, int i) { figureBoxControl(b, i).selectAll(); }
+void StageEditor::figureGotFocus(FigureBox b, int i) {
+    figureBoxControl(b, i).selectAll();
+}
 
 void StageEditor::figureKeyPress(FigureBox b, int i, int& keyAscii) {
     core::checkStageIndex(chain_, i);
@@ -150,7 +170,8 @@ void StageEditor::figureKeyPress(FigureBox b, int i, int& keyAscii) {
         return;
     }
     if (v == core::roundTo(spec.*m.field, 1) && spec.SpecRead) return;
-    commitFigure(i, [&] { spec.*m.field = v; }, false);
+    commitFigure(
+        i, [&] { spec.*m.field = v; }, false);
     finishCommit(i, true);
     try {
         if ((b == FigureBox::Zin && spec.PowerGain != 0 && spec.Zout != 0) ||
@@ -184,7 +205,9 @@ void StageEditor::figureValidate(FigureBox b, int i, bool& cancel) {
         return;
     }
     if (v == core::roundTo(spec.*m.field, 1) && spec.SpecRead) return;
-    if (!commitFigure(i, [&] { spec.*m.field = v; }, true)) return;
+    if (!commitFigure(
+            i, [&] { spec.*m.field = v; }, true))
+        return;
     finishCommit(i, true);
     try {
         if ((b == FigureBox::Zin && spec.PowerGain != 0 && spec.Zout != 0) ||
@@ -246,7 +269,8 @@ void StageEditor::gainKeyPress(GainBox b, int i, int& keyAscii) {
         return;
     }
     if (!isNew || !*isNew) return;
-    commitFigure(i, [&] { storeGainEntry(b, i, v); }, false);
+    commitFigure(
+        i, [&] { storeGainEntry(b, i, v); }, false);
     finishCommit(i, b != GainBox::Pgain);
     if (b == GainBox::Pgain) {
         try {
@@ -270,7 +294,9 @@ void StageEditor::gainValidate(GainBox b, int i, bool&) {
         return;
     }
     if (!isNew || !*isNew) return;
-    if (!commitFigure(i, [&] { storeGainEntry(b, i, v); }, true)) return;
+    if (!commitFigure(
+            i, [&] { storeGainEntry(b, i, v); }, true))
+        return;
     finishCommit(i, true);
     if (b == GainBox::Pgain) {
         try {
@@ -313,8 +339,9 @@ void StageEditor::outputGotFocus(OutputBox b, int i) {
     const char* title = "";
     switch (b) {
         case OutputBox::Vgain:
-            text = "Output Only Field. Please enter Power Gain. Voltage Gain will be calculated from "
-                   "the specified impedances.";
+            text =
+                "Output Only Field. Please enter Power Gain. Voltage Gain will be calculated from "
+                "the specified impedances.";
             title = "Voltage Gain (dB)";
             break;
         case OutputBox::Pout:

@@ -39,8 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RoundCase{2.25, 1, 2.2}, RoundCase{2.35, 1, 2.4}, RoundCase{-0.25, 1, -0.2},
                       RoundCase{0.125, 2, 0.12}, RoundCase{2.675, 2, 2.68}, RoundCase{1.005, 2, 1},
                       RoundCase{8.345, 2, 8.34}, RoundCase{-0.05, 1, 0}, RoundCase{-0.04, 1, 0},
-                      RoundCase{-2.5, 0, -2}, RoundCase{2.5, 0, 2}, RoundCase{3.5, 0, 4}, RoundCase{0.5, 0, 0},
-                      RoundCase{-54.73, 0, -55}, RoundCase{3.0644, 2, 3.06}, RoundCase{1.5, -1, 2},
+                      RoundCase{-2.5, 0, -2}, RoundCase{2.5, 0, 2}, RoundCase{3.5, 0, 4},
+                      RoundCase{0.5, 0, 0}, RoundCase{-54.73, 0, -55}, RoundCase{3.0644, 2, 3.06},
+                      RoundCase{1.5, -1, 2},
                       // (2^31 - 1)/10 is the largest value that still rounds at one decimal.
                       RoundCase{214748364.7, 1, 214748364.7}, RoundCase{-214748364.8, 1, -214748364.8}));
 

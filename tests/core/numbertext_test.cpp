@@ -62,15 +62,18 @@ TEST_P(ParseRejected, RaisesTheError) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseRejected,
     ::testing::Values(RejectCase{"", '.', 13}, RejectCase{"   ", '.', 13}, RejectCase{"1,5", '.', 13},
-                      RejectCase{"1.5", ',', 13}, RejectCase{"1,000", '.', 13}, RejectCase{"1.000,5", ',', 13},
-                      RejectCase{"1 000", '.', 13}, RejectCase{"inf", '.', 13}, RejectCase{"-Infinity", '.', 13},
+                      RejectCase{"1.5", ',', 13}, RejectCase{"1,000", '.', 13},
+                      RejectCase{"1.000,5", ',', 13}, RejectCase{"1 000", '.', 13},
+                      RejectCase{"inf", '.', 13}, RejectCase{"-Infinity", '.', 13},
                       RejectCase{"nan", '.', 13}, RejectCase{"NaN", '.', 13}, RejectCase{"0x1p3", '.', 13},
                       RejectCase{"&H10", '.', 13}, RejectCase{"1e", '.', 13}, RejectCase{"e5", '.', 13},
                       RejectCase{"-", '.', 13}, RejectCase{".", '.', 13}, RejectCase{"--1", '.', 13},
                       RejectCase{"12abc", '.', 13}, RejectCase{"1.2.3", '.', 13}, RejectCase{"1d3", '.', 13},
-                      RejectCase{"\xe2\x88\x92" "5", '.', 13}, RejectCase{"abc", '.', 13},
-                      RejectCase{"1e999", '.', 6}, RejectCase{"-1e400", '.', 6}, RejectCase{"2e308", '.', 6},
-                      RejectCase{"1e99999999999999999999", '.', 6}));
+                      RejectCase{"\xe2\x88\x92"
+                                 "5",
+                                 '.', 13},
+                      RejectCase{"abc", '.', 13}, RejectCase{"1e999", '.', 6}, RejectCase{"-1e400", '.', 6},
+                      RejectCase{"2e308", '.', 6}, RejectCase{"1e99999999999999999999", '.', 6}));
 
 TEST(ParseNumber, UsesTheUserLocale) {
     {
@@ -119,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormatCase{3, '.', "3"}, FormatCase{-5.2, '.', "-5.2"}, FormatCase{0.1, '.', "0.1"},
                       FormatCase{0.1, ',', "0,1"}, FormatCase{-5.2, ',', "-5,2"}, FormatCase{-0.0, '.', "0"},
                       FormatCase{0, '.', "0"}, FormatCase{100, '.', "100"}, FormatCase{1234.5, '.', "1234.5"},
-                      FormatCase{0.1 + 0.2, '.', "0.3"}, FormatCase{2.2360679774997898, '.', "2.23606797749979"},
+                      FormatCase{0.1 + 0.2, '.', "0.3"},
+                      FormatCase{2.2360679774997898, '.', "2.23606797749979"},
                       FormatCase{123456789012345.6, '.', "123456789012346"},
                       FormatCase{999999999999999.9, '.', "1E+15"}, FormatCase{1e15, '.', "1E+15"},
                       FormatCase{0.0001, '.', "0.0001"}, FormatCase{0.000015, '.', "1.5E-05"},
@@ -153,8 +157,8 @@ TEST(FileNumbers, AlwaysPointAndNoLeadingZero) {
 
 TEST(FileNumbers, RoundTripKeepsFifteenDigitValues) {
     const double inf = std::numeric_limits<double>::infinity();
-    for (double v : {0.0, 1.0, -1.0, 0.5, 2400.0, 3.06443, 0.0031622776601683, 1e-21, 4.14e-21, 123456789012345.0,
-                     -140.736, 1e300, inf, -inf}) {
+    for (double v : {0.0, 1.0, -1.0, 0.5, 2400.0, 3.06443, 0.0031622776601683, 1e-21, 4.14e-21,
+                     123456789012345.0, -140.736, 1e300, inf, -inf}) {
         EXPECT_EQ(parseFileNumber(formatFileNumber(v)), v) << formatFileNumber(v);
     }
     EXPECT_TRUE(std::isnan(std::nan("")) && formatFileNumber(std::nan("")) == "NaN");
@@ -164,10 +168,11 @@ TEST(ToInt16, RoundsHalfToEvenAndChecksTheRange) {
     struct {
         double v;
         int expected;
-    } ok[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {7.6, 8}, {0.4, 0}, {32767, 32767}, {-32768, -32768},
-              {32767.4, 32767}, {-32768.5, -32768}};
+    } ok[] = {{2.5, 2},       {3.5, 4},         {-2.5, -2},       {7.6, 8},          {0.4, 0},
+              {32767, 32767}, {-32768, -32768}, {32767.4, 32767}, {-32768.5, -32768}};
     for (auto c : ok) EXPECT_EQ(toInt16(c.v), c.expected) << c.v;
-    for (double bad : {32767.5, 40000.0, -32769.0, 1e300, std::numeric_limits<double>::infinity(), std::nan("")}) {
+    for (double bad :
+         {32767.5, 40000.0, -32769.0, 1e300, std::numeric_limits<double>::infinity(), std::nan("")}) {
         try {
             toInt16(bad);
             ADD_FAILURE() << bad;

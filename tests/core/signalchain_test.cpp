@@ -39,11 +39,25 @@ protected:
         for (const auto& r : rows) EXPECT_EQ(r.label->caption(), r.text) << r.label->name();
     }
     std::vector<form::Label*> valueLabels() {
-        return {&f.Label_casc_gain,  &f.Label_Casc_IMD,     &f.Label_casc_Pout,      &f.Label_casc_IP3Out,
-                &f.Label_casc_IP3In, &f.Label_casc_P1Out,   &f.Label_casc_P1In,      &f.Label_casc_NF,
-                &f.Label_casc_nd,    &f.Label_casc_Pconsm,  &f.Label_Casc_ACLR,      &f.Label_Casc_SFDR,
-                &f.Label_casc_Vorms, &f.Label_Casc_Vopp,    &f.Label_Casc_nd_nv_per_rt_hz, &f.Label_casc_SNR,
-                &f.Label_casc_Noise_Floor_dBm, &f.Label_Casc_Rx_Sensitivity, &f.Label_Casc_Voltage_Gain};
+        return {&f.Label_casc_gain,
+                &f.Label_Casc_IMD,
+                &f.Label_casc_Pout,
+                &f.Label_casc_IP3Out,
+                &f.Label_casc_IP3In,
+                &f.Label_casc_P1Out,
+                &f.Label_casc_P1In,
+                &f.Label_casc_NF,
+                &f.Label_casc_nd,
+                &f.Label_casc_Pconsm,
+                &f.Label_Casc_ACLR,
+                &f.Label_Casc_SFDR,
+                &f.Label_casc_Vorms,
+                &f.Label_Casc_Vopp,
+                &f.Label_Casc_nd_nv_per_rt_hz,
+                &f.Label_casc_SNR,
+                &f.Label_casc_Noise_Floor_dBm,
+                &f.Label_Casc_Rx_Sensitivity,
+                &f.Label_Casc_Voltage_Gain};
     }
 };
 
@@ -90,7 +104,8 @@ TEST_F(SignalChainTest, TwoStageExampleOnScreen) {
     const double expected[2][6] = {{10, 10, 30, 20, -46, -90.8}, {20, 20, 36.99, 23.81, -39.98, -80.74}};
     for (int k = 0; k < 2; ++k) {
         const ChartData& p = k == 0 ? p1 : p2;
-        const double got[6] = {p.mdPRMS_dBm, p.mdPPEAK_dBm, p.mdIP3_dBm, p.mdP1dB_dBm, p.mdIMD_dBc, p.mdNoise_dBm};
+        const double got[6] = {p.mdPRMS_dBm, p.mdPPEAK_dBm, p.mdIP3_dBm,
+                               p.mdP1dB_dBm, p.mdIMD_dBc,   p.mdNoise_dBm};
         for (int j = 0; j < 6; ++j) EXPECT_EQ(got[j], expected[k][j]) << "point " << k + 1 << " field " << j;
     }
     EXPECT_TRUE(core.ChartPoints.mbIsTxMode);
@@ -251,8 +266,9 @@ class IntakeTest : public SignalChainTest {};
 TEST_F(IntakeTest, FirstReadOfAFreshStageShowsAndReadsTheDefaults) {
     chain.StageSpecs[0].NF = 3;
     EXPECT_TRUE(core.readStageSpecFromFields(0));
-    const char* shown[][2] = {{"Text_Zin", "50"},   {"Text_Zout", "50"}, {"Text_Pgain", "0"}, {"Text_OIP3", "100"},
-                              {"Text_OP1dB", "90"}, {"Text_Vcc", "0"},   {"Text_Isup", "0"},  {"Text_NF", "3"}};
+    const char* shown[][2] = {{"Text_Zin", "50"},   {"Text_Zout", "50"},  {"Text_Pgain", "0"},
+                              {"Text_OIP3", "100"}, {"Text_OP1dB", "90"}, {"Text_Vcc", "0"},
+                              {"Text_Isup", "0"},   {"Text_NF", "3"}};
     for (auto& s : shown) EXPECT_EQ(static_cast<form::TextBox*>(f.find(s[0], 0))->text(), s[1]) << s[0];
     const StageSpec& s = chain.StageSpecs[0];
     EXPECT_TRUE(s.SpecRead);

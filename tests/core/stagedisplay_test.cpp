@@ -47,8 +47,9 @@ TEST_F(StageDisplayTest, ResetStageFieldColorsPaintsTheSameForBothMarks) {
 TEST_F(StageDisplayTest, DisplayStageSpecOfDefaultsInBothModes) {
     f.Text_freq(0).setText("2400");
     displayStageSpec(f, chain, 0);
-    const char* expected[][2] = {{"Zin", "50"}, {"Zout", "50"}, {"Pgain", "0"}, {"Vgain", "0"}, {"OIP3", "100"},
-                                 {"OP1dB", "90"}, {"NF", "0"},  {"Vcc", "0"},   {"Isup", "0"}};
+    const char* expected[][2] = {{"Zin", "50"},  {"Zout", "50"},  {"Pgain", "0"},
+                                 {"Vgain", "0"}, {"OIP3", "100"}, {"OP1dB", "90"},
+                                 {"NF", "0"},    {"Vcc", "0"},    {"Isup", "0"}};
     for (auto& e : expected) {
         auto* box = static_cast<form::TextBox*>(f.find(std::string("Text_") + e[0], 0));
         EXPECT_EQ(box->text(), e[1]) << e[0];
@@ -74,8 +75,8 @@ TEST_F(StageDisplayTest, DisplayStageSpecRoundsHalfToEvenInTheUserLocale) {
     testing::LocaleGuard comma(',');
     displayStageSpec(f, chain, 1);
     EXPECT_EQ(f.Text_NF(1).text(), "2,2");
-    EXPECT_EQ(f.Text_OIP3(1).text(), "17,7");   // 30 - 12.34
-    EXPECT_EQ(f.Text_OP1dB(1).text(), "8,7");   // 20 - 12.34 + 1
+    EXPECT_EQ(f.Text_OIP3(1).text(), "17,7");  // 30 - 12.34
+    EXPECT_EQ(f.Text_OP1dB(1).text(), "8,7");  // 20 - 12.34 + 1
     EXPECT_EQ(chain.StageSpecs[1].OIP3, 30) << "no record changes";
 }
 

@@ -16,9 +16,13 @@ protected:
         mainWindow.chartLoads = 0;
     }
     std::vector<form::Control*> columnControls(int i) {
-        return {&f.Text_freq(i), &f.Text_Isup(i),  &f.Text_NF(i),    &f.Text_OIP3(i),       &f.Text_OP1dB(i),
-                &f.Text_Pgain(i), &f.Text_Vcc(i),  &f.Text_Vgain(i), &f.Text_Zin(i),        &f.Text_Zout(i),
-                &f.Combo_gain(i), &f.Text_Pout_Stage(i), &f.Text_RMS_Backoff(i), &f.Text_Peak_Backoff_Stage(i)};
+        return {&f.Text_freq(i),        &f.Text_Isup(i),
+                &f.Text_NF(i),          &f.Text_OIP3(i),
+                &f.Text_OP1dB(i),       &f.Text_Pgain(i),
+                &f.Text_Vcc(i),         &f.Text_Vgain(i),
+                &f.Text_Zin(i),         &f.Text_Zout(i),
+                &f.Combo_gain(i),       &f.Text_Pout_Stage(i),
+                &f.Text_RMS_Backoff(i), &f.Text_Peak_Backoff_Stage(i)};
     }
 };
 

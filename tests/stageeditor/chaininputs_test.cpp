@@ -132,7 +132,8 @@ TEST_F(ChainInputTest, LeavingTheNumberOfStagesBox) {
     f.moveFocus(f.Text_Pin);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0],
-              "Unexpected run-time error '6':\r\n  Overflow\r\n\r\nEncountered when reading number of stages to use. "
+              "Unexpected run-time error '6':\r\n  Overflow\r\n\r\nEncountered when reading number of stages "
+              "to use. "
               "\r\n\r\nPlease check your entry for the number of stages.");
 }
 

@@ -127,7 +127,8 @@ TEST_F(FigureBoxTest, TextThatIsNoNumberIsIgnoredSilently) {
     type(f.Text_NF(0), "1e999");
     enter(f.Text_NF(0));
     f.moveFocus(f.Text_Vcc(0));
-    EXPECT_EQ(messages(), std::vector<std::string>(2, "Please Ensure that all Numeric Data Fields Contain Numeric Data\r"));
+    EXPECT_EQ(messages(), std::vector<std::string>(
+                              2, "Please Ensure that all Numeric Data Fields Contain Numeric Data\r"));
     EXPECT_FALSE(chain.StageSpecs[0].SpecRead);
 }
 
@@ -220,7 +221,8 @@ TEST_F(FigureBoxTest, InputPowerThatIsNoNumber) {
     enter(f.Text_NF(0));
     EXPECT_EQ(chain.StageSpecs[0].NF, 4);
     EXPECT_TRUE(chain.StageSpecs[0].SpecValid);
-    EXPECT_EQ(messages(), std::vector<std::string>{"Please Ensure that all Numeric Data Fields Contain Numeric Data\r"});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Please Ensure that all Numeric Data Fields Contain Numeric Data\r"});
     EXPECT_TRUE(chain.StageDevices[0].TempPart);
     // Leaving ends at the failed re-read: stored, not marked, nothing said.
     dialogs.clearRecorded();
@@ -236,9 +238,10 @@ TEST_F(FigureBoxTest, OutputOnlyBoxesHandTheFocusOn) {
     f.moveFocus(f.Text_Vgain(3));
     EXPECT_TRUE(f.Text_Pgain(3).hasFocus());
     ASSERT_EQ(dialogs.recorded().size(), 1u);
-    EXPECT_EQ(dialogs.recorded()[0].text,
-              "Output Only Field. Please enter Power Gain. Voltage Gain will be calculated from the specified "
-              "impedances.");
+    EXPECT_EQ(
+        dialogs.recorded()[0].text,
+        "Output Only Field. Please enter Power Gain. Voltage Gain will be calculated from the specified "
+        "impedances.");
     EXPECT_EQ(dialogs.recorded()[0].title, "Voltage Gain (dB)");
     // While the gain combo stands in for the power-gain box, the focus goes to the combo.
     f.Text_Pgain(3).setVisible(false);

@@ -26,8 +26,8 @@
 // failing file (a failed expect, an unexpected or unanswered dialog, an error that escaped a handler).
 #include <unistd.h>
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -95,12 +95,18 @@ bool offers(form::MsgBoxButtons buttons, form::MsgBoxResult r) {
     using B = form::MsgBoxButtons;
     using R = form::MsgBoxResult;
     switch (buttons) {
-        case B::OKOnly: return r == R::OK;
-        case B::OKCancel: return r == R::OK || r == R::Cancel;
-        case B::AbortRetryIgnore: return r == R::Abort || r == R::Retry || r == R::Ignore;
-        case B::YesNoCancel: return r == R::Yes || r == R::No || r == R::Cancel;
-        case B::YesNo: return r == R::Yes || r == R::No;
-        case B::RetryCancel: return r == R::Retry || r == R::Cancel;
+        case B::OKOnly:
+            return r == R::OK;
+        case B::OKCancel:
+            return r == R::OK || r == R::Cancel;
+        case B::AbortRetryIgnore:
+            return r == R::Abort || r == R::Retry || r == R::Ignore;
+        case B::YesNoCancel:
+            return r == R::Yes || r == R::No || r == R::Cancel;
+        case B::YesNo:
+            return r == R::Yes || r == R::No;
+        case B::RetryCancel:
+            return r == R::Retry || r == R::Cancel;
     }
     return false;
 }
@@ -109,8 +115,8 @@ bool offers(form::MsgBoxButtons buttons, form::MsgBoxResult r) {
 class ScenarioDialogs : public form::Dialogs {
 public:
     std::deque<std::string> answers;
-    std::deque<std::string> messages;      // shown, not yet expected
-    std::optional<std::string> unexpected; // the first dialog the script did not answer
+    std::deque<std::string> messages;       // shown, not yet expected
+    std::optional<std::string> unexpected;  // the first dialog the script did not answer
 
     form::MsgBoxResult msgBox(const std::string& text, form::MsgBoxButtons buttons, form::MsgBoxIcon,
                               const std::string&) override {
@@ -123,9 +129,11 @@ public:
         }
         if (buttons == form::MsgBoxButtons::OKOnly) return form::MsgBoxResult::OK;
         note("unanswered message box: " + text);
-        return offers(buttons, form::MsgBoxResult::Cancel) ? form::MsgBoxResult::Cancel : form::MsgBoxResult::No;
+        return offers(buttons, form::MsgBoxResult::Cancel) ? form::MsgBoxResult::Cancel
+                                                           : form::MsgBoxResult::No;
     }
-    std::optional<std::string> inputBox(const std::string& prompt, const std::string&, const std::string&) override {
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string&,
+                                        const std::string&) override {
         return textAnswer("input box: " + prompt);
     }
     std::optional<std::string> openFile(const form::FileDialogRequest& r) override {
@@ -201,16 +209,25 @@ std::string hexColor(form::Color c) {
 std::string textOf(const form::Control& c) {
     using form::ControlKind;
     switch (c.kind()) {
-        case ControlKind::TextBox: return static_cast<const form::TextBox&>(c).text();
-        case ControlKind::ComboBox: return static_cast<const form::ComboBox&>(c).text();
-        case ControlKind::Label: return static_cast<const form::Label&>(c).caption();
-        case ControlKind::Frame: return static_cast<const form::Frame&>(c).caption();
-        case ControlKind::CommandButton: return static_cast<const form::CommandButton&>(c).caption();
-        case ControlKind::MenuItem: return static_cast<const form::MenuItem&>(c).caption();
-        case ControlKind::Form: return static_cast<const form::Form&>(c).caption();
+        case ControlKind::TextBox:
+            return static_cast<const form::TextBox&>(c).text();
+        case ControlKind::ComboBox:
+            return static_cast<const form::ComboBox&>(c).text();
+        case ControlKind::Label:
+            return static_cast<const form::Label&>(c).caption();
+        case ControlKind::Frame:
+            return static_cast<const form::Frame&>(c).caption();
+        case ControlKind::CommandButton:
+            return static_cast<const form::CommandButton&>(c).caption();
+        case ControlKind::MenuItem:
+            return static_cast<const form::MenuItem&>(c).caption();
+        case ControlKind::Form:
+            return static_cast<const form::Form&>(c).caption();
         case ControlKind::PictureBox:
-        case ControlKind::Image: return static_cast<const form::PictureBox&>(c).picture();
-        default: throw std::runtime_error(c.qualifiedName() + " has no text");
+        case ControlKind::Image:
+            return static_cast<const form::PictureBox&>(c).picture();
+        default:
+            throw std::runtime_error(c.qualifiedName() + " has no text");
     }
 }
 
@@ -237,8 +254,10 @@ public:
             if (failure_) return failure_;
             if (auto f = checkDialogs(number)) return f;
         }
-        if (!dialogs_.messages.empty()) return Failure{lastAction_, "message box not expected: " + dialogs_.messages.front()};
-        if (!dialogs_.answers.empty()) return Failure{number, "answer never asked for: " + dialogs_.answers.front()};
+        if (!dialogs_.messages.empty())
+            return Failure{lastAction_, "message box not expected: " + dialogs_.messages.front()};
+        if (!dialogs_.answers.empty())
+            return Failure{number, "answer never asked for: " + dialogs_.answers.front()};
         return std::nullopt;
     }
 
@@ -248,7 +267,8 @@ private:
         try {
             f();
         } catch (const form::RuntimeError& e) {
-            return Failure{line, "run-time error " + std::to_string(e.number()) + " escaped: " + e.description()};
+            return Failure{line,
+                           "run-time error " + std::to_string(e.number()) + " escaped: " + e.description()};
         } catch (const std::exception& e) {
             return Failure{line, e.what()};
         }
@@ -355,9 +375,12 @@ private:
             int code = k == "Enter" ? form::vbKeyReturn : k == "Escape" ? form::vbKeyEscape : -1;
             if (code < 0) return fail(line, "unknown key " + k);
             if (!focusInto(line, c)) return;
-            if (c.kind() == form::ControlKind::TextBox) static_cast<form::TextBox&>(c).userKey(code);
-            else if (c.kind() == form::ControlKind::ComboBox) static_cast<form::ComboBox&>(c).userKey(code);
-            else fail(line, c.qualifiedName() + " takes no keys");
+            if (c.kind() == form::ControlKind::TextBox)
+                static_cast<form::TextBox&>(c).userKey(code);
+            else if (c.kind() == form::ControlKind::ComboBox)
+                static_cast<form::ComboBox&>(c).userKey(code);
+            else
+                fail(line, c.qualifiedName() + " takes no keys");
         } else if (verb == "focus") {
             form::Control& c = control(rest);
             try {
@@ -368,18 +391,30 @@ private:
         } else if (verb == "click") {
             form::Control& c = control(rest);
             switch (c.kind()) {
-                case form::ControlKind::Label: static_cast<form::Label&>(c).userClick(); break;
+                case form::ControlKind::Label:
+                    static_cast<form::Label&>(c).userClick();
+                    break;
                 case form::ControlKind::PictureBox:
-                case form::ControlKind::Image: static_cast<form::PictureBox&>(c).userClick(); break;
-                case form::ControlKind::CommandButton: static_cast<form::CommandButton&>(c).userClick(); break;
-                case form::ControlKind::MenuItem: static_cast<form::MenuItem&>(c).userClick(); break;
+                case form::ControlKind::Image:
+                    static_cast<form::PictureBox&>(c).userClick();
+                    break;
+                case form::ControlKind::CommandButton:
+                    static_cast<form::CommandButton&>(c).userClick();
+                    break;
+                case form::ControlKind::MenuItem:
+                    static_cast<form::MenuItem&>(c).userClick();
+                    break;
                 case form::ControlKind::TextBox:
-                case form::ControlKind::ComboBox: focusInto(line, c); break;
-                default: fail(line, c.qualifiedName() + " cannot be clicked");
+                case form::ControlKind::ComboBox:
+                    focusInto(line, c);
+                    break;
+                default:
+                    fail(line, c.qualifiedName() + " cannot be clicked");
             }
         } else if (verb == "pick") {
             form::Control& c = control(rest);
-            if (c.kind() != form::ControlKind::ComboBox) return fail(line, c.qualifiedName() + " is no combo box");
+            if (c.kind() != form::ControlKind::ComboBox)
+                return fail(line, c.qualifiedName() + " is no combo box");
             auto& combo = static_cast<form::ComboBox&>(c);
             const std::string item = argumentText(rest);
             int index = -1;
@@ -416,8 +451,8 @@ private:
             form::Control& c = control(rest);
             if (!c.hasFocus()) {
                 form::Control* a = program_->mainForm().activeControl();
-                fail(line, "the focus is on " + (a ? a->qualifiedName() : std::string("nothing")) + ", expected " +
-                               c.qualifiedName());
+                fail(line, "the focus is on " + (a ? a->qualifiedName() : std::string("nothing")) +
+                               ", expected " + c.qualifiedName());
             }
         } else if (verb == "show") {
             form::Control& c = control(rest);
