@@ -53,7 +53,7 @@ MainForm::MainForm()
       NAMED(PicBalun1to9), NAMED(PicBalun2to1), NAMED(PicBalun4to1), NAMED(PicBalun9to1), NAMED(PicSwitch1to2),
       NAMED(PicDGA), NAMED(PicVGA), NAMED(PicMixer), NAMED(PicMod), NAMED(PicDmod), NAMED(PicDAC),
       NAMED(PicDuDAC), NAMED(PicADC), NAMED(PicDuADC), NAMED(PicIFRcvr), NAMED(PicDUALIFRcvr),
-      NAMED(PicQUADIFRcvr), NAMED(PicRload),
+      NAMED(PicQUADIFRcvr), NAMED(PicRload), NAMED(DMODPLL), NAMED(IQMODPLL), NAMED(MixerPLL),
       NAMED(Label_mode),
       NAMED(ModeControl),
       Image_TSL_icon(this, "Image_TSL_icon", -1, ControlKind::Image),
@@ -171,12 +171,14 @@ MainForm::MainForm()
                                &PicBalun1to4,  &PicBalun1to9,  &PicBalun2to1,  &PicBalun4to1,  &PicBalun9to1,
                                &PicSwitch1to2, &PicDGA,        &PicVGA,        &PicMixer,      &PicMod,
                                &PicDmod,       &PicDAC,        &PicDuDAC,      &PicADC,        &PicDuADC,
-                               &PicIFRcvr,     &PicDUALIFRcvr, &PicQUADIFRcvr, &PicRload};
+                               &PicIFRcvr,     &PicDUALIFRcvr, &PicQUADIFRcvr, &PicRload,
+                               &DMODPLL,       &IQMODPLL,      &MixerPLL};
     int t = 0;
     for (PictureBox* p : templates) {
         p->setContainer(&Frame_stage_fields);
         p->move((t % 10) * 1630, 6240 + (t / 10) * 900, 1640, 840);
-        p->setPicture(p->name().substr(3));  // the symbol's picture key: "Amp", "Balun1to4", ...
+        // The symbol's picture key: "Amp", "Balun1to4", ...; the PLL symbols carry their own names.
+        p->setPicture(p->name().rfind("Pic", 0) == 0 ? p->name().substr(3) : p->name());
         ++t;
     }
 

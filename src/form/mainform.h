@@ -49,7 +49,7 @@ public:
     PictureBox PicBlank, PicAmp, PicAtten, PicBPF, PicHPF, PicLPF, PicSAW, PicMatch, PicBalun1to1, PicBalun1to2,
         PicBalun1to4, PicBalun1to9, PicBalun2to1, PicBalun4to1, PicBalun9to1, PicSwitch1to2, PicDGA, PicVGA,
         PicMixer, PicMod, PicDmod, PicDAC, PicDuDAC, PicADC, PicDuADC, PicIFRcvr, PicDUALIFRcvr, PicQUADIFRcvr,
-        PicRload;
+        PicRload, DMODPLL, IQMODPLL, MixerPLL;
 
     Label Label_mode;
     CommandButton ModeControl;

@@ -120,6 +120,11 @@ TEST_F(StageDisplayTest, SetStagePicture) {
     EXPECT_EQ(pic.picture(), f.PicBalun1to4.picture());
     setStagePicture(f, "Temp Part", pic);
     EXPECT_EQ(pic.picture(), f.PicBlank.picture());
+    setStagePicture(f, "MixerPll(Tx)", pic);
+    EXPECT_EQ(pic.picture(), f.MixerPLL.picture());
+    setStagePicture(f, "IQ-DModPll", pic);
+    EXPECT_EQ(pic.picture(), f.DMODPLL.picture());
+    EXPECT_NE(f.DMODPLL.picture(), f.IQMODPLL.picture());
     EXPECT_EQ(stagePictureTemplate("RF SAW Rx"), "PicSAW");
     EXPECT_EQ(stagePictureTemplate("Switch"), "PicSwitch1to2");
 }
