@@ -243,8 +243,10 @@ void MainWindowLayout::positionStageColumns(int first, int last) {
     form::MainForm& f = form_;
     const int columns = std::min<int>(chain_.MaxStages, form::MainFormStageColumns);
     const int maxIndex = columns - 1;
+    // Clamping must not turn an empty run (last below first, e.g. 0 and -1) into column 0.
+    const bool none = last < first;
     first = std::clamp(first, 0, maxIndex);
-    last = std::clamp(last, 0, maxIndex);
+    last = none ? first - 1 : std::clamp(last, 0, maxIndex);
 
     for (int i = 0; i < columns; ++i) {
         f.Label_stage(i).setWidth(StageColumnWidth);

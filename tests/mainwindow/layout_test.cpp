@@ -162,7 +162,7 @@ TEST(MainWindowLayout, PositionStageColumnsShowsARunOfColumns) {
         int first, last;
         std::vector<int> shown;
     } cases[] = {
-        {0, 19, range(0, 19)}, {0, 9, range(0, 9)}, {5, 12, range(5, 12)}, {12, 5, {}},
+        {0, 19, range(0, 19)}, {0, 9, range(0, 9)}, {5, 12, range(5, 12)}, {12, 5, {}}, {0, -1, {}}, {25, 3, {}},
         {-3, 25, range(0, 19)},  // outside 0..19: clamped
         {25, 30, {19}},          {-7, -1, {0}},
     };
