@@ -85,8 +85,10 @@ Statement::Statement(Database& db, std::string_view sql) : db_(db.handle()) {
     const int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail);
     if (rc != SQLITE_OK) throwDb(db_, rc);
     if (!stmt_) throw DbError(SQLITE_MISUSE, "empty statement");
-    // A second statement in the text would be silently ignored; refuse it instead.
-    for (; tail && *tail; ++tail) {
+    // A second statement in the text would be silently ignored; refuse it instead. The text ends with the
+    // view, not at a terminating zero.
+    const char* const end = sql.data() + sql.size();
+    for (; tail && tail < end; ++tail) {
         if (*tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n' && *tail != ';') {
             sqlite3_finalize(stmt_);
             stmt_ = nullptr;

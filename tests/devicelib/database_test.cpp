@@ -90,6 +90,9 @@ TEST_F(DatabaseTest, ErrorsCarrySqliteCodeAndText) {
     }
     // A second statement hidden in the text is refused, not silently dropped; a wrong count of values too.
     EXPECT_THROW(db.query("SELECT 1; DROP TABLE u"), DbError);
+    // A statement that is the start of a longer text is only that start.
+    const std::string_view text = "SELECT count(*) AS n FROM u; DROP TABLE u";
+    EXPECT_EQ(db.query(text.substr(0, text.find(';'))).whole(0, "n"), 0);
     EXPECT_THROW(db.query("SELECT ?", {}), DbError);
     EXPECT_THROW(db.query("SELECT ?", {1, 2}), DbError);
     EXPECT_NO_THROW(db.query("SELECT * FROM u"));
