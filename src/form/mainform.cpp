@@ -287,12 +287,12 @@ MainForm::MainForm()
     MSChart1.setContainer(&frameChart);
     MSChart1.move(120, 120, 18000, 8400);
     btnWriteChartDataToExcel.setContainer(&frameChart);
-    btnWriteChartDataToExcel.setCaption("Export Chart Data");
-    btnWriteChartDataToExcel.move(120, 8700, 2400, 375);
+    btnWriteChartDataToExcel.setCaption("Write Chart Data to Excel");
+    btnWriteChartDataToExcel.move(120, 8700, 2055, 495);
     btnWriteChartDataToExcel.setVisible(false);
     btnWriteChartDataToDB.setContainer(&frameChart);
     btnWriteChartDataToDB.setCaption("Write Chart Data to DB");
-    btnWriteChartDataToDB.move(2700, 8700, 2400, 375);
+    btnWriteChartDataToDB.move(2700, 8700, 2055, 495);
     btnWriteChartDataToDB.setVisible(false);
     cboChartType.setContainer(&frameChart);
     cboChartType.move(5300, 8700, 2000, 315);
@@ -305,7 +305,7 @@ MainForm::MainForm()
     cboSelectionTable.setContainer(&frameSelectionTables);
     cboSelectionTable.move(1700, 80, 4000, 315);
     gridSelectionTable.setContainer(&frameSelectionTables);
-    gridSelectionTable.move(120, 500, 18000, 9000);
+    gridSelectionTable.move(120, 600, 18000, 9000);
 
     // Tab order: the stage columns left to right, then the input boxes.
     int tab = 0;

@@ -446,8 +446,6 @@ TEST(MainWindowLayout, ResizeFitsTheTabsToTheClientArea) {
     Started s(28800);
     form::MainForm& f = s.f();
     const Twips inputTop = f.Frame_input.top();
-    f.btnWriteChartDataToExcel.move(0, 0, 2055, 495);
-    f.btnWriteChartDataToDB.move(0, 0, 2055, 495);
     f.nonClientWidth = 120;
     f.nonClientHeight = 765;
     f.move(f.left(), f.top(), 20000 + 120, 10000 + 765);
@@ -460,7 +458,7 @@ TEST(MainWindowLayout, ResizeFitsTheTabsToTheClientArea) {
     EXPECT_EQ(f.frameSelectionTables.width(), 19780);
     EXPECT_EQ(f.frameSelectionTables.height(), 9980 - f.frameSelectionTables.top() - 100);
     EXPECT_EQ(f.gridSelectionTable.width(), 19580);
-    EXPECT_EQ(f.gridSelectionTable.height(), f.frameSelectionTables.height() - f.gridSelectionTable.top() - 200);
+    EXPECT_EQ(f.gridSelectionTable.height(), f.frameSelectionTables.height() - 600 - 200);
     EXPECT_EQ(f.MSChart1.left(), 0);
     EXPECT_EQ(f.MSChart1.top(), 0);
     EXPECT_EQ(f.MSChart1.width(), 19780);
