@@ -23,8 +23,10 @@ Database openPartsConnection(const std::string& connectionString) {
     }
     if (db.isReadOnly())
         throw DbError(SQLITE_READONLY, "The parts database cannot be opened for writing: " + connectionString);
-    // SQLite reads the file lazily; a file that is not a database shows itself at the first read.
-    db.query("SELECT count(*) FROM sqlite_schema");
+    // SQLite reads the file lazily; a file that is not a database shows itself at the first read. An empty
+    // file reads as a database without tables, which cannot be the parts database either.
+    if (db.query("SELECT count(*) AS n FROM sqlite_schema").whole(0, "n") == 0)
+        throw DbError(SQLITE_NOTADB, std::string(sqlite3_errstr(SQLITE_NOTADB)) + ": " + connectionString);
     return db;
 }
 

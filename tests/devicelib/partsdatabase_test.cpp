@@ -53,23 +53,26 @@ TEST_F(PartsDatabaseTest, MissingFileIsOneMessageWithSqliteTextAndNoFile) {
 TEST_F(PartsDatabaseTest, UnusableFilesFailAtConnect) {
     struct Case {
         const char* name;
+        bool sample;  // a copy of the sample database, else a file holding content
         std::string content;
         unsigned mode;
         const char* message;
     };
     const Case cases[] = {
-        {"text file", "This is not a database, just some text that is long enough to be read.\n", 0644,
+        {"text file", false, "This is not a database, just some text that is long enough to be read.\n", 0644,
          "file is not a database"},
-        {"write-protected database", "", 0444, "write-protected"},
+        {"empty file", false, "", 0644, "file is not a database"},
+        {"write-protected database", true, "", 0444, "write-protected"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = folder.file(std::string(c.name) + ".db");
-        if (c.content.empty()) {
+        if (c.sample) {
             std::filesystem::copy_file(testing::sampleDatabasePath(), path);
         } else {
             std::ofstream(path) << c.content;
         }
+        const auto size = std::filesystem::file_size(path);
         ::chmod(path.c_str(), c.mode);
         dialogs.clearRecorded();
         parts.ConnectionString = path;
@@ -77,6 +80,7 @@ TEST_F(PartsDatabaseTest, UnusableFilesFailAtConnect) {
         ASSERT_EQ(dialogs.messages().size(), 1u);
         EXPECT_NE(dialogs.messages()[0].find(c.message), std::string::npos) << dialogs.messages()[0];
         EXPECT_FALSE(parts.isConnected());
+        EXPECT_EQ(std::filesystem::file_size(path), size);  // left as it was
     }
 }
 
