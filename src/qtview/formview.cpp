@@ -24,6 +24,7 @@
 #include "form/controls.h"
 #include "form/dialogs.h"
 #include "form/runtimeerror.h"
+#include "qtview/symbols.h"
 
 namespace vantrel::qtview {
 
@@ -89,7 +90,7 @@ QPixmap placeholderPicture(const std::string& key, QSize size) {
 }
 
 FormView::FormView(form::Form& form, form::Dialogs& dialogs, QWidget* parent)
-    : QObject(parent), form_(form), dialogs_(dialogs), pictures_(placeholderPicture) {
+    : QObject(parent), form_(form), dialogs_(dialogs), pictures_(symbolOrPlaceholder) {
     SyncGuard g(*this);
     window_ = new QWidget(parent);
     window_->setObjectName(q(form.name()));
