@@ -97,6 +97,13 @@ void MainWindowLayout::placeWindowAtStartUp() {
 
 void MainWindowLayout::layoutMainWindow() {
     form::MainForm& f = form_;
+    // A count the arrays cannot hold is refused before anything changes (a scroll bar hidden here would
+    // strand the columns beyond the visible ones): the widths would leave the 16-bit range (error 6) or turn
+    // negative (error 380), and every later stage loop would run off the arrays.
+    const std::int16_t count = core::toInt16(core::parseNumber(f.Text_num_stage.text()));
+    if (count < 1) throw form::RuntimeError(form::errInvalidPropertyValue);
+    if (count > chain_.MaxStages || count > form::MainFormStageColumns) throw form::RuntimeError(form::errOverflow);
+
     f.Label_mode.setTop(1060);
     f.Label_mode.setLeft(170);
     f.ModeControl.setTop(1400);
@@ -107,11 +114,6 @@ void MainWindowLayout::layoutMainWindow() {
     f.HScroll_stages.setEnabled(false);
     f.HScroll_stages.setLeft(f.Frame_stage_fields.left());
 
-    // A count the arrays cannot hold is refused before NumStages changes: the widths would leave the 16-bit
-    // range (error 6) or turn negative (error 380), and every later stage loop would run off the arrays.
-    const std::int16_t count = core::toInt16(core::parseNumber(f.Text_num_stage.text()));
-    if (count < 1) throw form::RuntimeError(form::errInvalidPropertyValue);
-    if (count > chain_.MaxStages || count > form::MainFormStageColumns) throw form::RuntimeError(form::errOverflow);
     chain_.NumStages = count;
 
     Twips frameWidth = (count - 1) * StageColumnPitch + StageColumnLastWidth;

@@ -354,6 +354,13 @@ TEST(MainWindowLayout, ACountTheArraysCannotHoldIsRefusedWithNothingChanged) {
         EXPECT_EQ(s.f().width(), width);
         EXPECT_EQ(s.shownColumns(), range(0, 6));
     }
+    // In scroll mode the bar stays, so the columns beyond the visible ones can still be reached.
+    Started scrolled(28800);
+    scrolled.setStages("20");
+    EXPECT_THROW(scrolled.setStages("21"), form::RuntimeError);
+    EXPECT_TRUE(scrolled.layout().StageScrollMode);
+    EXPECT_TRUE(scrolled.f().HScroll_stages.visible());
+    EXPECT_TRUE(scrolled.f().HScroll_stages.enabled());
     // The count is read by the locale, fractions rounded half to even.
     Started s(28800);
     s.setStages("12.5");
