@@ -6,6 +6,7 @@
 #include <QBarCategoryAxis>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -60,6 +61,17 @@ QFont toQFont(const form::FontSpec& f) {
 // The model counts characters; QString counts UTF-16 units. They agree for the texts the program shows,
 // and the model clamps whatever it is given.
 int caretOf(const QLineEdit* e) { return e->cursorPosition(); }
+
+// The designed fonts were narrower than what this desktop has: a caption that would be clipped is drawn a
+// little smaller instead, down to a readable minimum.
+void fitLabelText(const form::Label& m, QLabel* l) {
+    QFont font = toQFont(m.font());
+    const int available = l->width() - 2 * l->frameWidth() - 2;
+    const QString text = q(m.caption());
+    int px = font.pixelSize();
+    while (px > 9 && QFontMetrics(font).horizontalAdvance(text) > available) font.setPixelSize(--px);
+    if (l->font() != font) l->setFont(font);
+}
 
 }  // namespace
 
@@ -346,6 +358,7 @@ void FormView::controlChanged(Control& c, Property what) {
                     if (auto* bar = w->findChild<QTabBar*>(QStringLiteral("tabBar"))) bar->resize(w->width(), bar->sizeHint().height());
                 }
                 if (c.kind() == ControlKind::PictureBox || c.kind() == ControlKind::Image) applyPicture(c, w);
+                if (c.kind() == ControlKind::Label) fitLabelText(static_cast<form::Label&>(c), static_cast<QLabel*>(w));
             }
             return;
         case Property::Visible:
@@ -360,6 +373,7 @@ void FormView::controlChanged(Control& c, Property what) {
             return;
         case Property::Font:
             w->setFont(toQFont(c.font()));
+            if (c.kind() == ControlKind::Label) fitLabelText(static_cast<form::Label&>(c), static_cast<QLabel*>(w));
             return;
         default:
             break;
@@ -398,7 +412,10 @@ void FormView::controlChanged(Control& c, Property what) {
         case ControlKind::Label: {
             auto& m = static_cast<form::Label&>(c);
             auto* l = static_cast<QLabel*>(w);
-            if (what == Property::Caption) l->setText(q(m.caption()));
+            if (what == Property::Caption) {
+                l->setText(q(m.caption()));
+                fitLabelText(m, l);
+            }
             if (what == Property::Alignment) {
                 l->setAlignment(toQt(m.alignment()));
                 l->setFrameStyle(m.borderStyle() == form::BorderStyle::FixedSingle ? (QFrame::Box | QFrame::Plain)
