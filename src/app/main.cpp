@@ -8,6 +8,7 @@
 #include "mainwindow/program.h"
 #include "qtview/formview.h"
 #include "qtview/qtdialogs.h"
+#include "qtview/qtwindowhost.h"
 
 using namespace vantrel;
 
@@ -26,9 +27,12 @@ int main(int argc, char** argv) {
         env.screenWidth = screen->availableGeometry().width() * qtview::TwipsPerPixel;
         env.screenHeight = screen->availableGeometry().height() * qtview::TwipsPerPixel;
     }
+    qtview::QtWindowHost windowHost(dialogs);
+    env.windowHost = &windowHost;
     mainwindow::Program program(dialogs, env);
     qtview::FormView view(program.mainForm(), dialogs);
     dialogs.setOwner(view.window());
+    windowHost.setMainView(&view);
     view.guard([&] { program.start(); });
     view.window()->show();
     return app.exec();

@@ -60,6 +60,26 @@ void Form::move(Twips left, Twips top, Twips width, Twips height) {
     if (resized && onResize) onResize();
 }
 
+void Form::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    if (onLoad) onLoad();
+}
+
+bool Form::userClose() {
+    bool cancel = false;
+    if (onQueryUnload) onQueryUnload(cancel);
+    if (cancel) return false;
+    unload();
+    return true;
+}
+
+void Form::unload() {
+    if (onUnload) onUnload();
+    loaded_ = false;
+    setVisible(false);
+}
+
 bool Form::moveFocus(Control& target) {
     if (target.form() != this || !target.canHoldFocus() || !target.isUsable())
         throw RuntimeError(errInvalidProcedureCall);

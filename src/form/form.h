@@ -47,6 +47,20 @@ public:
 
     // Window-level events.
     std::function<void()> onResize;
+    // Raised once, before the window is first shown by a WindowHost.
+    std::function<void()> onLoad;
+    // Raised when the user (or code through userClose) closes the window; a cancel keeps it open.
+    std::function<void(bool& cancel)> onQueryUnload;
+    std::function<void()> onUnload;
+
+    // Runs Load once (the host calls it before it first shows the window).
+    void load();
+    bool loaded() const { return loaded_; }
+    // The user closes the window (title bar, Escape of a dialog): QueryUnload, then Unload, then the window
+    // is hidden. Returns false when QueryUnload cancelled.
+    bool userClose();
+    // Code closes the window (Unload Me): Unload, then hidden, without QueryUnload's question.
+    void unload();
 
     // The form's own size change raises Resize, nested.
     void move(Twips left, Twips top, Twips width, Twips height) override;
@@ -58,6 +72,7 @@ private:
     void controlHiddenOrDisabled(Control& c);
 
     std::string caption_;
+    bool loaded_ = false;
     std::vector<Control*> controls_;
     Control* active_ = nullptr;
     unsigned focusGeneration_ = 0;

@@ -13,6 +13,7 @@
 #include "devicelib/stagecomboflags.h"
 #include "form/dialogs.h"
 #include "form/mainform.h"
+#include "form/windowhost.h"
 #include "mainwindow/mainwindowlayout.h"
 #include "mainwindow/omvifs.h"
 #include "mainwindow/programfolders.h"
@@ -27,6 +28,8 @@ struct ProgramEnvironment {
     form::Twips screenHeight = 16200;
     // Where the desktop's special folders come from; none: the XDG folders of the process environment.
     std::shared_ptr<SpecialFolderSource> folderSource;
+    // Shows the program's other windows (calculator, input dialog, about box, picture viewer).
+    form::WindowHost* windowHost = nullptr;
 };
 
 class Program : public core::MainWindowServices {

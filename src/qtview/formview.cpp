@@ -101,10 +101,10 @@ QPixmap placeholderPicture(const std::string& key, QSize size) {
     return pm;
 }
 
-FormView::FormView(form::Form& form, form::Dialogs& dialogs, QWidget* parent)
+FormView::FormView(form::Form& form, form::Dialogs& dialogs, QWidget* parent, QWidget* window)
     : QObject(parent), form_(form), dialogs_(dialogs), pictures_(symbolOrPlaceholder) {
     SyncGuard g(*this);
-    window_ = new QWidget(parent);
+    window_ = window ? window : new QWidget(parent);
     window_->setObjectName(q(form.name()));
     widgets_[&form_] = window_;
     controls_[window_] = &form_;
@@ -363,6 +363,7 @@ void FormView::controlChanged(Control& c, Property what) {
             return;
         case Property::Visible:
             if (&c != &form_) w->setVisible(c.visible());
+            else if (onFormVisibility) onFormVisibility(c.visible());
             return;
         case Property::Enabled:
             w->setEnabled(c.enabled());

@@ -34,7 +34,12 @@ class FormView : public QObject, public form::ControlView {
 public:
     // Builds the widgets of every control of the form; `dialogs` reports a run-time error that a handler
     // let through (none reaches the event loop).
-    FormView(form::Form& form, form::Dialogs& dialogs, QWidget* parent = nullptr);
+    // `window`, when given, is the widget that shows the form itself (a dialog of a WindowHost); otherwise
+    // the view makes a plain widget under `parent`.
+    FormView(form::Form& form, form::Dialogs& dialogs, QWidget* parent = nullptr, QWidget* window = nullptr);
+
+    // Called when code shows or hides the form itself (a host closes its dialog on a hide).
+    std::function<void(bool visible)> onFormVisibility;
     ~FormView() override;
 
     QWidget* window() const { return window_; }

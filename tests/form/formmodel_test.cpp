@@ -354,6 +354,28 @@ TEST(FormModel, ResizingTheFormFromCodeRaisesResizeNested) {
     EXPECT_EQ(resizes, 1);
 }
 
+TEST(FormModel, LoadOnceAndClosingAsksQueryUnload) {
+    Form form{"frmOther"};
+    Log log;
+    form.onLoad = [&] { log.push_back("Load"); };
+    bool refuse = true;
+    form.onQueryUnload = [&](bool& cancel) {
+        log.push_back("QueryUnload");
+        cancel = refuse;
+    };
+    form.onUnload = [&] { log.push_back("Unload"); };
+    form.load();
+    form.load();
+    EXPECT_FALSE(form.userClose());
+    EXPECT_TRUE(form.visible());
+    refuse = false;
+    EXPECT_TRUE(form.userClose());
+    EXPECT_FALSE(form.visible());
+    form.load();  // an unloaded window loads again
+    form.unload();  // code closes without asking
+    EXPECT_EQ(log, (Log{"Load", "QueryUnload", "QueryUnload", "Unload", "Load", "Unload"}));
+}
+
 TEST(FormModel, MainFormHasTheStageColumnsAndFindsControlsByName) {
     MainForm f;
     EXPECT_EQ(f.Text_freq.count(), 20);

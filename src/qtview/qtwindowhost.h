@@ -1,0 +1,33 @@
+#pragma once
+// The WindowHost of the Qt program: each hosted form is shown in a dialog of its own, modal or not.
+#include <map>
+#include <memory>
+
+#include "form/dialogs.h"
+#include "form/windowhost.h"
+#include "qtview/formview.h"
+
+namespace vantrel::qtview {
+
+class HostedWindow;
+
+class QtWindowHost : public form::WindowHost {
+public:
+    explicit QtWindowHost(form::Dialogs& dialogs);
+    ~QtWindowHost() override;
+    // The view of the main window, whose widget owns the dialogs.
+    void setMainView(FormView* main) { main_ = main; }
+
+    void showModal(form::Form& window, form::Form* owner) override;
+    void showModeless(form::Form& window, form::Form* owner) override;
+    // The dialog that shows a hosted form (nullptr if it was never shown).
+    QWidget* dialogFor(const form::Form& window) const;
+
+private:
+    HostedWindow& hosted(form::Form& window, form::Form* owner);
+    form::Dialogs& dialogs_;
+    FormView* main_ = nullptr;
+    std::map<const form::Form*, std::unique_ptr<HostedWindow>> windows_;
+};
+
+}  // namespace vantrel::qtview
