@@ -318,10 +318,126 @@ MainForm::MainForm()
             c->setTabIndex(tab++);
     }
     for (const InputRow& r : inputs) r.box->setTabIndex(tab++);
+
+    setUpMenus();
+}
+
+namespace {
+void menu(MenuItem& item, MenuItem* parent, const std::string& caption, const std::string& shortcut = "") {
+    item.setParentMenu(parent);
+    item.setCaption(caption);
+    item.shortcut = shortcut;
+}
+}  // namespace
+
+void MainForm::setUpMenus() {
+    menu(file, nullptr, "&File");
+    menu(file_Print, &file, "&Print");
+    menu(file_new_chain, &file, "&New Signal Chain", "Ctrl+N");
+    menu(file_open_stages, &file, "&Open Signal Chain...", "Ctrl+O");
+    menu(file_sep1, &file, "-");
+    menu(file_save_stages, &file, "Save &Signal Chain", "Ctrl+G");
+    menu(file_save_stages_as, &file, "Save Signal Chain &As...");
+    menu(file_sep2, &file, "-");
+    menu(file_save_temp_as, &file, "Save &Custom Part As...", "Ctrl+S");
+    menu(file_sep3, &file, "-");
+    menu(file_exit, &file, "E&xit");
+
+    menu(Stage, nullptr, "&Stage");
+    menu(Stage_Increment, &Stage, "Increment Number of Stages", "Ctrl+I");
+    menu(Decrement_Stage, &Stage, "Decrement Number of Stages", "Ctrl+D");
+    menu(stage_insert, &Stage, "&Insert Stage...", "Ctrl+Ins");
+    menu(stage_copy, &Stage, "Co&py Stage...", "Ctrl+C");
+    menu(div7, &Stage, "-");
+    menu(stage_remove, &Stage, "&Remove Stage...", "Ctrl+R");
+    menu(div10, &Stage, "-");
+    menu(stage_clear, &Stage, "&Clear Stage...", "Ctrl+K");
+    menu(stage_clear_all, &Stage, "Clear &All Stages");
+    menu(div9, &Stage, "-");
+    menu(stage_undo_clear_all, &Stage, "&Undo Clear All Stages", "Ctrl+U");
+    // Shown and enabled by the first Clear All Stages.
+    div9.setVisible(false);
+    stage_undo_clear_all.setVisible(false);
+    stage_undo_clear_all.setEnabled(false);
+
+    menu(ref_data, nullptr, "&Reference Data");
+    menu(mnuTools, nullptr, "Too&ls");
+    menu(mnuToolsCalculator, &mnuTools, "&Calculator");
+    menu(mode, nullptr, "Mo&de");
+    menu(mode_tx, &mode, "&Transmit Mode");
+    menu(mode_rx, &mode, "&Receive Mode");
+    menu(mode_togg, &mode, "Toggle Tx/Rx &Mode", "Ctrl+M");
+    mode_tx.setChecked(true);
+    menu(Help, nullptr, "&Help");
+    menu(help_about, &Help, "About");
+
+    struct PictureItem {
+        const char* name;
+        const char* caption;
+    };
+    static const PictureItem referenceItems[] = {
+        {"ref_data_dbm_to_rms_voltage_conversion", "dBm to rms Voltage Conversion"},
+        {"ref_data_dbm_to_pp_voltage_conversion", "dBm to pp Voltage Conversion (CW)"},
+        {"ref_data_dbm_to_watt_conversion", "dBm to Watt Conversion"},
+        {"Hex", "Decimal to Binary Conversion"},
+        {"evm", "EVM % to dB Conversion"},
+        {"gain", "Gain in dB"},
+        {"ref_data_frequency_bands", "IEEE Frequency Band Designations"},
+        {"mil_to_mm", "mil to mm Conversion"},
+        {"mm_to_mil", "mm to mil Conversion"},
+        {"constants", "Physical Constants"},
+        {"Pi_Pad_Attenuator", "Pi Pad Attenuator using Standard 1% Resistors"},
+        {"Ref_Data_RL_to_VSWR_Conversion", "Return Loss to VSWR Conversion Table"},
+        {"RL_to_VSWR_Conversion_Graphical", "Return Loss to VSWR Conversion Plot"},
+        {"capacitors", "Standard Capacitor Values"},
+        {"inductors", "Standard Inductor Values"},
+        {"resistors", "Standard Resistor Values"},
+        {"T_Pad_Attenuator", "T-Pad Attenuator using Standard 1% Resistors"},
+    };
+    static const PictureItem helpItems[] = {
+        {"Help_Vantrel_Bug_List", "Vantrel Bug List"},
+        {"Help_ACLR_Calculation", "ACLR Calculation"},
+        {"Help_KQ4471", "KQ4471/3/6 Input and Output Impedance"},
+        {"Help_DAC_OP1dB", "DAC OP1dB"},
+        {"Help_CustomDevices", "How to Create and Save Custom Devices"},
+        {"Help_HowVantrelworks", "How Vantrel Works"},
+        {"Help_InterstageMismatch", "Interstage Impedance Mismatch"},
+        {"Help_IP3_Calculation", "IP3 Calculation"},
+        {"Help_ModulatorGain", "IQ Modulator Gain and Noise Figure"},
+        {"Help_IQModulatorVersions", "IQ Modulator Versions"},
+        {"Help_fileconversion15to16", "Loading Signal Chains Created in Vantrel Rev. 1.5"},
+        {"Help_Mixers", "Mixer Input and Output Frequencies"},
+        {"Help_MultiFunctionDevices", "Multi-Function Devices"},
+        {"Help_Peak_Backoff", "Peak Backoff"},
+        {"Help_Peak_Envelope_Power", "Peak Envelope Power (PEP)"},
+        {"Help_operating_system", "Recommended Operating Systems"},
+        {"Help_ScreenResolution", "Recommended Screen Resolution"},
+        {"Help_RMS_Backoff", "RMS Backoff"},
+        {"Help_SFDR_Calculation", "SFDR Calculation"},
+        {"mnuHelpSimKQR7702", "Simulating the KQR7702 Dual DGA-VGA and Low Pass Filter"},
+        {"Help_Duals", "Supply Current for Dual Devices"},
+        {"Help_Rload", "Using the Rload Element"},
+        {"Help_DACVERSIONSANDDACGAIN", "Using DACs in Vantrel"},
+        {"Help_VoltageGainPowerGain", "Voltage Gain vs. Power Gain"},
+        {"Help_Contact", "Contact Us"},
+    };
+    for (const PictureItem& p : referenceItems) {
+        pictureMenuItems.push_back(std::make_unique<MenuItem>(this, p.name));
+        menu(*pictureMenuItems.back(), &ref_data, p.caption);
+    }
+    for (const PictureItem& p : helpItems) {
+        pictureMenuItems.push_back(std::make_unique<MenuItem>(this, p.name));
+        menu(*pictureMenuItems.back(), &Help, p.caption);
+    }
 }
 
 #undef NAMED
 #undef ARRAY
+
+MenuItem* MainForm::menuItem(const std::string& name) {
+    Control* c = find(name);
+    return c && c->kind() == ControlKind::MenuItem ? static_cast<MenuItem*>(c) : nullptr;
+}
 
 PictureBox* MainForm::templatePicture(const std::string& name) {
     Control* c = find(name);

@@ -1,7 +1,9 @@
 #pragma once
 // The main window's named controls. Handlers live in the subsystems; this only creates the controls with
 // their designed properties and containment.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "form/controls.h"
 #include "form/form.h"
@@ -96,8 +98,40 @@ public:
     Grid gridSelectionTable;
     ComboBox cboSelectionTable;
 
+    // Menu bar, left to right: File, Stage, Reference Data, Tools, Mode, Help. An item's parent menu is set;
+    // a caption "-" is a separator line; shortcut texts such as "Ctrl+N".
+    MenuItem file{this, "file"};
+    MenuItem file_Print{this, "file_Print"}, file_new_chain{this, "file_new_chain"},
+        file_open_stages{this, "file_open_stages"}, file_sep1{this, "file_sep1"},
+        file_save_stages{this, "file_save_stages"}, file_save_stages_as{this, "file_save_stages_as"},
+        file_sep2{this, "file_sep2"}, file_save_temp_as{this, "file_save_temp_as"}, file_sep3{this, "file_sep3"},
+        file_exit{this, "file_exit"};
+    MenuItem Stage{this, "Stage"};
+    MenuItem Stage_Increment{this, "Stage_Increment"}, Decrement_Stage{this, "Decrement_Stage"},
+        stage_insert{this, "stage_insert"}, stage_copy{this, "stage_copy"}, div7{this, "div7"},
+        stage_remove{this, "stage_remove"}, div10{this, "div10"}, stage_clear{this, "stage_clear"},
+        stage_clear_all{this, "stage_clear_all"}, div9{this, "div9"},
+        stage_undo_clear_all{this, "stage_undo_clear_all"};
+    // Its 17 picture items are in pictureMenuItems.
+    MenuItem ref_data{this, "ref_data"};
+    MenuItem mnuTools{this, "mnuTools"};
+    MenuItem mnuToolsCalculator{this, "mnuToolsCalculator"};
+    MenuItem mode{this, "mode"};
+    MenuItem mode_tx{this, "mode_tx"}, mode_rx{this, "mode_rx"}, mode_togg{this, "mode_togg"};
+    // help_about, then 25 picture items (in pictureMenuItems).
+    MenuItem Help{this, "Help"};
+    MenuItem help_about{this, "help_about"};
+    // The Reference Data menu's 17 and the Help menu's 25 picture items, in menu order; each is also found
+    // by its name (find).
+    std::vector<std::unique_ptr<MenuItem>> pictureMenuItems;
+
     // The template picture box that shows the symbol of a picture name, or nullptr.
     PictureBox* templatePicture(const std::string& name);
+    // The menu item of that name, or nullptr.
+    MenuItem* menuItem(const std::string& name);
+
+private:
+    void setUpMenus();
 };
 
 }  // namespace vantrel::form
