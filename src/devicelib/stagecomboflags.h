@@ -7,6 +7,9 @@ namespace vantrel::devicelib {
 struct StageComboFlags {
     // False while the program itself refills or re-selects the stage combos; their handlers then stay idle.
     bool ComboEventsEnabled = true;
+    // True while the custom-part save changes the part combo of the stage it saved; the part combo's change
+    // handler stays idle meanwhile.
+    bool CustomPartEditorBusy = false;
 };
 
 // Clears ComboEventsEnabled for its lifetime and sets it true when it ends, on every way out.

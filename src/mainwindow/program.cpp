@@ -13,14 +13,23 @@ Program::Program(form::Dialogs& dialogs, ProgramEnvironment env) : dialogs_(dial
     signalChain_.setStageEditorServices(&stageEditor_);
     stageEditor_.setMainWindowServices(this);
     stageEditor_.attach();
+    deviceChoice_.attach();
     layout_.toggleStageEnabled = [this](int stage, bool force) { stageEditor_.toggleStageEnabled(stage, force); };
+    signalChain_.setChartServices(&chartTab_);
+    chartTab_.attach();
+    selectionTables_.attach();
+    chainFile_.setMainWindowServices(this);
+    chainFile_.setDeviceLibraryServices(&deviceLibraryAdapter_);
+    txRxMode_.attach();
 }
 
 Program::~Program() = default;
 
-void Program::loadChartData() {}
+void Program::loadChartData() { chartTab_.loadChartData(); }
 
 void Program::layoutMainWindow() { layout_.layoutMainWindow(); }
+
+void Program::applyTxRxMode() { txRxMode_.applyTxRxMode(); }
 
 OmviFS& Program::FileSystemUtil() {
     if (!fileSystemUtil_)
@@ -30,7 +39,10 @@ OmviFS& Program::FileSystemUtil() {
 
 void Program::start() {
     folders_ = deriveProgramFolders(FileSystemUtil(), env_.programFolder, chain_);
+    setUpChartTabs();
     layout_.setUpTabFrames();
+    chartTab_.applyStartUpSettings();
+    selectionTables_.loadSelectionTableTypes();
     layout_.placeWindowAtStartUp();
     layout_.Cmd_rePos_Click();
     layout_.alignStageFieldLabels();
@@ -39,6 +51,16 @@ void Program::start() {
         core::initStageDevice(chain_, i);
     }
     openPartsDatabase();
+    // Without a parts database there is no table to show; its failure has been reported once already.
+    if (partsDb_.isConnected()) form_.cboSelectionTable.setListIndex(0);
+    chartTab_.fillChartTypeList();
+}
+
+void Program::setUpChartTabs() {
+    const std::string connection = devicelib::partsConnectionString(folders_.SharedDataFolder);
+    chartTab_.ConnectionString = connection;
+    chartTab_.spreadsheet = {folders_.UserDataFolder, env_.fileOpener};
+    selectionTables_.ConnectionString = connection;
 }
 
 void Program::openPartsDatabase() {
@@ -47,8 +69,9 @@ void Program::openPartsDatabase() {
     if (partsDb_.connectToPartsDb() != 1) return;
     DatabaseVersion_ = partsDb_.getDatabaseVersion();
     stageComboFlags_.ComboEventsEnabled = false;
-    deviceLists_.loadDeviceTypeLists();
-    deviceLists_.loadPartNumberLists();
+    chain_.NumStages = 10;
+    chain_.TxRxMode = "Tx";
+    applyTxRxMode();
 }
 
 }  // namespace vantrel::mainwindow

@@ -18,6 +18,8 @@
 //   expect-back <Control>(<i>) <0xBBGGRR>   background colour
 //   expect-fore <Control>(<i>) <0xBBGGRR>   text colour
 //   expect-enabled <Control>(<i>) true|false
+//   expect-visible <Control>(<i>) true|false
+//   expect-index <Control>(<i>) <n>  list position of a combo (-1: no selection)
 //   expect-focus <Control>(<i>)     the control has the focus
 //   expect-message <text>           the next message box shown (every message box must be expected)
 //   show <Control>(<i>)             prints the control's state
@@ -447,6 +449,19 @@ private:
             if (want != "true" && want != "false") return fail(line, "expect-enabled takes true or false");
             if (c.enabled() != (want == "true"))
                 fail(line, c.qualifiedName() + (c.enabled() ? " is enabled" : " is disabled"));
+        } else if (verb == "expect-visible") {
+            form::Control& c = control(rest);
+            const std::string want = argumentText(rest);
+            if (want != "true" && want != "false") return fail(line, "expect-visible takes true or false");
+            if (c.visible() != (want == "true"))
+                fail(line, c.qualifiedName() + (c.visible() ? " is visible" : " is hidden"));
+        } else if (verb == "expect-index") {
+            form::Control& c = control(rest);
+            if (c.kind() != form::ControlKind::ComboBox) return fail(line, c.qualifiedName() + " is no combo box");
+            const std::string want = argumentText(rest);
+            const int got = static_cast<form::ComboBox&>(c).listIndex();
+            if (std::to_string(got) != want)
+                fail(line, c.qualifiedName() + " is at " + std::to_string(got) + ", expected " + want);
         } else if (verb == "expect-focus") {
             form::Control& c = control(rest);
             if (!c.hasFocus()) {

@@ -1,0 +1,201 @@
+#include "core/numbertext.h"
+#include "core/stagedisplay.h"
+#include "devicelib/devicelists.h"
+#include "devicelib/speclookup.h"
+#include "form/runtimeerror.h"
+#include "stageeditor/stagedevicechoice.h"
+
+namespace vantrel::stageeditor {
+
+using devicelib::isGainControlledType;
+using devicelib::NoPartNumber;
+using devicelib::TempPartName;
+
+// ---- refusing typed text ----
+
+void StageDeviceChoice::Combo_devType_Change(int i) {
+    if (revertTypedText(form_.Combo_devType(i), device(i).DeviceType))
+        dialogs_.msgBox("Please use the Components Menu to modify the parts selection",
+                        form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::None, "");
+}
+
+void StageDeviceChoice::Combo_part_Change(int i) {
+    if (flags_.CustomPartEditorBusy) return;
+    if (revertTypedText(form_.Combo_part(i), device(i).PartNumber))
+        dialogs_.msgBox("Please choose Temp Part to modify the parts selection", form::MsgBoxButtons::OKOnly,
+                        form::MsgBoxIcon::None, "");
+}
+
+// ---- device type ----
+
+void StageDeviceChoice::Combo_devType_KeyPress(int i, int keyAscii) {
+    if (keyAscii == form::vbKeyReturn) {
+        applyDeviceType(i, true);
+    } else if (keyAscii == form::vbKeyEscape) {
+        form_.Combo_devType(i).setListIndex(
+            core::findInStageList(device(i).DeviceType, chain_.StageDeviceTypeLists[static_cast<std::size_t>(i)]));
+    }
+}
+
+void StageDeviceChoice::Combo_devType_Validate(int i, bool&) { applyDeviceType(i, false); }
+
+void StageDeviceChoice::applyDeviceType(int i, bool enter) {
+    form::MainForm& f = form_;
+    core::StageDevice& d = device(i);
+    form::ComboBox& type = f.Combo_devType(i);
+    const std::string t = type.text();
+
+    if (t != d.DeviceType && type.listIndex() != 1 && d.PartNumber != TempPartName && d.DeviceType != TempPartName)
+        clearStage(i, true);
+
+    if (d.DeviceType == TempPartName || t == TempPartName) {
+        // A typed-figures stage keeps "Temp Part" as its part and its figures; it only takes the type.
+        core::resetStageFieldColors(f, chain_, i, true);
+        f.Combo_part(i).setListIndex(1);
+        d.PartNumber = TempPartName;
+        d.DeviceType = t;
+        core::setStagePicture(f, d.DeviceType, f.StagePic(i));
+        return;
+    }
+
+    d.DeviceType = t;
+    refillPartList(i);
+    core::setStagePicture(f, d.DeviceType, f.StagePic(i));
+
+    const bool gainEntry = isGainControlledType(d.DeviceType) && d.PartNumber != TempPartName &&
+                           (enter || d.PartNumber != NoPartNumber);
+    if (gainEntry) {
+        form::ComboBox& gain = f.Combo_gain(i);
+        if (!gain.visible()) {
+            showGainCombo(i);
+            gain.setEnabled(false);
+        }
+        if (!gain.enabled() && !f.Text_freq(i).text().empty()) {
+            lookup_.loadStageGainList(i, d.PartNumber, gainListFrequency(i));
+            gain.setEnabled(true);
+        }
+        core::resetStageFieldColors(f, chain_, i, false);
+    } else {
+        showPowerGainBox(i, true);
+        core::resetStageFieldColors(f, chain_, i, d.PartNumber == TempPartName);
+    }
+}
+
+double StageDeviceChoice::gainListFrequency(int i) {
+    // The stored frequency is 0 right after a clear; a list built there could offer settings that the part
+    // does not have at the frequency where the chosen one is looked up.
+    try {
+        return core::parseNumber(form_.Text_freq(i).text());
+    } catch (const form::RuntimeError&) {
+        return device(i).Frequency;
+    }
+}
+
+// ---- part ----
+
+void StageDeviceChoice::Combo_part_KeyPress(int i, int keyAscii) {
+    if (keyAscii == form::vbKeyReturn) {
+        applyPartByEnter(i);
+    } else if (keyAscii == form::vbKeyEscape) {
+        form::ComboBox& part = form_.Combo_part(i);
+        part.setListIndex(
+            core::findInStageList(device(i).PartNumber, chain_.StagePartLists[static_cast<std::size_t>(i)]));
+        if (part.listIndex() == 0) spec(i).SpecValid = false;
+    }
+}
+
+void StageDeviceChoice::Combo_part_Validate(int i, bool&) { applyPartByLeaving(i); }
+
+void StageDeviceChoice::takePartFromDatabase(int i) {
+    form::MainForm& f = form_;
+    core::StageDevice& d = device(i);
+    d.DeviceType = lists_.getPartDeviceType(d.PartNumber);
+    {
+        devicelib::ComboEventsSilenced silenced(flags_);
+        refillPartList(i);
+        f.Combo_devType(i).setListIndex(
+            core::findInStageList(d.DeviceType, chain_.StageDeviceTypeLists[static_cast<std::size_t>(i)]));
+    }
+    core::setStagePicture(f, d.DeviceType, f.StagePic(i));
+}
+
+void StageDeviceChoice::lookUpPartAtBoxFrequency(int i) {
+    // A frequency box that holds no number ends the apply here, silently.
+    const double f = core::parseNumber(form_.Text_freq(i).text());
+    lookup_.loadPartSpecAtFrequency(device(i).PartNumber, i, f);
+    core_.recalculateChain();
+}
+
+void StageDeviceChoice::applyPartByEnter(int i) {
+    form::MainForm& f = form_;
+    core::StageDevice& d = device(i);
+    form::ComboBox& part = f.Combo_part(i);
+    if (part.listIndex() == 0) {
+        spec(i).SpecValid = false;
+        return;
+    }
+    const std::string t = part.text();
+    if (t != d.PartNumber) {
+        if (t != TempPartName && d.PartNumber != TempPartName) clearStage(i, true);
+        d.PartNumber = t;
+    }
+    core::resetStageFieldColors(f, chain_, i, false);
+    if (d.PartNumber == TempPartName) {
+        core::resetStageFieldColors(f, chain_, i, true);
+        return;
+    }
+    if (d.PartNumber != NoPartNumber) {
+        takePartFromDatabase(i);
+        form::ComboBox& gain = f.Combo_gain(i);
+        if (isGainControlledType(d.DeviceType)) {
+            // Only a gain combo that is not in front yet gets a new list.
+            if (!gain.visible()) {
+                showGainCombo(i);
+                gain.setEnabled(false);
+            }
+            if (!gain.enabled() && !f.Text_freq(i).text().empty()) {
+                lookup_.loadStageGainList(i, d.PartNumber, gainListFrequency(i));
+                gain.setEnabled(true);
+            }
+        } else {
+            showPowerGainBox(i, true);
+        }
+    }
+    lookUpPartAtBoxFrequency(i);
+}
+
+void StageDeviceChoice::applyPartByLeaving(int i) {
+    form::MainForm& f = form_;
+    core::StageDevice& d = device(i);
+    const std::string t = f.Combo_part(i).text();
+    if (t == TempPartName) {
+        // The stored part becomes "Temp Part" only when a figure is edited.
+        core::resetStageFieldColors(f, chain_, i, true);
+        return;
+    }
+    if (t != d.PartNumber) {
+        clearStage(i, true);
+        d.PartNumber = t;
+    }
+    spec(i).SpecValid = false;
+    d.PartNumber = t;
+    core::resetStageFieldColors(f, chain_, i, false);
+    if (d.PartNumber != NoPartNumber) {
+        takePartFromDatabase(i);
+        form::ComboBox& gain = f.Combo_gain(i);
+        if (isGainControlledType(d.DeviceType)) {
+            showGainCombo(i);
+            if (!f.Text_freq(i).text().empty()) {
+                lookup_.loadStageGainList(i, d.PartNumber, gainListFrequency(i));
+                gain.setEnabled(true);
+            } else {
+                gain.setEnabled(false);
+            }
+        } else {
+            showPowerGainBox(i, false);
+        }
+    }
+    lookUpPartAtBoxFrequency(i);
+}
+
+}  // namespace vantrel::stageeditor
