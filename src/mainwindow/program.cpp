@@ -15,21 +15,13 @@ Program::Program(form::Dialogs& dialogs, ProgramEnvironment env) : dialogs_(dial
     stageEditor_.attach();
     deviceChoice_.attach();
     layout_.toggleStageEnabled = [this](int stage, bool force) { stageEditor_.toggleStageEnabled(stage, force); };
-    signalChain_.setChartServices(&chartTab_);
-    chartTab_.attach();
-    selectionTables_.attach();
-    chainFile_.setMainWindowServices(this);
-    chainFile_.setDeviceLibraryServices(&deviceLibraryAdapter_);
-    txRxMode_.attach();
 }
 
 Program::~Program() = default;
 
-void Program::loadChartData() { chartTab_.loadChartData(); }
+void Program::loadChartData() {}
 
 void Program::layoutMainWindow() { layout_.layoutMainWindow(); }
-
-void Program::applyTxRxMode() { txRxMode_.applyTxRxMode(); }
 
 OmviFS& Program::FileSystemUtil() {
     if (!fileSystemUtil_)
@@ -39,10 +31,7 @@ OmviFS& Program::FileSystemUtil() {
 
 void Program::start() {
     folders_ = deriveProgramFolders(FileSystemUtil(), env_.programFolder, chain_);
-    setUpChartTabs();
     layout_.setUpTabFrames();
-    chartTab_.applyStartUpSettings();
-    selectionTables_.loadSelectionTableTypes();
     layout_.placeWindowAtStartUp();
     layout_.Cmd_rePos_Click();
     layout_.alignStageFieldLabels();
@@ -51,16 +40,6 @@ void Program::start() {
         core::initStageDevice(chain_, i);
     }
     openPartsDatabase();
-    // Without a parts database there is no table to show; its failure has been reported once already.
-    if (partsDb_.isConnected()) form_.cboSelectionTable.setListIndex(0);
-    chartTab_.fillChartTypeList();
-}
-
-void Program::setUpChartTabs() {
-    const std::string connection = devicelib::partsConnectionString(folders_.SharedDataFolder);
-    chartTab_.ConnectionString = connection;
-    chartTab_.spreadsheet = {folders_.UserDataFolder, env_.fileOpener};
-    selectionTables_.ConnectionString = connection;
 }
 
 void Program::openPartsDatabase() {
@@ -69,9 +48,8 @@ void Program::openPartsDatabase() {
     if (partsDb_.connectToPartsDb() != 1) return;
     DatabaseVersion_ = partsDb_.getDatabaseVersion();
     stageComboFlags_.ComboEventsEnabled = false;
-    chain_.NumStages = 10;
-    chain_.TxRxMode = "Tx";
-    applyTxRxMode();
+    deviceLists_.loadDeviceTypeLists();
+    deviceLists_.loadPartNumberLists();
 }
 
 }  // namespace vantrel::mainwindow

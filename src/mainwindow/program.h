@@ -4,9 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "charts/charttab.h"
-#include "charts/fileopener.h"
-#include "charts/selectiontablestab.h"
 #include "core/chainstate.h"
 #include "core/mainwindowservices.h"
 #include "core/signalchain.h"
@@ -17,15 +14,11 @@
 #include "form/dialogs.h"
 #include "form/mainform.h"
 #include "form/windowhost.h"
-#include "core/chainfile.h"
-#include "mainwindow/devicelibraryadapter.h"
 #include "mainwindow/mainwindowlayout.h"
 #include "mainwindow/omvifs.h"
 #include "mainwindow/programfolders.h"
 #include "stageeditor/stagedevicechoice.h"
 #include "stageeditor/stageeditor.h"
-#include "stageeditor/stageoperations.h"
-#include "mainwindow/txrxmode.h"
 
 namespace vantrel::mainwindow {
 
@@ -38,8 +31,6 @@ struct ProgramEnvironment {
     std::shared_ptr<SpecialFolderSource> folderSource;
     // Shows the program's other windows (calculator, input dialog, about box, picture viewer).
     form::WindowHost* windowHost = nullptr;
-    // Opens a written spreadsheet with the desktop's application; none: the export reports it cannot.
-    charts::FileOpener* fileOpener = nullptr;
 };
 
 class Program : public core::MainWindowServices {
@@ -70,22 +61,12 @@ public:
     devicelib::DeviceLists& deviceLists() { return deviceLists_; }
     devicelib::SpecLookup& specLookup() { return specLookup_; }
     devicelib::StageComboFlags& stageComboFlags() { return stageComboFlags_; }
-    // The chart tab (chart reload, series styles, exports) and the device selection tab.
-    charts::ChartTab& chartTab() { return chartTab_; }
-    charts::SelectionTablesTab& selectionTables() { return selectionTables_; }
     // The stages' frequency boxes, device-type, part and gain-setting combos.
     stageeditor::StageDeviceChoice& deviceChoice() { return deviceChoice_; }
 
     // core::MainWindowServices: the chart reload (a no-op until the chart tab exists) and the layout.
     void loadChartData() override;
     void layoutMainWindow() override;
-    // core::MainWindowServices: the mode held in TxRxMode (TxRxModeSwitch::applyTxRxMode).
-    void applyTxRxMode() override;
-    // The chain file reader and writer, the stage operations (insert, copy, remove, clear, clear all, undo)
-    // and the transmit/receive mode switch.
-    core::ChainFile& chainFile() { return chainFile_; }
-    stageeditor::StageOperations& stageOperations() { return stageOperations_; }
-    TxRxModeSwitch& txRxMode() { return txRxMode_; }
 
 private:
     form::Dialogs& dialogs_;
@@ -97,25 +78,16 @@ private:
     std::unique_ptr<OmviFS> fileSystemUtil_;
     core::SignalChain signalChain_{form_, chain_, dialogs_};
     stageeditor::StageEditor stageEditor_{form_, chain_, dialogs_, signalChain_};
-    charts::ChartTab chartTab_{form_, dialogs_, signalChain_.ChartPoints};
-    charts::SelectionTablesTab selectionTables_{form_, dialogs_};
     devicelib::PartsDatabase partsDb_{dialogs_};
     std::string DatabaseVersion_;
     devicelib::StageComboFlags stageComboFlags_;
     devicelib::DeviceLists deviceLists_{partsDb_, chain_, form_, stageComboFlags_};
     devicelib::SpecLookup specLookup_{partsDb_, chain_, form_, dialogs_, stageComboFlags_};
-    DeviceLibraryAdapter deviceLibraryAdapter_{deviceLists_, specLookup_};
-    core::ChainFile chainFile_{signalChain_};
-    stageeditor::StageOperations stageOperations_{form_,      chain_,        signalChain_, stageEditor_,
-                                                  chainFile_, deviceLists_, specLookup_,  stageComboFlags_};
-    TxRxModeSwitch txRxMode_{form_, chain_, chainFile_, stageOperations_, deviceLists_};
     stageeditor::StageDeviceChoice deviceChoice_{form_,        chain_,       dialogs_,    signalChain_,
                                                  stageEditor_, deviceLists_, specLookup_, stageComboFlags_};
 
     // Opens the parts database of the shared data folder, reads its version and fills the stages' lists.
     void openPartsDatabase();
-    // Where the chart tab and the selection tables find the parts database and put spreadsheets.
-    void setUpChartTabs();
 };
 
 }  // namespace vantrel::mainwindow
