@@ -12,6 +12,9 @@ public:
     virtual void loadChartData() = 0;
     // Takes NumStages from Text_num_stage and lays out the window and the stage columns for that many stages.
     virtual void layoutMainWindow() = 0;
+    // Puts the window into the mode held in TxRxMode: clears every stage the way Clear All does, sets the
+    // mode's captions and rows and reloads the stages' device-type and part lists. Errors reach the caller.
+    virtual void applyTxRxMode() {}
 };
 
 }  // namespace vantrel::core

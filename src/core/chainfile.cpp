@@ -1,0 +1,574 @@
+#include "core/chainfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <system_error>
+
+#include "core/devicelibraryservices.h"
+#include "core/mainwindowservices.h"
+#include "core/numbers.h"
+#include "core/numbertext.h"
+#include "core/signalchain.h"
+#include "core/stagedisplay.h"
+#include "core/stageeditorservices.h"
+#include "form/runtimeerror.h"
+#include "form/utf8.h"
+
+namespace vantrel::core {
+
+namespace fs = std::filesystem;
+using form::RuntimeError;
+
+namespace {
+
+constexpr const char* TrueFlag = "#TRUE#";
+constexpr const char* FalseFlag = "#FALSE#";
+constexpr const char* Crlf = "\r\n";
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && isBlank(s[a])) ++a;
+    while (b > a && isBlank(s[b - 1])) --b;
+    return s.substr(a, b - a);
+}
+
+// Lines of the text; CR LF, LF and CR each end one. A last line without an end counts too.
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.push_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+// A number line: the file grammar only; infinities and values beyond a double do not convert.
+bool readNumber(std::string_view line, double& out) {
+    const std::string_view t = trimmed(line);
+    if (t.empty() || t == "Inf" || t == "-Inf") return false;
+    try {
+        const double v = parseFileNumber(t);
+        if (!std::isfinite(v)) return false;
+        out = v;
+        return true;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+bool readFlag(std::string_view line, bool& out) {
+    const std::string_view t = trimmed(line);
+    if (t == TrueFlag) {
+        out = true;
+        return true;
+    }
+    if (t == FalseFlag) {
+        out = false;
+        return true;
+    }
+    return false;
+}
+
+// A whole number with an optional sign; false for anything else (also "10.0").
+bool readCount(std::string_view line, long long& out) {
+    std::string_view t = trimmed(line);
+    if (!t.empty() && t[0] == '+') t.remove_prefix(1);
+    if (t.empty()) return false;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+    return ec == std::errc() && p == t.data() + t.size();
+}
+
+// The lines of one stage, each with the field it fills.
+struct StageReader {
+    ChainFileStage& st;
+    void line(int k, std::string_view s) {
+        StageDevice& d = st.device;
+        StageSpec& p = st.spec;
+        switch (k) {
+            case 0: d.DeviceType = std::string(trimmed(s)); break;
+            case 1: d.PartNumber = std::string(trimmed(s)); break;
+            case 2: readNumber(s, d.Frequency); break;
+            case 3: readNumber(s, d.Reserved); break;
+            case 4: readNumber(s, d.SelectedGain); break;
+            case 5: readFlag(s, d.GainChosen); break;
+            case 6: readFlag(s, d.TempPart); break;
+            case 7: readFlag(s, p.SpecValid); break;
+            case 8: readNumber(s, p.PowerGain); break;
+            case 9: readNumber(s, p.OIP3); break;
+            case 10: readNumber(s, p.OP1dB); break;
+            case 11: readNumber(s, p.NF); break;
+            case 12: readNumber(s, p.Zin); break;
+            case 13: readNumber(s, p.Zout); break;
+            case 14: readNumber(s, p.InputPower); break;
+            case 15: readNumber(s, p.Vcc); break;
+            case 16: readNumber(s, p.Isup); break;
+            case 17: readNumber(s, p.VoltageGain); break;
+            case 18: readNumber(s, p.PowerGainLin); break;
+            case 19: readNumber(s, p.OutputPower); break;
+            case 20: readNumber(s, p.OIP3_W); break;
+            case 21: readNumber(s, p.OP1dB_W); break;
+            case 22: readNumber(s, p.NoiseFactor); break;
+            case 23: readNumber(s, p.DcPower); break;
+            case 24: readFlag(s, p.SpecRead); break;
+            default: break;
+        }
+    }
+};
+
+void appendLine(std::string& out, std::string_view value) {
+    out += value;
+    out += Crlf;
+}
+
+// A text value must stay on its line: line ends inside it would shift every later field.
+std::string oneLine(const std::string& s) {
+    std::string out = s;
+    for (char& c : out)
+        if (c == '\r' || c == '\n') c = ' ';
+    return out;
+}
+
+// Windows-1252 bytes 0x80..0x9F; 0 where the code page has no character (kept as U+FFFD).
+constexpr std::array<char32_t, 32> Cp1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+bool isValidUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t n = 0;
+        char32_t cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            n = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            n = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            n = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + n >= s.size()) return false;
+        for (std::size_t k = 1; k <= n; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+        if ((n == 1 && cp < 0x80) || (n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+std::string describeErrno(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+// Read-only refusal of the writer (critical icon, OK).
+void showOverwriteProtected(form::Dialogs& dialogs) {
+    dialogs.msgBox(std::string("A Read-only file already exists with this name. ") +
+                       "Please choose a different name or location to save " + "this file.",
+                   form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Critical, "Overwrite Protected File");
+}
+
+// Writes text to a new file beside target and renames it over the target; the target's mode is kept.
+void replaceFile(const std::string& target, const std::string& text) {
+    fs::path path(target);
+    std::error_code ec;
+    if (fs::is_symlink(path, ec)) {
+        const fs::path resolved = fs::canonical(path, ec);
+        if (!ec) path = resolved;
+    }
+    struct stat old {};
+    const bool existed = ::stat(path.c_str(), &old) == 0;
+    if (existed && !S_ISREG(old.st_mode)) throw RuntimeError(form::errPermissionDenied, "Not a file: " + target);
+
+    std::string temp = path.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) throw RuntimeError(form::errPathNotFound, "Cannot write " + target + ": " + describeErrno(errno));
+    auto fail = [&](int err) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw RuntimeError(form::errPermissionDenied, "Cannot write " + target + ": " + describeErrno(err));
+    };
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    const mode_t mode = existed ? (old.st_mode & 07777) : 0644;
+    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) fail(errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        throw RuntimeError(form::errPermissionDenied, "Cannot write " + target + ": " + describeErrno(err));
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        throw RuntimeError(form::errPermissionDenied, "Cannot write " + target + ": " + describeErrno(err));
+    }
+}
+
+// The whole file, at most ChainFileMaxBytes.
+std::string readWholeFile(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        if (fs::exists(path, ec)) throw RuntimeError(form::errPermissionDenied, "Not a file: " + path);
+        throw RuntimeError(form::errFileNotFound, "File not found: " + path);
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw RuntimeError(form::errPermissionDenied, "Permission denied: " + path);
+    std::string data;
+    char buf[65536];
+    while (in) {
+        in.read(buf, sizeof buf);
+        data.append(buf, static_cast<std::size_t>(in.gcount()));
+        if (data.size() > ChainFileMaxBytes)
+            throw RuntimeError(form::errInvalidProcedureCall, "The file is too large to be a signal chain file.");
+    }
+    if (in.bad()) throw RuntimeError(form::errPermissionDenied, "Cannot read " + path);
+    return data;
+}
+
+}  // namespace
+
+std::string formatChainCount(int count) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, count);
+    return " " + std::string(buf, r.ptr) + " ";
+}
+
+std::string formatChainFlag(bool flag) { return flag ? TrueFlag : FalseFlag; }
+
+std::string formatChainFile(const ChainFileContent& c) {
+    std::string out;
+    appendLine(out, ChainFileMarker);
+    appendLine(out, oneLine(c.TxRxMode));
+    appendLine(out, formatChainCount(c.NumStages));
+    appendLine(out, formatFileNumber(c.Pin));
+    const std::size_t n = std::min(c.stages.size(), static_cast<std::size_t>(std::max<int>(c.NumStages, 0)));
+    for (std::size_t i = 0; i < n; ++i) {
+        const StageDevice& d = c.stages[i].device;
+        const StageSpec& s = c.stages[i].spec;
+        appendLine(out, oneLine(d.DeviceType));
+        appendLine(out, oneLine(d.PartNumber));
+        for (double v : {d.Frequency, d.Reserved, d.SelectedGain}) appendLine(out, formatFileNumber(v));
+        for (bool f : {d.GainChosen, d.TempPart, s.SpecValid}) appendLine(out, formatChainFlag(f));
+        for (double v : {s.PowerGain, s.OIP3, s.OP1dB, s.NF, s.Zin, s.Zout, s.InputPower, s.Vcc, s.Isup,
+                         s.VoltageGain, s.PowerGainLin, s.OutputPower, s.OIP3_W, s.OP1dB_W, s.NoiseFactor,
+                         s.DcPower})
+            appendLine(out, formatFileNumber(v));
+        appendLine(out, formatChainFlag(s.SpecRead));
+    }
+    for (double v : {c.AnalysisBandwidth, c.PeakToAverageRatio, c.RmsBackoffWarning, c.PeakBackoffWarning,
+                     c.MinSnForDemodulation})
+        appendLine(out, formatFileNumber(v));
+    return out;
+}
+
+std::string decodeChainFileText(std::string_view bytes) {
+    if (isValidUtf8(bytes)) {
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+        return std::string(bytes);
+    }
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (char ch : bytes) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else if (c < 0xA0) {
+            const char32_t cp = Cp1252High[c - 0x80];
+            out += form::utf8::encode(cp ? cp : 0xFFFD);
+        } else {
+            out += form::utf8::encode(c);
+        }
+    }
+    return out;
+}
+
+ChainFileParse parseChainFile(std::string_view bytes, int maxStages) {
+    ChainFileParse r;
+    const std::string text = decodeChainFileText(bytes);
+    const std::vector<std::string_view> lines = splitLines(text);
+    if (lines.empty() || trimmed(lines[0]) != ChainFileMarker) {
+        r.status = lines.empty() ? ChainFileStatus::HeaderError : ChainFileStatus::WrongMarker;
+        if (lines.empty()) r.error = "The file is empty.";
+        return r;
+    }
+    if (lines.size() < static_cast<std::size_t>(ChainFileHeaderLines)) {
+        r.error = "Input past end of file";
+        return r;
+    }
+    ChainFileContent& c = r.content;
+    c.TxRxMode = std::string(trimmed(lines[1]));
+    if (c.TxRxMode != "Tx" && c.TxRxMode != "Rx") {
+        r.error = "The file's mode must be Tx or Rx.";
+        return r;
+    }
+    long long count = 0;
+    if (!readCount(lines[2], count)) {
+        r.error = "Type mismatch";
+        return r;
+    }
+    if (count < 1 || count > maxStages) {
+        r.error = "The file's number of stages must be a whole number between 1 and " +
+                  formatFileNumber(maxStages) + ".";
+        return r;
+    }
+    c.NumStages = static_cast<std::int16_t>(count);
+    if (!readNumber(lines[3], c.Pin)) {
+        r.error = "Type mismatch";
+        return r;
+    }
+    std::size_t next = ChainFileHeaderLines;
+    c.stages.resize(static_cast<std::size_t>(count));
+    for (ChainFileStage& st : c.stages) {
+        StageReader reader{st};
+        for (int k = 0; k < ChainFileLinesPerStage; ++k, ++next)
+            if (next < lines.size()) reader.line(k, lines[next]);
+    }
+    for (double* v : {&c.AnalysisBandwidth, &c.PeakToAverageRatio, &c.RmsBackoffWarning, &c.PeakBackoffWarning,
+                      &c.MinSnForDemodulation}) {
+        if (next < lines.size()) readNumber(lines[next], *v);
+        ++next;
+    }
+    r.status = ChainFileStatus::Read;
+    return r;
+}
+
+bool isReadOnlyFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool setReadOnlyAttribute(const std::string& path, bool readOnly) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    const mode_t mode = readOnly ? (st.st_mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH))
+                                 : (st.st_mode | S_IWUSR);
+    return ::chmod(path.c_str(), mode & 07777) == 0;
+}
+
+ChainFile::ChainFile(SignalChain& core) : core_(core) {}
+
+bool ChainFile::isBeingRead(const std::string& path) const {
+    if (reading_.empty() || path.empty()) return false;
+    if (path == reading_) return true;
+    std::error_code ec;
+    return fs::equivalent(path, reading_, ec) && !ec;
+}
+
+void ChainFile::reportError(const std::string& description) {
+    core_.dialogs().msgBox("Error: " + description, form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Critical,
+                           WindowTitle);
+}
+
+ChainFileContent ChainFile::contentShown() const {
+    form::MainForm& f = core_.mainForm();
+    const ChainState& chain = core_.chain();
+    ChainFileContent c;
+    c.TxRxMode = chain.TxRxMode;
+    c.NumStages = chain.NumStages;
+    auto number = [](const form::TextBox& box, const char* what) {
+        try {
+            return parseNumber(box.text());
+        } catch (const RuntimeError& e) {
+            throw RuntimeError(e.number(), std::string("The ") + what +
+                                               " box does not hold a number; the signal chain was not saved.");
+        }
+    };
+    c.Pin = number(f.Text_Pin, "input power");
+    const int n = std::clamp<int>(chain.NumStages, 0,
+                                  std::min({static_cast<int>(chain.MaxStages), static_cast<int>(chain.StageSpecs.size()),
+                                            static_cast<int>(chain.StageDevices.size())}));
+    c.NumStages = static_cast<std::int16_t>(n);
+    for (int i = 0; i < n; ++i)
+        c.stages.push_back({chain.StageDevices[static_cast<std::size_t>(i)], chain.StageSpecs[static_cast<std::size_t>(i)]});
+    c.AnalysisBandwidth = number(f.Text_Analysis_Bandwidth, "analysis bandwidth");
+    c.PeakToAverageRatio = number(f.Text_Peak_to_Average_Ratio, "PEP-to-RMS ratio");
+    c.RmsBackoffWarning = number(f.Text_RMS_Backoff_Warning, "P1dB backoff warning");
+    c.PeakBackoffWarning = number(f.Text_Peak_Backoff_Warning, "peak backoff warning");
+    c.MinSnForDemodulation = number(f.Text_Min_SN_For_Demodulation, "minimum S/N");
+    return c;
+}
+
+bool ChainFile::writeSignalChainFile(const std::string& path, WriteFailureReport report) {
+    std::error_code ec;
+    if (!path.empty() && fs::exists(path, ec) && isReadOnlyFile(path)) {
+        showOverwriteProtected(core_.dialogs());
+        return false;
+    }
+    if (isBeingRead(path)) return false;
+    try {
+        if (path.empty()) throw RuntimeError(form::errPathNotFound, "No file name was given.");
+        replaceFile(path, formatChainFile(contentShown()));
+        return true;
+    } catch (const RuntimeError& e) {
+        if (report == WriteFailureReport::Message) reportError(e.description());
+    }
+    return false;
+}
+
+void ChainFile::fillStage(int i, const ChainFileStage& st, double pin) {
+    form::MainForm& f = core_.mainForm();
+    ChainState& chain = core_.chain();
+    const std::size_t si = static_cast<std::size_t>(i);
+    // Every step on its own: a failing one is skipped and the next runs.
+    auto step = [](const std::function<void()>& fn) {
+        try {
+            fn();
+        } catch (const std::exception&) {
+        }
+    };
+    step([&] {
+        const bool enabled = chain.StageDevices[si].Enabled;
+        chain.StageDevices[si] = st.device;
+        chain.StageDevices[si].Enabled = enabled;
+        chain.StageSpecs[si] = st.spec;
+    });
+    const StageDevice& d = chain.StageDevices[si];
+    step([&] { f.Text_Pin.setText(formatGeneral(pin)); });
+    step([&] { f.Combo_devType(i).setListIndex(findInStageList(d.DeviceType, chain.StageDeviceTypeLists[si])); });
+    step([&] {
+        const std::string type = d.DeviceType;
+        struct Restore {
+            StageDevice& dev;
+            std::string part;
+            ~Restore() { dev.PartNumber = part; }
+        } restore{chain.StageDevices[si], d.PartNumber};
+        if (deviceLibrary_) deviceLibrary_->loadStagePartList(type, i);
+    });
+    step([&] { f.Combo_part(i).setListIndex(findInStageList(d.PartNumber, chain.StagePartLists[si])); });
+    step([&] {
+        if ((d.DeviceType == "VGA/VVA" || d.DeviceType == "DGA/DSA") && d.PartNumber != "Temp Part") {
+            f.Combo_gain(i).setVisible(true);
+            const std::string part = d.PartNumber;
+            if (deviceLibrary_) deviceLibrary_->loadStageGainList(i, part, d.Frequency);
+            f.Combo_gain(i).setListIndex(findValueInStageList(d.SelectedGain, chain.StageGainLists[si]));
+        } else {
+            f.Combo_gain(i).setVisible(false);
+        }
+    });
+    step([&] { setStagePicture(f, d.DeviceType, f.StagePic(i)); });
+    step([&] { f.Text_freq(i).setText(chain.StageSpecs[si].SpecValid ? formatGeneral(d.Frequency) : ""); });
+    step([&] {
+        if (d.TempPart) resetStageFieldColors(f, chain, i, true);
+    });
+    const StageSpec& s = chain.StageSpecs[si];
+    if (!s.SpecValid && !d.TempPart) return;
+    auto shown = [](double v) { return formatGeneral(roundTo(v, 1)); };
+    step([&] { f.Text_Pgain(i).setText(shown(s.PowerGain)); });
+    step([&] { f.Text_Vgain(i).setText(shown(s.VoltageGain)); });
+    if (chain.TxRxMode == "Tx") {
+        step([&] { f.Text_OIP3(i).setText(shown(s.OIP3)); });
+        step([&] { f.Text_OP1dB(i).setText(shown(s.OP1dB)); });
+    } else if (chain.TxRxMode == "Rx") {
+        step([&] { f.Text_OIP3(i).setText(formatGeneral(calcStageInputReferred(chain, i, "IP3"))); });
+        step([&] { f.Text_OP1dB(i).setText(formatGeneral(calcStageInputReferred(chain, i, "P1dB"))); });
+    }
+    step([&] { f.Text_NF(i).setText(shown(s.NF)); });
+    step([&] { f.Text_Zin(i).setText(shown(s.Zin)); });
+    step([&] { f.Text_Zout(i).setText(shown(s.Zout)); });
+    step([&] { f.Text_Vcc(i).setText(shown(s.Vcc)); });
+    step([&] { f.Text_Isup(i).setText(shown(s.Isup)); });
+}
+
+ChainReadResult ChainFile::readSignalChainFile(const std::string& path) {
+    ChainState& chain = core_.chain();
+    form::MainForm& f = core_.mainForm();
+    ChainFileParse parsed;
+    try {
+        parsed = parseChainFile(readWholeFile(path), chain.MaxStages);
+    } catch (const RuntimeError& e) {
+        reportError(e.description());
+        return ChainReadResult::Failed;
+    }
+    if (parsed.status == ChainFileStatus::WrongMarker) return ChainReadResult::WrongMarker;
+    if (parsed.status == ChainFileStatus::HeaderError) {
+        reportError(parsed.error);
+        return ChainReadResult::Failed;
+    }
+    const ChainFileContent& c = parsed.content;
+
+    // The mode's clearing saves the chain to temp.sgc; when that is the file being read, it is left alone.
+    struct Reading {
+        std::string& slot;
+        std::string previous;
+        ~Reading() { slot = previous; }
+    } reading{reading_, reading_};
+    reading_ = path;
+
+    chain.TxRxMode = c.TxRxMode;
+    chain.NumStages = c.NumStages;
+    try {
+        if (mainWindow_) mainWindow_->applyTxRxMode();
+    } catch (const RuntimeError& e) {
+        reportError(e.description());
+        return ChainReadResult::Failed;
+    } catch (const std::exception& e) {
+        reportError(e.what());
+        return ChainReadResult::Failed;
+    }
+
+    const int n = std::min<int>({c.NumStages, chain.MaxStages, static_cast<int>(chain.StageSpecs.size()),
+                                 static_cast<int>(chain.StageDevices.size()), f.Label_stage.count()});
+    for (int i = 0; i < n; ++i) fillStage(i, c.stages[static_cast<std::size_t>(i)], c.Pin);
+
+    const std::pair<form::TextBox*, double> inputs[] = {
+        {&f.Text_Analysis_Bandwidth, c.AnalysisBandwidth},
+        {&f.Text_Peak_to_Average_Ratio, c.PeakToAverageRatio},
+        {&f.Text_RMS_Backoff_Warning, c.RmsBackoffWarning},
+        {&f.Text_Peak_Backoff_Warning, c.PeakBackoffWarning},
+        {&f.Text_Min_SN_For_Demodulation, c.MinSnForDemodulation}};
+    for (const auto& [box, value] : inputs) {
+        try {
+            box->setText(formatGeneral(value));
+        } catch (const RuntimeError&) {
+        }
+    }
+    try {
+        f.Text_num_stage.setText(formatGeneral(chain.NumStages));
+        if (StageEditorServices* editor = core_.stageEditorServices()) editor->applyNumberOfStages();
+    } catch (const RuntimeError&) {
+    }
+    try {
+        core_.recalculateChain();
+    } catch (const RuntimeError&) {
+    }
+    return ChainReadResult::Read;
+}
+
+}  // namespace vantrel::core

@@ -1,0 +1,132 @@
+#pragma once
+// Signal chain files (.sgc): one value per line, CR LF line ends. The marker, the mode, the stage count and
+// the input power; 25 lines per stage (its StageDevice, then its StageSpec); the five other chain inputs.
+// Numbers use "." in every locale, flags are "#TRUE#" / "#FALSE#". Written as UTF-8, read as UTF-8 or,
+// failing that, Windows-1252.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/chainstate.h"
+
+namespace vantrel::core {
+
+class SignalChain;
+class MainWindowServices;
+class DeviceLibraryServices;
+
+// The main window's caption when no chain file is named, and the title of untitled message boxes.
+inline constexpr const char* WindowTitle = "Vantrel Rev. 1.8";
+// First line of every chain file (compared exactly).
+inline constexpr const char* ChainFileMarker = "Signal Chain";
+inline constexpr int ChainFileLinesPerStage = 25;
+// Lines before the stages (marker, mode, count, input power) and after them (five chain inputs).
+inline constexpr int ChainFileHeaderLines = 4;
+inline constexpr int ChainFileTrailerLines = 5;
+// Larger files are refused unread: a chain of MaxStages stages is a few kilobytes.
+inline constexpr std::size_t ChainFileMaxBytes = 1 << 20;
+
+// One stage as the file holds it (StageDevice.Enabled and LastLookupFrequency are not stored).
+struct ChainFileStage {
+    StageDevice device;
+    StageSpec spec;
+};
+
+// What a chain file holds.
+struct ChainFileContent {
+    std::string TxRxMode = "Tx";           // "Tx" or "Rx"
+    std::int16_t NumStages = 1;            // 1..MaxStages; stages holds this many
+    double Pin = 0;                        // dBm
+    std::vector<ChainFileStage> stages;
+    double AnalysisBandwidth = 0;          // MHz
+    double PeakToAverageRatio = 0;         // dB
+    double RmsBackoffWarning = 0;          // dB
+    double PeakBackoffWarning = 0;         // dB
+    double MinSnForDemodulation = 0;       // dB
+};
+
+// The file text of a content: stages[0..NumStages-1], CR LF after every line, UTF-8.
+std::string formatChainFile(const ChainFileContent& content);
+
+enum class ChainFileStatus {
+    Read,         // header accepted; single values that did not convert were left at their defaults
+    WrongMarker,  // the first line is not "Signal Chain": not a chain file, nothing to report
+    HeaderError,  // the header is missing or unusable: error holds the description
+};
+
+struct ChainFileParse {
+    ChainFileStatus status = ChainFileStatus::HeaderError;
+    std::string error;
+    ChainFileContent content;
+};
+
+// Parses a chain file's bytes. Lines end at CR LF, LF or CR; blanks and tabs around a value are ignored.
+// The header (marker, mode "Tx"/"Rx", a whole count 1..maxStages, a number) must be complete; after it a
+// line that does not convert or is missing leaves its stage field at the default of a cleared stage and a
+// chain input at 0. Never throws for any input.
+ChainFileParse parseChainFile(std::string_view bytes, int maxStages);
+
+// The bytes as UTF-8: valid UTF-8 is kept (a leading byte order mark dropped), anything else is taken as
+// Windows-1252.
+std::string decodeChainFileText(std::string_view bytes);
+
+// One line of each kind, as the writer puts them (without the line end).
+std::string formatChainCount(int count);  // " 10 "
+std::string formatChainFlag(bool flag);   // "#TRUE#" / "#FALSE#"
+
+// Read-only attribute of a file: no write bit in its mode (root's access() would say writable).
+bool isReadOnlyFile(const std::string& path);
+// Sets or clears the read-only attribute (clearing gives the owner the write bit). False on failure.
+bool setReadOnlyAttribute(const std::string& path, bool readOnly);
+
+// What a read did, for callers that must know whether the file became the chain.
+enum class ChainReadResult {
+    Read,         // the chain, mode and count are the file's (single values may have been skipped)
+    WrongMarker,  // not a chain file: nothing changed, nothing shown
+    Failed,       // reported with "Error: ..."; before the mode was applied nothing changed
+};
+
+// Whether the writer reports a failure other than a read-only target.
+enum class WriteFailureReport { Message, Silent };
+
+// The chain file reader and writer working on the main window's boxes and the chain state.
+class ChainFile {
+public:
+    explicit ChainFile(SignalChain& core);
+
+    // Neighbours: applyTxRxMode of the main window, the part and gain lists of the device library (null: the
+    // step is left out). The stage editor's applyNumberOfStages comes from the core's wiring.
+    void setMainWindowServices(MainWindowServices* s) { mainWindow_ = s; }
+    void setDeviceLibraryServices(DeviceLibraryServices* s) { deviceLibrary_ = s; }
+
+    // Writes the chain shown (mode, NumStages, input power, stages 0..NumStages-1, five chain inputs) to
+    // path. A read-only target is refused with the "Overwrite Protected File" message; the file being read
+    // back at that moment is left alone. The text goes to a new file in the same folder that replaces the
+    // target only when complete, so a failed write (a chain input box without a number, a folder that does
+    // not exist) leaves the earlier file as it was; such a failure is shown as "Error: ..." unless Silent.
+    // True when the file was written.
+    bool writeSignalChainFile(const std::string& path, WriteFailureReport report = WriteFailureReport::Message);
+
+    // Replaces the chain, mode and stage panel with the file's content and recalculates: sets TxRxMode and
+    // NumStages, applies the mode (which clears every stage and saves the old chain to temp.sgc), fills each
+    // stage's records, combos, symbol and boxes, the chain inputs and the stage count. A file that cannot be
+    // read or whose header is unusable is reported ("Error: ...", application title) with nothing changed;
+    // a wrong marker changes nothing silently.
+    ChainReadResult readSignalChainFile(const std::string& path);
+
+    // True while readSignalChainFile works on this path (same file, however named).
+    bool isBeingRead(const std::string& path) const;
+
+private:
+    void reportError(const std::string& description);
+    void fillStage(int i, const ChainFileStage& st, double pin);
+    ChainFileContent contentShown() const;
+
+    SignalChain& core_;
+    MainWindowServices* mainWindow_ = nullptr;
+    DeviceLibraryServices* deviceLibrary_ = nullptr;
+    std::string reading_;
+};
+
+}  // namespace vantrel::core
