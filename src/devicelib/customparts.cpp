@@ -1,0 +1,326 @@
+#include "devicelib/customparts.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <system_error>
+
+#include "core/numbertext.h"
+#include "devicelib/customdevicesxml.h"
+#include "form/runtimeerror.h"
+
+namespace vantrel::devicelib {
+
+namespace {
+
+std::string twoDigits(int v) {
+    std::string s(2, '0');
+    s[0] = static_cast<char>('0' + (v / 10) % 10);
+    s[1] = static_cast<char>('0' + v % 10);
+    return s;
+}
+
+std::string localTimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    char year[8];
+    const auto r = std::to_chars(year, year + sizeof year, t.tm_year + 1900);
+    return std::string(year, r.ptr) + twoDigits(t.tm_mon + 1) + twoDigits(t.tm_mday) + " " + twoDigits(t.tm_hour) +
+           ":" + twoDigits(t.tm_min);
+}
+
+// Database values as the file's texts; a value that does not convert gives the empty text, 0 or false.
+std::string fieldToString(const DbValue& v) {
+    if (v.isText()) return v.toText();
+    if (v.isInteger() || v.isReal()) return core::formatGeneral(v.toDouble(), '.');
+    return {};
+}
+
+double fieldToDouble(const DbValue& v) {
+    double d = 0;
+    try {
+        if (v.isInteger() || v.isReal())
+            d = v.toDouble();
+        else if (v.isText())
+            d = customFieldNumber(v.toText());
+    } catch (...) {
+        d = 0;
+    }
+    // "Inf" in the file could not be read back and would fail the whole import.
+    return std::isfinite(d) ? d : 0;
+}
+
+bool fieldToBoolean(const DbValue& v) {
+    try {
+        if (v.isInteger() || v.isReal()) return v.toFlag();
+        if (v.isText()) return customFieldFlag(v.toText());
+    } catch (...) {
+    }
+    return false;
+}
+
+std::string numberText(const ResultSet& rs, std::size_t row, const char* column) {
+    return core::formatGeneral(fieldToDouble(rs.value(row, column)), '.');
+}
+
+std::string flagText(const ResultSet& rs, std::size_t row, const char* column) {
+    return fieldToBoolean(rs.value(row, column)) ? "True" : "False";
+}
+
+std::string errnoDescription(int err) { return std::system_category().message(err); }
+
+std::optional<FailureInfo> failureOf(int err) { return FailureInfo{err, errnoDescription(err)}; }
+
+// Reads the whole file; failures as run-time errors with the file's numbers where they exist.
+std::string readWholeFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT) throw form::RuntimeError(form::errFileNotFound, "File not found: " + path);
+        if (err == EACCES) throw form::RuntimeError(form::errPermissionDenied, "Permission denied: " + path);
+        throw form::RuntimeError(err, errnoDescription(err) + ": " + path);
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw form::RuntimeError(errno, errnoDescription(errno) + ": " + path);
+    if (!S_ISREG(st.st_mode)) throw form::RuntimeError(form::errFileNotFound, "Not a file: " + path);
+    if (static_cast<unsigned long long>(st.st_size) > MaxCustomDevicesFileSize)
+        throw form::RuntimeError(form::errOverflow, "The custom devices file is too large: " + path);
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw form::RuntimeError(errno, errnoDescription(errno) + ": " + path);
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > MaxCustomDevicesFileSize)
+            throw form::RuntimeError(form::errOverflow, "The custom devices file is too large: " + path);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<FailureInfo> writeWholeFile(const std::string& path, const std::string& text) {
+    std::string target = path;
+    // Through a symbolic link to the file it names, so that the link stays.
+    char resolved[4096];
+    const ssize_t len = ::readlink(path.c_str(), resolved, sizeof resolved - 1);
+    if (len > 0) {
+        std::string link(resolved, static_cast<std::size_t>(len));
+        if (link.front() != '/') {
+            const auto slash = path.rfind('/');
+            link = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + link;
+        }
+        target = link;
+    }
+    struct stat st {};
+    mode_t mode = 0644;
+    if (::stat(target.c_str(), &st) == 0) {
+        // The mode bits, not access(): a process running as root may write anyway.
+        if (!S_ISREG(st.st_mode)) return failureOf(EISDIR);
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return failureOf(EACCES);
+        mode = st.st_mode & 07777;
+    }
+    std::string temp = target + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return failureOf(errno);
+    auto fail = [&](int err) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return failureOf(err);
+    };
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fchmod(fd, mode) != 0) return fail(errno);
+    if (::fsync(fd) != 0) return fail(errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return failureOf(err);
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return failureOf(err);
+    }
+    return std::nullopt;
+}
+
+CustomParts::CustomParts(form::Dialogs& dialogs, std::string customDevicesXmlFile)
+    : timeStamp(localTimeStamp), dialogs_(dialogs), path_(std::move(customDevicesXmlFile)) {}
+
+CustomParts::~CustomParts() { CloseDbConnection(); }
+
+std::int16_t CustomParts::ConnectToDb(const std::string& in_sDbConnStr) {
+    errorRecord.Init();
+    db_.reset();
+    return runReported(errorRecord, &dialogs_, "CustomParts.ConnectToDb",
+                       [&] { db_.emplace(openPartsConnection(in_sDbConnStr)); });
+}
+
+void CustomParts::CloseDbConnection() { db_.reset(); }
+
+Database& CustomParts::connection() {
+    if (!db_) throw DbError(SQLITE_MISUSE, "The parts database is not open.");
+    return *db_;
+}
+
+std::string CustomParts::genXmlForDevices() {
+    try {
+        Database& db = connection();
+        CustomDevice_Collection devices;
+        const ResultSet rs = db.query("SELECT * FROM Devices WHERE CustomPart = 1 ORDER BY DeviceKey");
+        for (std::size_t r = 0; r < rs.size(); ++r) {
+            CustomDevice& d = devices.Add(CustomDevice{});
+            d.msPartNumber = fieldToString(rs.value(r, "PartNumber"));
+            d.msDeviceType = fieldToString(rs.value(r, "DeviceType"));
+            d.msVoltage = numberText(rs, r, "Voltage");
+            d.msCurrent = numberText(rs, r, "Current");
+            d.msFreqLow = numberText(rs, r, "FreqLow");
+            d.msFreqHigh = numberText(rs, r, "FreqHigh");
+            d.msCustomPart = flagText(rs, r, "CustomPart");
+            d.msTxMode = flagText(rs, r, "TxMode");
+            d.msRxMode = flagText(rs, r, "RxMode");
+            // Only the program's own rows: a standard row of the same part number would come back from the
+            // import as a second standard row.
+            const ResultSet specs = db.query(
+                "SELECT * FROM DeviceSpec WHERE DeviceID = ? AND CustomSpec = 1 ORDER BY Frequency, SpecKey",
+                {d.msPartNumber});
+            for (std::size_t s = 0; s < specs.size(); ++s) {
+                CustomDeviceSpec& sp = d.mcolDeviceSpec.Add(CustomDeviceSpec{});
+                sp.msDeviceID = fieldToString(specs.value(s, "DeviceID"));
+                sp.msFrequency = numberText(specs, s, "Frequency");
+                sp.msGain = numberText(specs, s, "Gain");
+                sp.msOIP3 = numberText(specs, s, "OIP3");
+                sp.msOP1dB = numberText(specs, s, "OP1dB");
+                sp.msNF = numberText(specs, s, "NF");
+                sp.msGain_W = numberText(specs, s, "Gain_W");
+                sp.msOIP3_W = numberText(specs, s, "OIP3_W");
+                sp.msOP1dB_W = numberText(specs, s, "OP1dB_W");
+                sp.msNF_W = numberText(specs, s, "NF_W");
+                sp.msCustomSpec = flagText(specs, s, "CustomSpec");
+                sp.msIsRxMode = flagText(specs, s, "isRxMode");
+                sp.msInputZ = numberText(specs, s, "InputZ");
+                sp.msOutputZ = numberText(specs, s, "OutputZ");
+            }
+        }
+        return composeCustomDevicesXml(timeStamp ? timeStamp() : std::string(), devices);
+    } catch (...) {
+        reportFailure(errorRecord, &dialogs_, "CustomParts.genXmlForDevices", std::current_exception());
+        return {};
+    }
+}
+
+std::int16_t CustomParts::retrySaveFile(const std::string& path, const std::string& text, std::string& failure) {
+    if (const auto err = writeWholeFile(path, text + "\r\n")) {
+        failure = err->description;
+        recordFailure(errorRecord, "CustomParts.retrySaveFile", *err);
+        return StatusFailed;
+    }
+    return StatusOk;
+}
+
+std::int16_t CustomParts::SaveCustomPartsToDisk() {
+    const std::string text = genXmlForDevices();
+    if (text.empty()) return StatusFailed;
+    const auto first = writeWholeFile(path_, text + "\r\n");
+    if (!first) return StatusOk;
+    std::string failure = first->description;
+    for (;;) {
+        const std::string message = "Failed to save custom devices to external file: " + path_ + "\n\n" + failure +
+                                    "\n" + "Please check the folder and file permissions.";
+        const form::MsgBoxResult answer =
+            dialogs_.msgBox(message, form::MsgBoxButtons::RetryCancel, form::MsgBoxIcon::Exclamation, "");
+        if (answer != form::MsgBoxResult::Retry) return StatusFailed;
+        if (retrySaveFile(path_, text, failure) == StatusOk) return StatusOk;
+    }
+}
+
+std::int16_t CustomParts::writeCustomDevicesToDatabase(CustomDevice_Collection& devices) {
+    return runReported(errorRecord, &dialogs_, "CustomParts.writeCustomDevicesToDatabase", [&]() -> std::int16_t {
+        Database& db = connection();
+        Transaction transaction(db);
+        db.execute("DELETE FROM Devices WHERE CustomPart = 1");
+        db.execute("DELETE FROM DeviceSpec WHERE CustomSpec = 1");
+        for (std::int32_t i = 1; i <= devices.Count(); ++i) {
+            const std::int16_t status = devices.Item(i).writeToDatabase(db, &dialogs_);
+            if (status != StatusOk) return status;  // the transaction rolls back
+        }
+        transaction.commit();
+        return StatusOk;
+    });
+}
+
+std::int16_t CustomParts::LoadCustomDevicesFromDiskIntoDatabase(std::int32_t& io_nNrDevicesLoadedToDB) {
+    io_nNrDevicesLoadedToDB = 0;
+    CustomDevice_Collection devices;
+    try {
+        const std::string text = joinLines(decodeFileBytes(readWholeFile(path_)));
+        parseDevicesXml(text, devices);
+    } catch (...) {
+        errorRecord.SetDetails(-1, "CustomParts.LoadCustomDevicesFromDiskIntoDatabase",
+                               describeFailure(std::current_exception()).description);
+        return StatusFailed;
+    }
+    if (writeCustomDevicesToDatabase(devices) != StatusOk) return StatusFailed;
+    io_nNrDevicesLoadedToDB = devices.Count();
+    return StatusOk;
+}
+
+std::int16_t exportCustomDevicesFile(form::Dialogs& dialogs, const std::string& connectionString,
+                                     const std::string& customDevicesXmlFile) {
+    CustomParts parts(dialogs, customDevicesXmlFile);
+    parts.ConnectToDb(connectionString);
+    return parts.SaveCustomPartsToDisk();
+}
+
+std::string customDevicesImportedMessage(std::int32_t count) {
+    char digits[16];
+    const auto r = std::to_chars(digits, digits + sizeof digits, count);
+    const bool one = count == 1;
+    return std::string(digits, r.ptr) + (one ? " Custom Device" : " Custom Devices") + "\n" + (one ? "has" : "have") +
+           " been imported into the application database" + "\n" + "from a previous version of Vantrel.";
+}
+
+CustomDevicesImport importCustomDevicesIfRequested(PartsDatabase& parts, form::Dialogs& dialogs,
+                                                   const std::string& customDevicesXmlFile) {
+    CustomDevicesImport result;
+    bool flag = false;
+    if (parts.getImportCustomDevicesFlag(flag) != StatusOk || !flag) return result;
+    result.requested = true;
+    {
+        CustomParts importer(dialogs, customDevicesXmlFile);
+        importer.ConnectToDb(parts.ConnectionString);
+        result.status = importer.LoadCustomDevicesFromDiskIntoDatabase(result.count);
+    }
+    if (result.status != StatusOk) return result;
+    result.flagCleared = parts.clearImportCustomDevicesFlag() == StatusOk;
+    if (result.flagCleared && result.count > 0)
+        dialogs.msgBox(customDevicesImportedMessage(result.count), form::MsgBoxButtons::OKOnly,
+                       form::MsgBoxIcon::Information, "");
+    return result;
+}
+
+}  // namespace vantrel::devicelib
