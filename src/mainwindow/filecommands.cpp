@@ -1,0 +1,152 @@
+#include "mainwindow/filecommands.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "core/numbers.h"
+#include "core/numbertext.h"
+#include "core/stagedisplay.h"
+#include "form/runtimeerror.h"
+#include "stageeditor/stagemenu.h"
+
+namespace vantrel::mainwindow {
+
+namespace fs = std::filesystem;
+using form::MsgBoxButtons;
+using form::MsgBoxIcon;
+using form::MsgBoxResult;
+
+std::string directoryLookupName(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(fs::path(path), ec)) return "";
+    return fs::path(path).filename().string();
+}
+
+void printFormImage(form::Dialogs& dialogs, WindowPrinter* printer, const form::Form& window,
+                    form::PageOrientation orientation) {
+    form::PrinterRequest request;
+    request.orientation = orientation;
+    request.copies = 1;
+    try {
+        if (!dialogs.choosePrinter(request)) return;
+        if (printer) printer->printWindow(window, request);
+    } catch (const std::exception&) {
+        // No printer, a printer error, a page that cannot be printed: nothing is reported.
+    }
+}
+
+FileCommands::FileCommands(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs,
+                           const ProgramFolders& folders, stageeditor::Input_Dialog& inputDialog,
+                           stageeditor::InputDialogGlobals& inputGlobals)
+    : form_(form), chain_(chain), dialogs_(dialogs), folders_(folders), inputDialog_(inputDialog),
+      inputGlobals_(inputGlobals) {}
+
+void FileCommands::attach() {
+    form_.file_Print.onClick = [this] { file_Print_Click(); };
+    form_.file_new_chain.onClick = [this] { file_new_chain_Click(); };
+    form_.file_open_stages.onClick = [this] { file_open_stages_Click(); };
+    form_.file_save_stages.onClick = [this] { file_save_stages_Click(); };
+    form_.file_save_stages_as.onClick = [this] { file_save_stages_as_Click(); };
+    form_.file_save_temp_as.onClick = [this] { file_save_temp_as_Click(); };
+    form_.mnuToolsCalculator.onClick = [this] { mnuToolsCalculator_Click(); };
+}
+
+std::string FileCommands::caption() const { return std::string(ApplicationTitle) + " - " + chain_.ChainFileName; }
+
+void FileCommands::showCurrentFile(const std::string& path) {
+    chain_.ChainFileName = directoryLookupName(path);
+    chain_.ChainFilePath = path;
+    form_.setCaption(caption());
+}
+
+form::FileDialogRequest FileCommands::chainFileDialog(const std::string& title, const std::string& fileName) const {
+    form::FileDialogRequest r;
+    r.title = title;
+    r.filter = ChainFileFilter;
+    r.initialDir = folders_.UserDataFolder;
+    r.fileName = fileName;
+    r.defaultExt = "sgc";
+    return r;
+}
+
+void FileCommands::file_new_chain_Click() {
+    if (stageeditor::chainHoldsData(form_, chain_) && chain_.ChainModified) {
+        const auto answer = dialogs_.msgBox(
+            "Do you want to save this Signal Chain before opening a new Signal Chain?", MsgBoxButtons::YesNoCancel,
+            MsgBoxIcon::None, "New Signal Chain");
+        if (answer == MsgBoxResult::Cancel) return;
+        if (answer == MsgBoxResult::Yes) file_save_stages_Click();
+    }
+    if (clearAllStages) clearAllStages();
+    if (clearChart) clearChart();
+    chain_.ChainModified = false;
+}
+
+void FileCommands::file_open_stages_Click() {
+    try {
+        if (stageeditor::chainHoldsData(form_, chain_) && chain_.ChainModified) {
+            const auto answer = dialogs_.msgBox("Do you want to save the current Signal Chain before loading?",
+                                                MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "");
+            if (answer == MsgBoxResult::Cancel) return;
+            if (answer == MsgBoxResult::Yes) file_save_stages_as_Click();
+        }
+        const auto path = dialogs_.openFile(chainFileDialog("Open Signal Chain", ""));
+        if (!path) return;
+        // A file the reader rejects must not become current: Save would write the chain over it.
+        if (!readSignalChainFile || !readSignalChainFile(*path)) return;
+        showCurrentFile(*path);
+        chain_.ChainModified = false;
+    } catch (const std::exception&) {
+        // Any failure ends the command where it occurred; what was done stays done.
+    }
+}
+
+void FileCommands::file_save_stages_Click() {
+    if (!chain_.ChainFileName.empty()) {
+        if (writeSignalChainFile && writeSignalChainFile(chain_.ChainFilePath)) chain_.ChainModified = false;
+        return;
+    }
+    file_save_stages_as_Click();
+}
+
+void FileCommands::file_save_stages_as_Click() {
+    try {
+        const auto path = dialogs_.saveFile(chainFileDialog("Save Signal Chain", chain_.ChainFilePath));
+        if (!path) return;
+        const bool written = writeSignalChainFile && writeSignalChainFile(*path);
+        showCurrentFile(*path);
+        // A chain that was not written stays modified, so that closing still offers to save it.
+        if (written) chain_.ChainModified = false;
+    } catch (const std::exception&) {
+    }
+}
+
+void FileCommands::file_save_temp_as_Click() {
+    // The main window is fully drawn behind the dialog: the view repaints on its own.
+    if (!windowHost) return;
+    if (!stageeditor::runInputDialog(inputDialog_, inputGlobals_, *windowHost, "file_save_temp_as", &form_)) return;
+    try {
+        const int stage = core::toInt16(core::parseNumber(inputGlobals_.InputDialogAnswer1));
+        const std::string name = inputGlobals_.InputDialogAnswer2;
+        core::checkStageIndex(chain_, stage - 1);
+        if (saveStageAsCustomPart) saveStageAsCustomPart(stage - 1, name, inputGlobals_.InputDialogDeviceType);
+        core::setStagePicture(form_, chain_.StageDevices.at(static_cast<std::size_t>(stage - 1)).DeviceType,
+                              form_.StagePic(stage - 1));
+        if (saveCustomPartsToDisk) saveCustomPartsToDisk();
+    } catch (const std::exception&) {
+        // The save and the export report their own failures; anything else ends the command silently.
+    }
+}
+
+void FileCommands::file_Print_Click() { printMainWindow(2); }
+
+void FileCommands::printMainWindow(int orientation) {
+    printFormImage(dialogs_, printer, form_,
+                   orientation == 2 ? form::PageOrientation::Landscape : form::PageOrientation::Portrait);
+}
+
+void FileCommands::mnuToolsCalculator_Click() {
+    if (showCalculator) showCalculator();
+}
+
+}  // namespace vantrel::mainwindow

@@ -1,0 +1,86 @@
+#include "mainwindow/shell.h"
+
+#include <filesystem>
+
+#include "core/numbertext.h"
+#include "mainwindow/filecommands.h"
+#include "stageeditor/stagemenu.h"
+
+namespace vantrel::mainwindow {
+
+namespace fs = std::filesystem;
+
+namespace {
+const char* const closingQuestion = "Do you want to save the current Signal Chain before closing?";
+
+void deleteScratchFile(const std::string& path, const char* name) {
+    if (path.empty()) return;
+    std::error_code ec;
+    fs::permissions(fs::path(path), fs::perms::owner_write, fs::perm_options::add, ec);
+    if (directoryLookupName(path) == name) fs::remove(fs::path(path), ec);
+}
+}  // namespace
+
+void deleteScratchFiles(const core::ChainState& chain) {
+    deleteScratchFile(chain.BackupChainFile, "temp.sgc");
+    deleteScratchFile(chain.TxAutoChainFile, "tx_auto.sgc");
+    deleteScratchFile(chain.RxAutoChainFile, "rx_auto.sgc");
+}
+
+Shell::Shell(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs)
+    : form_(form), chain_(chain), dialogs_(dialogs) {}
+
+void Shell::attach() {
+    form_.onUnload = [this] { Form_Unload(); };
+    form_.file_exit.onClick = [this] { file_exit_Click(); };
+}
+
+void Shell::end() {
+    if (ended_) return;
+    ended_ = true;
+    if (endProgram) endProgram();
+}
+
+void Shell::Form_Activate() {
+    if (MainActivatedOnce) return;
+    if (getImportCustomDevicesFlag && getImportCustomDevicesFlag(ImportCustomDevicesFlag) == 1 &&
+        ImportCustomDevicesFlag) {
+        int count = 0;
+        const std::int16_t status =
+            loadCustomDevicesFromDiskIntoDatabase ? loadCustomDevicesFromDiskIntoDatabase(count) : -1;
+        // A failed import leaves the request set, so the next start tries again.
+        if (status == 1 && clearImportCustomDevicesFlag && clearImportCustomDevicesFlag() == 1 && count > 0) {
+            const bool one = count == 1;
+            dialogs_.msgBox(core::formatGeneral(count) + (one ? " Custom Device" : " Custom Devices") + "\r\n" +
+                                (one ? "has" : "have") + " been imported into the application database" +
+                                "\r\n" + "from a previous version of Vantrel.",
+                            form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Information, ApplicationTitle);
+        }
+    }
+    MainActivatedOnce = true;
+}
+
+void Shell::Form_Unload() {
+    if (ended_) return;
+    if (stageeditor::chainHoldsData(form_, chain_) && chain_.ChainModified) {
+        if (dialogs_.msgBox(closingQuestion, form::MsgBoxButtons::YesNo, form::MsgBoxIcon::None, "") ==
+                form::MsgBoxResult::Yes &&
+            file_save_stages_as_Click)
+            file_save_stages_as_Click();
+    }
+    deleteScratchFiles(chain_);
+    if (releaseChartData) releaseChartData();
+    end();
+}
+
+void Shell::file_exit_Click() {
+    if (stageeditor::chainHoldsData(form_, chain_) && chain_.ChainModified) {
+        const auto answer =
+            dialogs_.msgBox(closingQuestion, form::MsgBoxButtons::YesNoCancel, form::MsgBoxIcon::None, "");
+        if (answer == form::MsgBoxResult::Cancel) return;
+        if (answer == form::MsgBoxResult::Yes && file_save_stages_as_Click) file_save_stages_as_Click();
+    }
+    end();
+}
+
+}  // namespace vantrel::mainwindow

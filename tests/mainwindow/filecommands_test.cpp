@@ -1,0 +1,304 @@
+// The File menu's commands with scripted dialogs: the save questions and their answers, the open and save
+// dialogs, the current file in the caption, a file the reader rejects, Save Custom Part As and printing.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/stagedisplay.h"
+#include "mainwindow/filecommands.h"
+#include "support/scripteddialogs.h"
+#include "support/scriptedwindowhost.h"
+
+namespace vantrel::mainwindow {
+namespace {
+
+namespace fs = std::filesystem;
+using form::MsgBoxResult;
+
+// Scripted dialogs whose printer dialog plays a user's choice of orientation and copies.
+class PrintingDialogs : public testing::ScriptedDialogs {
+public:
+    bool cancelPrinter = false;
+    form::PageOrientation chooseOrientation = form::PageOrientation::Landscape;
+    int chooseCopies = 1;
+    std::vector<form::PrinterRequest> presets;
+    bool choosePrinter(form::PrinterRequest& r) override {
+        presets.push_back(r);
+        if (cancelPrinter) return false;
+        r.orientation = chooseOrientation;
+        r.copies = chooseCopies;
+        return true;
+    }
+};
+
+class RecordingPrinter : public WindowPrinter {
+public:
+    std::vector<std::pair<std::string, form::PrinterRequest>> jobs;
+    void printWindow(const form::Form& w, const form::PrinterRequest& r) override { jobs.emplace_back(w.name(), r); }
+};
+
+class FileCommandsTest : public ::testing::Test {
+protected:
+    FileCommandsTest() {
+        std::string pattern = (fs::temp_directory_path() / "vantrel-files-XXXXXX").string();
+        dir = mkdtemp(pattern.data()) ? pattern : std::string();
+        folders.UserDataFolder = dir;
+        cmd.windowHost = &host;
+        cmd.printer = &printer;
+        cmd.readSignalChainFile = [this](const std::string& p) {
+            calls.push_back("read " + fs::path(p).filename().string());
+            return readAccepts;
+        };
+        cmd.writeSignalChainFile = [this](const std::string& p) {
+            calls.push_back("write " + fs::path(p).filename().string());
+            return writeSucceeds;
+        };
+        cmd.clearAllStages = [this] {
+            calls.push_back("clear all");
+            chain.ChainModified = true;  // every stage clear recalculates
+        };
+        cmd.clearChart = [this] { calls.push_back("chart"); };
+        cmd.saveStageAsCustomPart = [this](int stage, const std::string& name, const std::string& type) {
+            calls.push_back("custom " + std::to_string(stage) + " " + name + " " + type);
+            chain.StageDevices[static_cast<std::size_t>(stage)].DeviceType = "Amp";
+        };
+        cmd.saveCustomPartsToDisk = [this] { calls.push_back("export"); };
+        cmd.showCalculator = [this] { calls.push_back("calculator"); };
+        cmd.attach();
+        f.setCaption(ApplicationTitle);
+    }
+    ~FileCommandsTest() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::string file(const std::string& name) {
+        const std::string p = (fs::path(dir) / name).string();
+        std::ofstream(p) << "Signal Chain\n";
+        return p;
+    }
+    void modifiedWithData() {
+        f.Text_freq(0).setText("900");
+        chain.ChainModified = true;
+    }
+
+    std::string dir;
+    form::MainForm f;
+    core::ChainState chain;
+    PrintingDialogs dialogs;
+    ProgramFolders folders;
+    stageeditor::InputDialogGlobals globals;
+    stageeditor::Input_Dialog dlg{globals, chain, dialogs};
+    testing::ScriptedWindowHost host;
+    RecordingPrinter printer;
+    FileCommands cmd{f, chain, dialogs, folders, dlg, globals};
+    std::vector<std::string> calls;
+    bool readAccepts = true;
+    bool writeSucceeds = true;
+};
+
+TEST_F(FileCommandsTest, NoQuestionWithoutAStageFrequencyWhateverChainModifiedSays) {
+    chain.ChainModified = true;
+    f.Text_Pin.setText("-10");
+    f.file_new_chain.userClick();
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear all", "chart"}));
+    EXPECT_FALSE(chain.ChainModified);
+
+    chain.ChainModified = true;
+    dialogs.answerText(std::nullopt);  // the open dialog, cancelled
+    f.file_open_stages.userClick();
+    ASSERT_EQ(dialogs.recorded().size(), 1u);
+    EXPECT_EQ(dialogs.recorded()[0].kind, "open");
+}
+
+TEST_F(FileCommandsTest, NewAsksWithYesNoCancelAndYesSavesToTheCurrentFile) {
+    chain.ChainFileName = "amp.sgc";
+    chain.ChainFilePath = file("amp.sgc");
+    struct Case {
+        MsgBoxResult answer;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {MsgBoxResult::Cancel, {}},
+        {MsgBoxResult::No, {"clear all", "chart"}},
+        {MsgBoxResult::Yes, {"write amp.sgc", "clear all", "chart"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        calls.clear();
+        dialogs.clearRecorded();
+        modifiedWithData();
+        dialogs.answer(c.answer);
+        f.file_new_chain.userClick();
+        ASSERT_EQ(dialogs.recorded().size(), 1u);
+        EXPECT_EQ(dialogs.recorded()[0].text, "Do you want to save this Signal Chain before opening a new Signal Chain?");
+        EXPECT_EQ(dialogs.recorded()[0].title, "New Signal Chain");
+        EXPECT_EQ(dialogs.recorded()[0].buttons, form::MsgBoxButtons::YesNoCancel);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(chain.ChainModified, c.answer == MsgBoxResult::Cancel);
+    }
+}
+
+TEST_F(FileCommandsTest, OpenOffersSaveAsThenReadsTheChosenFileAndNamesIt) {
+    modifiedWithData();
+    const std::string path = file("rx_lineup.sgc");
+    dialogs.answer(MsgBoxResult::Yes);
+    dialogs.answerText(std::nullopt);  // Save As cancelled: the command goes on
+    dialogs.answerText(path);
+    f.file_open_stages.userClick();
+    ASSERT_EQ(dialogs.recorded().size(), 3u);
+    EXPECT_EQ(dialogs.recorded()[0].text, "Do you want to save the current Signal Chain before loading?");
+    EXPECT_EQ(dialogs.recorded()[0].title, "");
+    EXPECT_EQ(dialogs.recorded()[1].kind, "save");
+    EXPECT_EQ(dialogs.recorded()[2].kind, "open");
+    EXPECT_EQ(dialogs.recorded()[2].text, "Open Signal Chain");
+    EXPECT_EQ(calls, std::vector<std::string>{"read rx_lineup.sgc"});
+    EXPECT_EQ(chain.ChainFileName, "rx_lineup.sgc");
+    EXPECT_EQ(chain.ChainFilePath, path);
+    EXPECT_EQ(f.caption(), "Vantrel Rev. 1.8 - rx_lineup.sgc");
+    EXPECT_FALSE(chain.ChainModified);
+}
+
+TEST_F(FileCommandsTest, OpenCancelledChangesNothingAndARejectedFileDoesNotBecomeCurrent) {
+    chain.ChainFileName = "amp.sgc";
+    chain.ChainFilePath = file("amp.sgc");
+    f.setCaption("Vantrel Rev. 1.8 - amp.sgc");
+    modifiedWithData();
+    dialogs.answer(MsgBoxResult::Cancel);
+    f.file_open_stages.userClick();
+    dialogs.answer(MsgBoxResult::No);
+    dialogs.answerText(std::nullopt);
+    f.file_open_stages.userClick();
+    EXPECT_TRUE(calls.empty());
+
+    readAccepts = false;
+    dialogs.answer(MsgBoxResult::No);
+    dialogs.answerText(file("notes.txt"));
+    f.file_open_stages.userClick();
+    EXPECT_EQ(calls, std::vector<std::string>{"read notes.txt"});
+    EXPECT_EQ(chain.ChainFileName, "amp.sgc");
+    EXPECT_EQ(f.caption(), "Vantrel Rev. 1.8 - amp.sgc");
+    EXPECT_TRUE(chain.ChainModified);
+}
+
+TEST_F(FileCommandsTest, SaveWithoutACurrentFileIsSaveAsAndTheDialogIsPreset) {
+    chain.ChainModified = true;
+    dialogs.answerText(std::nullopt);
+    f.file_save_stages.userClick();
+    ASSERT_EQ(dialogs.recorded().size(), 1u);
+    EXPECT_EQ(dialogs.recorded()[0].kind, "save");
+    EXPECT_EQ(dialogs.recorded()[0].text, "Save Signal Chain");
+    EXPECT_TRUE(calls.empty());
+    // Nothing was written: closing must still offer to save.
+    EXPECT_TRUE(chain.ChainModified);
+
+    const std::string path = (fs::path(dir) / "tx.sgc").string();
+    std::ofstream(path) << "x";
+    dialogs.answerText(path);
+    f.file_save_stages.userClick();
+    EXPECT_EQ(calls, std::vector<std::string>{"write tx.sgc"});
+    EXPECT_EQ(f.caption(), "Vantrel Rev. 1.8 - tx.sgc");
+    EXPECT_FALSE(chain.ChainModified);
+
+    chain.ChainModified = true;
+    f.file_save_stages.userClick();  // now to the current file, no dialog
+    EXPECT_EQ(calls.back(), "write tx.sgc");
+    EXPECT_EQ(dialogs.recorded().size(), 2u);
+    EXPECT_FALSE(chain.ChainModified);
+}
+
+TEST_F(FileCommandsTest, SaveAsOverAFileTheWriterRefusesNamesItButKeepsTheChainModified) {
+    const std::string path = file("locked.sgc");
+    writeSucceeds = false;
+    chain.ChainModified = true;
+    dialogs.answerText(path);
+    f.file_save_stages_as.userClick();
+    EXPECT_EQ(chain.ChainFileName, "locked.sgc");
+    EXPECT_EQ(f.caption(), "Vantrel Rev. 1.8 - locked.sgc");
+    EXPECT_TRUE(chain.ChainModified);
+    chain.ChainModified = true;
+    f.file_save_stages.userClick();
+    EXPECT_TRUE(chain.ChainModified);
+}
+
+TEST_F(FileCommandsTest, TheSaveDialogStartsAtTheCurrentFileInTheUserDataFolder) {
+    struct Spy : PrintingDialogs {
+        form::FileDialogRequest last;
+        std::optional<std::string> saveFile(const form::FileDialogRequest& r) override {
+            last = r;
+            return std::nullopt;
+        }
+    } spy;
+    FileCommands c{f, chain, spy, folders, dlg, globals};
+    chain.ChainFilePath = dir + "/a.sgc";
+    c.file_save_stages_as_Click();
+    EXPECT_EQ(spy.last.filter, "Signal Chain Files (*.sgc)|*.sgc|All Files (*.*)|*.*");
+    EXPECT_EQ(spy.last.initialDir, dir);
+    EXPECT_EQ(spy.last.fileName, dir + "/a.sgc");
+}
+
+TEST_F(FileCommandsTest, SaveCustomPartAsSavesTheStageRedrawsItsSymbolAndExports) {
+    for (const char* t : {"Device", "Temp Part", "Amp"}) chain.StageDeviceTypeLists[0].add(t);
+    host.onShow("Input_Dialog", [this](form::Form&) { dlg.Cmd_Cancel.userClick(); });
+    f.file_save_temp_as.userClick();
+    EXPECT_TRUE(calls.empty());
+
+    host.onShow("Input_Dialog", [this](form::Form&) {
+        dlg.Text_input.setText("2.5");  // rounds half to even: stage 2
+        dlg.Text_input2.setText("MY-PA");
+        dlg.Cmd_OK.userClick();
+        dlg.Combo_type.setListIndex(1);
+        dlg.Cmd_OK.userClick();
+    });
+    f.file_save_temp_as.userClick();
+    EXPECT_EQ(calls, (std::vector<std::string>{"custom 1 MY-PA Temp Part", "export"}));
+    EXPECT_EQ(f.StagePic(1).picture(), f.templatePicture(core::stagePictureTemplate("Amp"))->picture());
+    EXPECT_EQ(globals.InputDialogRequest, "file_save_temp_as");
+}
+
+TEST_F(FileCommandsTest, PrintPresetsLandscapeAndPrintsWhatTheDialogChose) {
+    dialogs.cancelPrinter = true;
+    f.file_Print.userClick();
+    ASSERT_EQ(dialogs.presets.size(), 1u);
+    EXPECT_EQ(dialogs.presets[0].orientation, form::PageOrientation::Landscape);
+    EXPECT_EQ(dialogs.presets[0].copies, 1);
+    EXPECT_TRUE(printer.jobs.empty());
+
+    dialogs.cancelPrinter = false;
+    dialogs.chooseOrientation = form::PageOrientation::Portrait;
+    dialogs.chooseCopies = 3;
+    f.file_Print.userClick();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(printer.jobs[0].first, "frmMain");
+    EXPECT_EQ(printer.jobs[0].second.orientation, form::PageOrientation::Portrait);
+    EXPECT_EQ(printer.jobs[0].second.copies, 3);
+
+    cmd.printMainWindow(1);
+    EXPECT_EQ(dialogs.presets.back().orientation, form::PageOrientation::Portrait);
+}
+
+TEST_F(FileCommandsTest, APrinterFailureIsIgnored) {
+    struct Failing : WindowPrinter {
+        void printWindow(const form::Form&, const form::PrinterRequest&) override { throw std::runtime_error("jam"); }
+    } failing;
+    cmd.printer = &failing;
+    f.file_Print.userClick();
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(FileCommandsTest, ToolsCalculatorShowsTheCalculator) {
+    f.mnuToolsCalculator.userClick();
+    EXPECT_EQ(calls, std::vector<std::string>{"calculator"});
+}
+
+TEST(DirectoryLookupName, NamesOnlyAFileThatExists) {
+    EXPECT_EQ(directoryLookupName(""), "");
+    EXPECT_EQ(directoryLookupName("/nonexistent/dir/x.sgc"), "");
+    EXPECT_EQ(directoryLookupName(fs::temp_directory_path().string()), "");
+}
+
+}  // namespace
+}  // namespace vantrel::mainwindow

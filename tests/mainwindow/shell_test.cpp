@@ -1,0 +1,168 @@
+// Closing the main window and File > Exit: the save questions, the scratch files and the end of the
+// program; and the first activation's import of the custom devices file.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "mainwindow/shell.h"
+#include "support/scripteddialogs.h"
+
+namespace vantrel::mainwindow {
+namespace {
+
+namespace fs = std::filesystem;
+using form::MsgBoxResult;
+
+class ShellTest : public ::testing::Test {
+protected:
+    ShellTest() {
+        std::string pattern = (fs::temp_directory_path() / "vantrel-shell-XXXXXX").string();
+        dir = mkdtemp(pattern.data()) ? pattern : std::string();
+        chain.BackupChainFile = dir + "/temp.sgc";
+        chain.TxAutoChainFile = dir + "/tx_auto.sgc";
+        chain.RxAutoChainFile = dir + "/rx_auto.sgc";
+        shell.file_save_stages_as_Click = [this] { calls.push_back("save as"); };
+        shell.releaseChartData = [this] { calls.push_back("release chart"); };
+        shell.endProgram = [this] { calls.push_back("end"); };
+        shell.attach();
+    }
+    ~ShellTest() override {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir, ec);
+    }
+    void scratch(const std::string& name, bool readOnly) {
+        const fs::path p = fs::path(dir) / name;
+        std::ofstream(p) << "Signal Chain\r\n";
+        if (readOnly) fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                      fs::perm_options::remove);
+    }
+    bool exists(const std::string& name) const { return fs::exists(fs::path(dir) / name); }
+
+    std::string dir;
+    form::MainForm f;
+    core::ChainState chain;
+    testing::ScriptedDialogs dialogs;
+    Shell shell{f, chain, dialogs};
+    std::vector<std::string> calls;
+};
+
+TEST_F(ShellTest, ClosingAsksYesNoForAModifiedChainHoldingDataThenDeletesTheScratchFilesAndEnds) {
+    scratch("temp.sgc", true);
+    scratch("tx_auto.sgc", true);
+    scratch("rx_auto.sgc", false);
+    f.Text_freq(2).setText("1950");
+    chain.ChainModified = true;
+    dialogs.answer(MsgBoxResult::Yes);
+    EXPECT_TRUE(f.userClose());
+    ASSERT_EQ(dialogs.recorded().size(), 1u);
+    EXPECT_EQ(dialogs.recorded()[0].text, "Do you want to save the current Signal Chain before closing?");
+    EXPECT_EQ(dialogs.recorded()[0].buttons, form::MsgBoxButtons::YesNo);
+    EXPECT_EQ(dialogs.recorded()[0].icon, form::MsgBoxIcon::None);
+    EXPECT_EQ(calls, (std::vector<std::string>{"save as", "release chart", "end"}));
+    EXPECT_FALSE(exists("temp.sgc"));
+    EXPECT_FALSE(exists("tx_auto.sgc"));
+    EXPECT_FALSE(exists("rx_auto.sgc"));
+    EXPECT_TRUE(shell.ended());
+}
+
+TEST_F(ShellTest, ClosingWithOnlyChainInputsAsksNothing) {
+    f.Text_Pin.setText("-20");
+    chain.ChainModified = true;
+    f.unload();
+    EXPECT_TRUE(dialogs.recorded().empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"release chart", "end"}));
+}
+
+TEST_F(ShellTest, ScratchFilesGoneOrMissingAreIgnoredAndOnlyTheExactNamesAreDeleted) {
+    scratch("TEMP.SGC", false);
+    scratch("rx_auto.sgc", true);
+    chain.TxAutoChainFile = dir + "/missing/tx_auto.sgc";
+    deleteScratchFiles(chain);
+    EXPECT_TRUE(exists("TEMP.SGC"));
+    EXPECT_FALSE(exists("rx_auto.sgc"));
+}
+
+TEST_F(ShellTest, ExitAsksWithCancelAndLeavesTheScratchFiles) {
+    scratch("temp.sgc", true);
+    scratch("tx_auto.sgc", true);
+    f.Text_freq(0).setText("900");
+    chain.ChainModified = true;
+    dialogs.answer(MsgBoxResult::Cancel);
+    f.file_exit.userClick();
+    EXPECT_EQ(dialogs.recorded().at(0).buttons, form::MsgBoxButtons::YesNoCancel);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(shell.ended());
+    EXPECT_EQ(f.Text_freq(0).text(), "900");
+
+    dialogs.answer(MsgBoxResult::Yes);
+    f.file_exit.userClick();
+    EXPECT_EQ(calls, (std::vector<std::string>{"save as", "end"}));
+    EXPECT_TRUE(exists("temp.sgc"));
+    EXPECT_TRUE(exists("tx_auto.sgc"));
+}
+
+TEST_F(ShellTest, FirstActivationImportsWhenTheDatabaseAsksAndReportsTheCount) {
+    struct Case {
+        std::int16_t flagStatus;
+        bool flag;
+        std::int16_t importStatus;
+        int count;
+        std::int16_t clearStatus;
+        bool cleared;
+        std::string message;
+    };
+    const std::string singular =
+        "1 Custom Device\r\nhas been imported into the application database\r\nfrom a previous version of Vantrel.";
+    const std::string plural =
+        "3 Custom Devices\r\nhave been imported into the application database\r\nfrom a previous version of Vantrel.";
+    const Case cases[] = {
+        {1, true, 1, 1, 1, true, singular},
+        {1, true, 1, 3, 1, true, plural},
+        {1, true, 1, 0, 1, true, ""},
+        {1, true, -1, 0, 1, false, ""},   // failed import: the request stays for the next start
+        {1, true, 1, 2, -1, true, ""},    // the request could not be cleared: no count message
+        {1, false, 1, 2, 1, false, ""},   // not requested
+        {-1, true, 1, 2, 1, false, ""},   // flag unreadable
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        dialogs.clearRecorded();
+        Shell s{f, chain, dialogs};
+        int imports = 0;
+        bool cleared = false;
+        s.getImportCustomDevicesFlag = [&](bool& flag) {
+            flag = c.flag;
+            return c.flagStatus;
+        };
+        s.loadCustomDevicesFromDiskIntoDatabase = [&](int& count) {
+            ++imports;
+            count = c.count;
+            return c.importStatus;
+        };
+        s.clearImportCustomDevicesFlag = [&]() -> std::int16_t {
+            cleared = true;
+            return c.clearStatus;
+        };
+        s.Form_Activate();
+        s.Form_Activate();  // a second activation imports nothing
+        EXPECT_LE(imports, 1);
+        EXPECT_EQ(cleared, c.cleared);
+        EXPECT_TRUE(s.MainActivatedOnce);
+        if (c.message.empty()) {
+            EXPECT_TRUE(dialogs.recorded().empty());
+        } else {
+            ASSERT_EQ(dialogs.recorded().size(), 1u);
+            EXPECT_EQ(dialogs.recorded()[0].text, c.message);
+            EXPECT_EQ(dialogs.recorded()[0].icon, form::MsgBoxIcon::Information);
+            EXPECT_EQ(dialogs.recorded()[0].title, "Vantrel Rev. 1.8");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::mainwindow
