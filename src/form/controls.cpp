@@ -390,28 +390,40 @@ void TabStrip::setTab(int i) {
 
 Grid::Grid(Form* form, std::string name, int index) : Control(form, ControlKind::Grid, std::move(name), index) {}
 
+void Grid::changed() {
+    if (redraw_) notify(Property::Data);
+}
+
+std::size_t Grid::at(int row, int col) const {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) throw RuntimeError(381, "Subscript out of range");
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
+}
+
 void Grid::setSize(int rows, int cols) {
     if (rows < 0 || cols < 0) throw RuntimeError(errInvalidPropertyValue);
-    std::vector<std::string> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
+    const std::size_t n = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    std::vector<std::string> cells(n);
+    std::vector<CellFormat> formats(n);
     for (int r = 0; r < std::min(rows, rows_); ++r)
-        for (int c = 0; c < std::min(cols, cols_); ++c)
-            cells[static_cast<std::size_t>(r * cols + c)] = cells_[static_cast<std::size_t>(r * cols_ + c)];
+        for (int c = 0; c < std::min(cols, cols_); ++c) {
+            const std::size_t to = static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c);
+            cells[to] = std::move(cells_[at(r, c)]);
+            formats[to] = formats_[at(r, c)];
+        }
     cells_ = std::move(cells);
+    formats_ = std::move(formats);
     rows_ = rows;
     cols_ = cols;
     colWidths_.resize(static_cast<std::size_t>(cols), 1215);
-    notify(Property::Data);
+    rowHeights_.resize(static_cast<std::size_t>(rows), GridDefaultRowHeight);
+    changed();
 }
 
-const std::string& Grid::textMatrix(int row, int col) const {
-    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) throw RuntimeError(381, "Subscript out of range");
-    return cells_[static_cast<std::size_t>(row * cols_ + col)];
-}
+const std::string& Grid::textMatrix(int row, int col) const { return cells_[at(row, col)]; }
 
 void Grid::setTextMatrix(int row, int col, const std::string& text) {
-    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) throw RuntimeError(381, "Subscript out of range");
-    cells_[static_cast<std::size_t>(row * cols_ + col)] = text;
-    notify(Property::Data);
+    cells_[at(row, col)] = text;
+    changed();
 }
 
 Twips Grid::colWidth(int col) const {
@@ -421,13 +433,66 @@ Twips Grid::colWidth(int col) const {
 
 void Grid::setColWidth(int col, Twips width) {
     if (col < 0 || col >= cols_) throw RuntimeError(381, "Subscript out of range");
+    if (width < 0) throw RuntimeError(errInvalidPropertyValue);
     colWidths_[static_cast<std::size_t>(col)] = width;
-    notify(Property::Data);
+    changed();
 }
 
 void Grid::clear() {
     std::fill(cells_.begin(), cells_.end(), std::string());
-    notify(Property::Data);
+    changed();
+}
+
+Twips Grid::rowHeight(int row) const {
+    if (row < 0 || row >= rows_) throw RuntimeError(381, "Subscript out of range");
+    return rowHeights_[static_cast<std::size_t>(row)];
+}
+
+void Grid::setRowHeight(int row, Twips height) {
+    if (row < 0 || row >= rows_) throw RuntimeError(381, "Subscript out of range");
+    if (height < 0) throw RuntimeError(errInvalidPropertyValue);
+    rowHeights_[static_cast<std::size_t>(row)] = height;
+    changed();
+}
+
+Alignment Grid::cellAlignment(int row, int col) const { return formats_[at(row, col)].alignment; }
+
+void Grid::setCellAlignment(int row, int col, Alignment a) {
+    formats_[at(row, col)].alignment = a;
+    changed();
+}
+
+bool Grid::cellBold(int row, int col) const { return formats_[at(row, col)].bold; }
+
+void Grid::setCellBold(int row, int col, bool bold) {
+    formats_[at(row, col)].bold = bold;
+    changed();
+}
+
+void Grid::removeItem(int row) {
+    if (row < 0 || row >= rows_) throw RuntimeError(381, "Subscript out of range");
+    if (rows_ - std::max(fixedRows, 0) <= 1) throw RuntimeError(30015, "Cannot remove last non-fixed row");
+    const auto first = static_cast<std::ptrdiff_t>(at(row, 0));
+    cells_.erase(cells_.begin() + first, cells_.begin() + first + cols_);
+    formats_.erase(formats_.begin() + first, formats_.begin() + first + cols_);
+    rowHeights_.erase(rowHeights_.begin() + row);
+    --rows_;
+    changed();
+}
+
+void Grid::setWordWrap(bool v) {
+    wordWrap_ = v;
+    changed();
+}
+
+void Grid::setVerticalScrollBarOnly(bool v) {
+    verticalOnly_ = v;
+    changed();
+}
+
+void Grid::setRedraw(bool v) {
+    redraw_ = v;
+    changed();
 }
 
 // ---- Chart ----
@@ -437,6 +502,25 @@ Chart::Chart(Form* form, std::string name, int index) : Control(form, ControlKin
 void Chart::setData(std::vector<std::string> rowLabels, std::vector<ChartSeriesData> series) {
     rowLabels_ = std::move(rowLabels);
     series_ = std::move(series);
+    notify(Property::Data);
+}
+
+ChartSeriesStyle& Chart::seriesStyle(int position) {
+    if (position < 1) throw RuntimeError(381, "Subscript out of range");
+    if (static_cast<std::size_t>(position) > styles_.size()) styles_.resize(static_cast<std::size_t>(position));
+    return styles_[static_cast<std::size_t>(position - 1)];
+}
+
+const ChartSeriesStyle& Chart::seriesStyle(int position) const {
+    static const ChartSeriesStyle automatic;
+    if (position < 1) throw RuntimeError(381, "Subscript out of range");
+    if (static_cast<std::size_t>(position) > styles_.size()) return automatic;
+    return styles_[static_cast<std::size_t>(position - 1)];
+}
+
+void Chart::refresh() {
+    if (onDataUpdated) onDataUpdated();
+    if (onRepainted) onRepainted();
     notify(Property::Data);
 }
 

@@ -242,15 +242,50 @@ public:
     const std::string& textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const std::string& text);
     Twips colWidth(int col) const;
+    // Twips; 0 hides the column. Error 381 outside the grid, 380 for a negative width.
     void setColWidth(int col, Twips width);
+    // Empties every cell's text; size, widths and cell formats stay.
     void clear();
     bool canHoldFocus() const override { return true; }
 
+    // Row height in twips (GridDefaultRowHeight until set). Error 381 outside, 380 for a negative height.
+    Twips rowHeight(int row) const;
+    void setRowHeight(int row, Twips height);
+    // Alignment and boldness of one cell (left and not bold until set). Error 381 outside the grid.
+    Alignment cellAlignment(int row, int col) const;
+    void setCellAlignment(int row, int col, Alignment a);
+    bool cellBold(int row, int col) const;
+    void setCellBold(int row, int col, bool bold);
+    // Removes a row; later rows move up. Error 381 outside; error 30015 when no non-fixed row would be left.
+    void removeItem(int row);
+    // Text of a cell wraps onto further lines of its row.
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool v);
+    // Only the vertical scroll bar is shown.
+    bool verticalScrollBarOnly() const { return verticalOnly_; }
+    void setVerticalScrollBarOnly(bool v);
+    // While off, changes are kept but not drawn; switching it on draws the grid once.
+    bool redraw() const { return redraw_; }
+    void setRedraw(bool v);
+
 private:
+    struct CellFormat {
+        Alignment alignment = Alignment::Left;
+        bool bold = false;
+    };
+    void changed();
+    std::size_t at(int row, int col) const;
     int rows_ = 0, cols_ = 0;
     std::vector<std::string> cells_;
+    std::vector<CellFormat> formats_;
     std::vector<Twips> colWidths_;
+    std::vector<Twips> rowHeights_;
+    bool wordWrap_ = false;
+    bool verticalOnly_ = false;
+    bool redraw_ = true;
 };
+
+inline constexpr Twips GridDefaultRowHeight = 240;
 
 // A chart of row-labelled series; the data is set whole, the view draws it.
 struct ChartSeriesData {
@@ -258,19 +293,62 @@ struct ChartSeriesData {
     std::vector<double> values;
 };
 
+// Chart types by the numbers of the chart's type list; the view draws the bar types as bars and every
+// other type as lines.
+inline constexpr int ChartType3dBar = 0;
+inline constexpr int ChartType2dBar = 1;
+inline constexpr int ChartType2dLine = 3;
+
+// Marker shapes; an automatic marker takes the shape of its series' position (series 1 square, 2 diamond...).
+enum class ChartMarkerStyle { Square, Diamond, TriangleUp, Circle, Cross, Plus, TriangleDown, Star };
+
+// The shape an automatic marker takes at series position 1, 2, ... (the eight shapes in turn).
+inline ChartMarkerStyle automaticMarkerStyle(int position) {
+    return static_cast<ChartMarkerStyle>(((position - 1) % 8 + 8) % 8);
+}
+
+// How one displayed series is drawn; kept by series position across data changes.
+struct ChartSeriesStyle {
+    bool penAuto = true;  // the chart's own colour for the position
+    Color penColor = 0;   // 0x00BBGGRR, used when penAuto is false
+    bool markerVisible = false;
+    bool markerAuto = true;  // shape chosen by position; otherwise markerStyle
+    ChartMarkerStyle markerStyle = ChartMarkerStyle::Square;
+    Twips markerSize = 0;  // 0: the chart's default size
+};
+
 class Chart : public Control {
 public:
     Chart(Form* form, std::string name, int index = -1);
+    // Categories along the X axis and the series over them.
     const std::vector<std::string>& rowLabels() const { return rowLabels_; }
     const std::vector<ChartSeriesData>& series() const { return series_; }
     void setData(std::vector<std::string> rowLabels, std::vector<ChartSeriesData> series);
     std::string title;
-    double labelFontSize = 8;
+    double labelFontSize = 8;  // points, the X axis labels
     double markerSize = 0;
+
+    int chartType = ChartType2dLine;
+    bool showLegend = false;
+    // The bound data's rows are the series (else its columns are).
+    bool dataSeriesInRow = false;
+    Color plotBackColor = 0xFFFFFF;  // plot area backdrop, 0x00BBGGRR
+
+    // The number of series displayed.
+    int seriesCount() const { return static_cast<int>(series_.size()); }
+    // Style of series 1..n (n any positive number); error 381 for a position below 1.
+    ChartSeriesStyle& seriesStyle(int position);
+    const ChartSeriesStyle& seriesStyle(int position) const;
+
+    // Redraws: raises onDataUpdated, then onRepainted, then the view draws the chart as it now stands.
+    void refresh();
+    std::function<void()> onDataUpdated;
+    std::function<void()> onRepainted;
 
 private:
     std::vector<std::string> rowLabels_;
     std::vector<ChartSeriesData> series_;
+    std::vector<ChartSeriesStyle> styles_;
 };
 
 }  // namespace vantrel::form
