@@ -1,0 +1,507 @@
+// The calculator window driven as a user drives it: open it, pick a converter, type, leave the box.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calculator/calculatorwindow.h"
+#include "calculatorfixture.h"
+#include "form/locale.h"
+#include "support/scriptedwindowhost.h"
+
+namespace vantrel::calculator::testing {
+namespace {
+
+using form::MsgBoxIcon;
+using form::TextBox;
+
+TextBox& box(frmCalculator& w, const std::string& name) {
+    auto* b = dynamic_cast<TextBox*>(w.find(name));
+    if (!b) throw std::runtime_error("no box " + name);
+    return *b;
+}
+
+// The text of a box, or of a unit caption.
+std::string shownText(frmCalculator& w, const std::string& name) {
+    if (name == "lblC1RmsVoltageUnits") return w.lblC1RmsVoltageUnits.text();
+    form::Control* c = w.find(name);
+    if (auto* b = dynamic_cast<TextBox*>(c)) return b->text();
+    if (auto* l = dynamic_cast<form::Label*>(c)) return l->caption();
+    throw std::runtime_error("no control " + name);
+}
+
+TEST_F(CalculatorWindowTest, OpensOnCalculatorOneWithTheModelsDefaultsAndTheFocusInTheList) {
+    EXPECT_EQ(w.caption(), "Vantrel Calculator");
+    EXPECT_EQ(w.cboCalculatorType.listCount(), 9);
+    EXPECT_EQ(w.cboCalculatorType.text(), "Vrms, Vpp, dBV, dBm, mW");
+    EXPECT_EQ(w.activeControl(), &w.cboCalculatorType);
+    for (int n = 1; n <= 9; ++n) {
+        EXPECT_EQ(w.frame(n).visible(), n == 1) << n;
+        EXPECT_EQ(w.frame(n).left(), 120);
+        EXPECT_EQ(w.frame(n).top(), 600);
+    }
+    const std::vector<std::pair<std::string, std::string>> defaults = {
+        {"txtC1Resistance", "50"},   {"txtC1PeakEnvelopePowerToRmsRatio", "0"},
+        {"txtC1RmsVoltage", "1"},    {"lblC1RmsVoltageUnits", "VRMS"},
+        {"txtC1PeakToPeakVoltage", "2.83"}, {"lblC1PeakToPeakVoltageUnits", "Vpp"},
+        {"txtC1Voltage_dBV", "0"},   {"txtC1PowerdBm", "13"},
+        {"txtC1PowermW", "20"},      {"lblC1PowermWUnits", "mW"},
+        {"txtC2LinearPowerGain", "1"}, {"txtC2LinearVoltageGain", "1"}, {"txtC2GainInDb", "0"},
+        {"txtC3EVMPercent", "1"},    {"txtC3EVMdB", "-40"},
+        {"txtC4VSWR", "1.222"},      {"txtC4ReturnLoss", "20"},
+        {"txtC5LengthInmm", "1"},    {"txtC5LengthInmil", "39.37"},
+        {"txtC6Decimal", "255"},     {"txtC6Binary", "11111111"}, {"txtC6Hex", "FF"},
+        {"txtC7IP3", "30"},          {"txtC7FundPowerLevel", "0"}, {"txtC7IMD3dBc", "-60"},
+        {"txtC7IMD3dBm", "-60"},     {"txtC8IP2", "70"},          {"txtC8IMD2dBm", "-70"},
+        {"txtC9Resistance", "50"},   {"txtC9NoiseFigure", "0"},   {"txtC9NoiseSDdBm", "-173.9"},
+        {"txtC9NoiseSDnV", "453.674"}, {"lblC9NoiseSDnV", "pV/rtHz"}};
+    for (const auto& [name, text] : defaults) EXPECT_EQ(shownText(w, name), text) << name;
+    // Tab order: the boxes 1..31, after the list.
+    for (int i = 0; i < frmCalculator::BoxCount; ++i) {
+        EXPECT_EQ(w.boxes()[static_cast<std::size_t>(i)]->tabIndex(), i + 1);
+        EXPECT_EQ(w.boxes()[static_cast<std::size_t>(i)]->backColor(), form::vbWindowBackground);
+    }
+    // The RMS caption reads as a V with a smaller, lowered RMS.
+    ASSERT_TRUE(w.lblC1RmsVoltageUnits.hasSubscript());
+    EXPECT_EQ(w.lblC1RmsVoltageUnits.caption().caption(), "V");
+    EXPECT_EQ(w.lblC1RmsVoltageUnits.subscript().caption(), "RMS");
+    EXPECT_LT(w.lblC1RmsVoltageUnits.subscript().font().size, w.lblC1RmsVoltageUnits.caption().font().size);
+    EXPECT_EQ(w.lblC1RmsVoltageUnits.subscript().top(), w.lblC1RmsVoltageUnits.caption().top() + 30);
+    EXPECT_FALSE(w.txtC9Resistance.isShown());
+}
+
+TEST_F(CalculatorWindowTest, TabWalksTheShownCalculatorAndEnterCyclesWithinIt) {
+    w.userTab();
+    EXPECT_EQ(w.activeControl(), &w.txtC1Resistance);
+    for (int i = 0; i < 6; ++i) w.userTab();
+    EXPECT_EQ(w.activeControl(), &w.txtC1PowermW);
+    w.txtC1PowermW.userKey(form::vbKeyReturn);
+    EXPECT_EQ(w.activeControl(), &w.txtC1Resistance);
+    w.txtC1Resistance.userKey(form::vbKeyReturn);
+    EXPECT_EQ(w.activeControl(), &w.txtC1PeakEnvelopePowerToRmsRatio);
+
+    choose(9);
+    typeInto(w.txtC9NoiseSDnV, "453.674");
+    w.txtC9NoiseSDnV.userKey(form::vbKeyReturn);
+    EXPECT_EQ(w.activeControl(), &w.txtC9NoiseFigure);  // the hidden resistance box is skipped
+    w.txtC9NoiseFigure.userKey('5');
+    EXPECT_EQ(w.activeControl(), &w.txtC9NoiseFigure);  // only Enter moves
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(CalculatorWindowTest, EnterCommitsTheBoxItLeaves) {
+    choose(2);
+    typeInto(w.txtC2LinearPowerGain, "100");
+    w.txtC2LinearPowerGain.userKey(form::vbKeyReturn);
+    EXPECT_EQ(w.activeControl(), &w.txtC2LinearVoltageGain);
+    EXPECT_EQ(w.txtC2LinearVoltageGain.text(), "10");
+    EXPECT_EQ(w.txtC2GainInDb.text(), "20");
+}
+
+// A refused entry: its message, the box yellow with its text of the rounding step, the focus kept, the
+// model and the other boxes unchanged.
+struct Refusal {
+    int calculator;
+    const char* box;
+    const char* typed;
+    std::string message;
+    const char* textAfter;
+    MsgBoxIcon icon = MsgBoxIcon::Exclamation;
+};
+
+class RefusedEntries : public CalculatorWindowTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedEntries, AreMarkedYellowKeepTheFocusAndChangeNothing) {
+    const Refusal& r = GetParam();
+    choose(r.calculator);
+    std::vector<std::string> before;
+    for (TextBox* b : w.boxes()) before.push_back(b->text());
+    TextBox& b = box(w, r.box);
+    enter(b, r.typed);
+    ASSERT_EQ(messages(), std::vector<std::string>{r.message});
+    EXPECT_EQ(dialogs.recorded().back().icon, r.icon);
+    EXPECT_EQ(dialogs.recorded().back().title, "");  // the application's title
+    EXPECT_EQ(b.text(), r.textAfter);
+    EXPECT_EQ(b.backColor(), colorRefused);
+    EXPECT_TRUE(w.InvalidEntryFlag(b));
+    EXPECT_TRUE(w.IsInvalidEntryFlagSet(r.calculator));
+    EXPECT_EQ(w.activeControl(), &b);
+    for (std::size_t i = 0; i < w.boxes().size(); ++i)
+        if (w.boxes()[i] != &b) {
+            EXPECT_EQ(w.boxes()[i]->text(), before[i]) << w.boxes()[i]->name();
+        }
+
+    // Leaving again refuses again; the focus stays until the entry is valid.
+    w.userTab();
+    EXPECT_EQ(messages().size(), 2u);
+    EXPECT_EQ(w.activeControl(), &b);
+}
+
+const std::string hexError = "Error in frmCalculator.validate_txtNumeric\r\nType mismatch";
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, RefusedEntries,
+    ::testing::Values(
+        Refusal{1, "txtC1Resistance", "abc", "Value must be numeric", "abc"},
+        Refusal{1, "txtC1Resistance", "0.4", "Value must be > 0", "0"},
+        Refusal{1, "txtC1Resistance", "1e999", "Value must be numeric", "1e999"},
+        Refusal{1, "txtC1PeakEnvelopePowerToRmsRatio", "-1", "Value must be >= 0", "-1"},
+        Refusal{1, "txtC1RmsVoltage", "-0.5", "Value must be >= 0", "-0.5"},
+        Refusal{1, "txtC1PowermW", "0", "Value must be > 0", "0"},
+        Refusal{1, "txtC1PowerdBm", "", "Value must be numeric", ""},
+        Refusal{2, "txtC2LinearVoltageGain", "1,5", "Value must be numeric", "1,5"},
+        Refusal{3, "txtC3EVMPercent", "0.0004", "Value must be > 0", "0"},
+        Refusal{4, "txtC4VSWR", "1.0001", "Value must be > 1", "1"},
+        Refusal{5, "txtC5LengthInmil", "-3", "Value must be >= 0", "-3"},
+        Refusal{6, "txtC6Decimal", "2.5", "Value must be a whole number", "2.5"},
+        Refusal{6, "txtC6Decimal", "1e15", "Value cannot exceed 999999999999999", "1E+15", MsgBoxIcon::None},
+        Refusal{6, "txtC6Decimal", "-1", "Value must be >= 0", "-1"},
+        Refusal{6, "txtC6Binary", "102", "Value must be Binary", "102"},
+        Refusal{6, "txtC6Binary", "1e5", "Value must be Binary", "1e5"},
+        Refusal{6, "txtC6Hex", "xyz", "Value must be Hex", "xyz"},
+        Refusal{6, "txtC6Hex", "", hexError, ""},
+        Refusal{6, "txtC6Hex", " 1A ", hexError, " 1A "},
+        Refusal{6, "txtC6Hex", "11111111111111111", "Input value is too large", "11111111111111111"},
+        Refusal{6, "txtC6Hex", "38D7EA4C68001", "Hex Value is too large.", "38D7EA4C68001", MsgBoxIcon::None},
+        Refusal{7, "txtC7IMD3dBc", "5", "Value must be <= 0", "5"},
+        Refusal{8, "txtC8IMD2dBc", "0.5", "Value must be <= 0", "0.5"},
+        Refusal{9, "txtC9NoiseFigure", "-1", "Value must be >= 0", "-1"},
+        Refusal{9, "txtC9NoiseSDdBm", "-174", "Value must be >= -173.9", "-174"},
+        Refusal{9, "txtC9NoiseSDnV", "0.45", "Value must be >= 0.453674132", "0.45"}));
+
+// The 50-digit binary case: the text kept is what was typed.
+TEST_F(CalculatorWindowTest, ATooLargeBinaryTextIsKeptAsTyped) {
+    choose(6);
+    const std::string fifty(50, '1');
+    enter(w.txtC6Binary, fifty);
+    EXPECT_EQ(messages(), std::vector<std::string>{"Binary Value is too large."});
+    EXPECT_EQ(w.txtC6Binary.text(), fifty);
+    EXPECT_EQ(w.txtC6Decimal.text(), "255");
+}
+
+// Steps typed one after the other into one calculator, each left with Tab, then what the boxes show.
+struct Conversion {
+    const char* what;
+    int calculator;
+    std::vector<std::pair<const char*, std::string>> typed;
+    std::vector<std::pair<const char*, std::string>> shown;
+};
+
+class Conversions : public CalculatorWindowTest, public ::testing::WithParamInterface<Conversion> {};
+
+TEST_P(Conversions, RecomputeTheOtherBoxes) {
+    const Conversion& c = GetParam();
+    choose(c.calculator);
+    for (const auto& [name, text] : c.typed) enter(box(w, name), text);
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+    for (const auto& [name, text] : c.shown) EXPECT_EQ(shownText(w, name), text) << c.what << ": " << name;
+    for (const auto& [name, text] : c.typed) {
+        EXPECT_EQ(box(w, name).backColor(), colorAccepted) << name;
+        EXPECT_FALSE(w.InvalidEntryFlag(box(w, name)));
+    }
+}
+
+std::string PrintConversion(const ::testing::TestParamInfo<Conversion>& info) { return info.param.what; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Calculator1, Conversions,
+    ::testing::Values(
+        Conversion{"RmsVoltage2",
+                   1,
+                   {{"txtC1RmsVoltage", "2"}},
+                   {{"txtC1RmsVoltage", "2"},
+                    {"lblC1RmsVoltageUnits", "VRMS"},
+                    {"txtC1PowerdBm", "19"},
+                    {"txtC1PowermW", "80"},
+                    {"lblC1PowermWUnits", "mW"},
+                    {"txtC1PeakToPeakVoltage", "5.66"},
+                    {"lblC1PeakToPeakVoltageUnits", "Vpp"},
+                    {"txtC1Voltage_dBV", "6"},
+                    {"txtC1Resistance", "50"},
+                    {"txtC1PeakEnvelopePowerToRmsRatio", "0"}}},
+        Conversion{"Resistance75",
+                   1,
+                   {{"txtC1Resistance", "75"}},
+                   {{"txtC1PowerdBm", "11.2"},
+                    {"txtC1PowermW", "13.3"},
+                    {"lblC1PowermWUnits", "mW"},
+                    {"txtC1RmsVoltage", "1"},
+                    {"txtC1PeakToPeakVoltage", "2.83"},
+                    {"txtC1Voltage_dBV", "0"}}},
+        Conversion{"ResistanceRoundedUp", 1, {{"txtC1Resistance", "0.6"}},
+                   {{"txtC1Resistance", "1"}, {"txtC1PowerdBm", "30"},
+                    // 30 dBm through the calculator's logarithm is a hair below 1 W: the prefix is chosen
+                    // before rounding.
+                    {"txtC1PowermW", "1000"}, {"lblC1PowermWUnits", "mW"}}},
+        Conversion{"RmsVoltageInMillivolts",
+                   1,
+                   {{"txtC1RmsVoltage", "0.5"}, {"txtC1RmsVoltage", "1500"}},
+                   {{"txtC1RmsVoltage", "1.5"}, {"lblC1RmsVoltageUnits", "VRMS"}, {"txtC1Voltage_dBV", "3.5"}}},
+        Conversion{"HalfAVoltShownInMillivolts", 1, {{"txtC1RmsVoltage", "0.5"}},
+                   {{"txtC1RmsVoltage", "500"}, {"lblC1RmsVoltageUnits", "mVRMS"}, {"txtC1PowerdBm", "7"},
+                    {"txtC1PeakToPeakVoltage", "1.41"}, {"lblC1PeakToPeakVoltageUnits", "Vpp"}}},
+        Conversion{"ZeroVolts", 1, {{"txtC1RmsVoltage", "0"}},
+                   {{"txtC1RmsVoltage", "0"}, {"lblC1RmsVoltageUnits", "pVRMS"}, {"txtC1PowerdBm", "0"},
+                    {"txtC1PowermW", "1"}, {"lblC1PowermWUnits", "mW"}, {"txtC1PeakToPeakVoltage", "0"},
+                    {"lblC1PeakToPeakVoltageUnits", "pVpp"}, {"txtC1Voltage_dBV", "0"}}},
+        Conversion{"PepRatio3", 1, {{"txtC1PeakEnvelopePowerToRmsRatio", "3"}},
+                   {{"txtC1PeakToPeakVoltage", "4"}, {"lblC1PeakToPeakVoltageUnits", "Vpp"},
+                    {"txtC1PowerdBm", "13"}, {"txtC1RmsVoltage", "1"}}},
+        Conversion{"PowerdBm30", 1, {{"txtC1PowerdBm", "30"}},
+                   {{"txtC1RmsVoltage", "7.1"}, {"lblC1RmsVoltageUnits", "VRMS"}, {"txtC1PowermW", "1"},
+                    {"lblC1PowermWUnits", "W"}, {"txtC1PeakToPeakVoltage", "20"}, {"txtC1Voltage_dBV", "17"},
+                    {"txtC1Resistance", "50"}}},
+        Conversion{"PowerTypedInMilliwatts", 1, {{"txtC1PowermW", "500"}},
+                   {{"txtC1PowermW", "500"}, {"lblC1PowermWUnits", "mW"}, {"txtC1PowerdBm", "27"},
+                    {"txtC1RmsVoltage", "5"}, {"txtC1PeakToPeakVoltage", "14.14"}, {"txtC1Voltage_dBV", "14"}}},
+        Conversion{"PeakToPeak", 1, {{"txtC1PeakToPeakVoltage", "2"}},
+                   {{"txtC1RmsVoltage", "707.1"}, {"lblC1RmsVoltageUnits", "mVRMS"}, {"txtC1PowerdBm", "10"},
+                    {"txtC1PowermW", "10"}, {"txtC1Voltage_dBV", "-3"}}},
+        Conversion{"dBV", 1, {{"txtC1Voltage_dBV", "20"}},
+                   {{"txtC1RmsVoltage", "10"}, {"txtC1PowerdBm", "33"}, {"txtC1PowermW", "2"},
+                    {"lblC1PowermWUnits", "W"}, {"txtC1PeakToPeakVoltage", "28.28"}}},
+        Conversion{"ExponentNormalised", 1, {{"txtC1RmsVoltage", "2e0"}}, {{"txtC1RmsVoltage", "2"}}}),
+    PrintConversion);
+
+INSTANTIATE_TEST_SUITE_P(
+    Calculators2To9, Conversions,
+    ::testing::Values(
+        Conversion{"PowerGain100", 2, {{"txtC2LinearPowerGain", "100"}},
+                   {{"txtC2LinearVoltageGain", "10"}, {"txtC2GainInDb", "20"}}},
+        Conversion{"PowerGain0", 2, {{"txtC2LinearPowerGain", "0"}},
+                   {{"txtC2LinearVoltageGain", "1"}, {"txtC2GainInDb", "0"}}},
+        Conversion{"GainInDbMinus0", 2, {{"txtC2GainInDb", "-0.04"}},
+                   {{"txtC2GainInDb", "0"}, {"txtC2LinearPowerGain", "1"}, {"txtC2LinearVoltageGain", "1"}}},
+        Conversion{"EvmRoundsToShown", 3, {{"txtC3EVMPercent", "1.00001"}},
+                   {{"txtC3EVMPercent", "1"}, {"txtC3EVMdB", "-40"}}},
+        Conversion{"EvmDb", 3, {{"txtC3EVMdB", "-20"}}, {{"txtC3EVMPercent", "10"}}},
+        Conversion{"ReturnLoss", 4, {{"txtC4ReturnLoss", "10"}}, {{"txtC4VSWR", "1.925"}}},
+        Conversion{"Vswr2", 4, {{"txtC4VSWR", "2"}}, {{"txtC4ReturnLoss", "9.5"}}},
+        Conversion{"Millimetres", 5, {{"txtC5LengthInmm", "2"}}, {{"txtC5LengthInmil", "78.7402"}}},
+        Conversion{"Mils", 5, {{"txtC5LengthInmil", "100"}}, {{"txtC5LengthInmm", "2.54"}}},
+        Conversion{"DecimalInExponentForm", 6, {{"txtC6Decimal", "1e3"}},
+                   {{"txtC6Decimal", "1000"}, {"txtC6Binary", "1111101000"}, {"txtC6Hex", "3E8"}}},
+        Conversion{"LargestDecimal", 6, {{"txtC6Decimal", "999999999999999"}},
+                   {{"txtC6Hex", "38D7EA4C67FFF"},
+                    {"txtC6Binary", "11100011010111111010100100110001100111111111111111"}}},
+        Conversion{"FortyNineOnes", 6, {{"txtC6Binary", std::string(49, '1')}},
+                   {{"txtC6Decimal", "562949953421311"}, {"txtC6Hex", "1FFFFFFFFFFFF"}}},
+        Conversion{"BinaryLeadingZerosKept", 6, {{"txtC6Decimal", "3"}, {"txtC6Binary", "0011"}},
+                   {{"txtC6Decimal", "3"}, {"txtC6Hex", "3"}, {"txtC6Binary", "0011"}}},
+        Conversion{"BinaryBlanksDropped", 6, {{"txtC6Binary", " 101 "}},
+                   {{"txtC6Binary", "101"}, {"txtC6Decimal", "5"}, {"txtC6Hex", "5"}}},
+        Conversion{"HexUpperCased", 6, {{"txtC6Hex", "ff"}},
+                   {{"txtC6Hex", "FF"}, {"txtC6Decimal", "255"}, {"txtC6Binary", "11111111"}}},
+        Conversion{"HexTenToTheFifteenPasses", 6, {{"txtC6Hex", "38d7ea4c68000"}},
+                   {{"txtC6Hex", "38D7EA4C68000"}, {"txtC6Decimal", "1E+15"}}},
+        Conversion{"HexToDecimal", 6, {{"txtC6Hex", "3e8"}},
+                   {{"txtC6Hex", "3E8"}, {"txtC6Decimal", "1000"}, {"txtC6Binary", "1111101000"}}},
+        Conversion{"Ip3FundamentalLevel", 7, {{"txtC7FundPowerLevel", "10"}},
+                   {{"txtC7IMD3dBc", "-40"}, {"txtC7IMD3dBm", "-30"}, {"txtC7IP3", "30"}}},
+        Conversion{"Imd3dBm", 7, {{"txtC7IMD3dBm", "-50"}}, {{"txtC7IP3", "25"}, {"txtC7IMD3dBc", "-50"}}},
+        Conversion{"Imd3dBc", 7, {{"txtC7IMD3dBc", "-20"}}, {{"txtC7IP3", "10"}, {"txtC7IMD3dBm", "-20"}}},
+        Conversion{"Ip2FundamentalLevel", 8, {{"txtC8FundPowerLevel", "10"}},
+                   {{"txtC8IMD2dBc", "-60"}, {"txtC8IMD2dBm", "-50"}, {"txtC8IP2", "70"}}},
+        Conversion{"Ip2", 8, {{"txtC8IP2", "40"}}, {{"txtC8IMD2dBc", "-40"}, {"txtC8IMD2dBm", "-40"}}},
+        Conversion{"NoiseFigure3", 9, {{"txtC9NoiseFigure", "3"}},
+                   {{"txtC9NoiseSDdBm", "-170.9"}, {"txtC9NoiseSDnV", "640.832"}, {"lblC9NoiseSDnV", "pV/rtHz"}}},
+        Conversion{"DensityTypedInPicovolts", 9, {{"txtC9NoiseSDnV", "5000"}},
+                   {{"txtC9NoiseSDnV", "5000"}, {"lblC9NoiseSDnV", "pV/rtHz"}, {"txtC9NoiseSDdBm", "-153"},
+                    {"txtC9NoiseFigure", "20.84"}}},
+        Conversion{"DensityBelowTheFloorOfTheOtherBoxes", 9, {{"txtC9NoiseSDnV", "400"}},
+                   {{"txtC9NoiseSDdBm", "-174.9"}, {"txtC9NoiseFigure", "-1.09"}}},
+        Conversion{"DensityFloorInDbm", 9, {{"txtC9NoiseFigure", "3"}, {"txtC9NoiseSDdBm", "-173.9"}},
+                   {{"txtC9NoiseFigure", "-0.05"}, {"txtC9NoiseSDnV", "451.32"}}},
+        Conversion{"DensityInDbmRescalesTheCaption", 9, {{"txtC9NoiseSDdBm", "-100"}},
+                   {{"txtC9NoiseSDnV", "2.236"}, {"lblC9NoiseSDnV", "uV/rtHz"}, {"txtC9NoiseFigure", "73.85"}}}),
+    PrintConversion);
+
+TEST_F(CalculatorWindowTest, AnEntryThatRoundsToTheShownTextStoresNothing) {
+    choose(1);
+    enter(w.txtC1Resistance, "50.3");
+    EXPECT_EQ(w.txtC1Resistance.text(), "50");
+    EXPECT_EQ(w.txtC1Resistance.backColor(), colorAccepted);
+    EXPECT_EQ(w.models()->calc1.Resistance(), 50);
+    // Retyping the shown RMS voltage with its caption stores nothing either, so the caption keeps its look.
+    enter(w.txtC1RmsVoltage, "1");
+    EXPECT_TRUE(w.lblC1RmsVoltageUnits.hasSubscript());
+    enter(w.txtC1RmsVoltage, "2");
+    EXPECT_FALSE(w.lblC1RmsVoltageUnits.hasSubscript());
+    EXPECT_EQ(w.lblC1RmsVoltageUnits.caption().caption(), "VRMS");
+
+    choose(9);
+    // At the defaults the dBm/Hz box already shows -173.9: nothing changes.
+    enter(w.txtC9NoiseSDdBm, "-173.9");
+    EXPECT_EQ(w.txtC9NoiseFigure.text(), "0");
+    EXPECT_EQ(w.models()->calc9.NoiseSDdBm(), NoiseSDdBmAtZeroNF);
+}
+
+TEST_F(CalculatorWindowTest, ARefusedBoxBlocksItsCalculatorUntilCorrected) {
+    choose(2);
+    enter(w.txtC2GainInDb, "abc");
+    ASSERT_TRUE(w.IsInvalidEntryFlagSet_C2());
+    // Clicking another box runs the refused box's commit again; the clicked box's own nested commit stops
+    // before storing anything.
+    w.txtC2LinearPowerGain.setFocus();
+    EXPECT_EQ(w.activeControl(), &w.txtC2GainInDb);
+    EXPECT_EQ(messages().size(), 2u);
+
+    // Away to another calculator and back (the click on the list refuses once more, then the pick hides the
+    // box): the flag stays, and a valid new power gain stores nothing.
+    choose(3);
+    EXPECT_EQ(messages().size(), 3u);
+    enter(w.txtC3EVMPercent, "10");  // another calculator is not blocked
+    EXPECT_EQ(w.txtC3EVMdB.text(), "-20");
+    choose(2);
+    EXPECT_TRUE(w.IsInvalidEntryFlagSet_C2());
+    EXPECT_EQ(w.txtC2GainInDb.backColor(), colorRefused);
+    enter(w.txtC2LinearPowerGain, "1000");
+    EXPECT_EQ(w.txtC2LinearPowerGain.backColor(), colorAccepted);
+    EXPECT_EQ(w.txtC2LinearVoltageGain.text(), "1");
+    EXPECT_EQ(w.txtC2GainInDb.text(), "abc");
+    EXPECT_EQ(w.models()->calc2.LinearPowerGain(), 1);
+
+    // Correcting the refused box recomputes both linear boxes from it.
+    enter(w.txtC2GainInDb, "20");
+    EXPECT_FALSE(w.IsInvalidEntryFlagSet_C2());
+    EXPECT_EQ(w.txtC2GainInDb.backColor(), colorAccepted);
+    EXPECT_EQ(w.txtC2LinearPowerGain.text(), "100");
+    EXPECT_EQ(w.txtC2LinearVoltageGain.text(), "10");
+    EXPECT_EQ(messages().size(), 3u);
+}
+
+TEST_F(CalculatorWindowTest, ARefusedResistanceStopsTheNextBoxFromComputing) {
+    choose(1);
+    enter(w.txtC1Resistance, "0.4");
+    w.txtC1PowerdBm.setFocus();  // the click on the power box: refused again, the focus goes back
+    EXPECT_EQ(w.activeControl(), &w.txtC1Resistance);
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Value must be > 0", "Value must be > 0"}));
+    EXPECT_EQ(w.txtC1PowerdBm.text(), "13");
+    EXPECT_EQ(w.models()->calc1.Resistance(), 50);
+    enter(w.txtC1Resistance, "100");
+    EXPECT_EQ(w.txtC1PowerdBm.text(), "10");
+    EXPECT_EQ(w.txtC1PowermW.text(), "10");
+}
+
+TEST_F(CalculatorWindowTest, TheUsersDecimalSeparatorIsReadAndWritten) {
+    form::setNumberLocale({','});
+    w.unload();
+    w.load();
+    EXPECT_EQ(w.txtC1PeakToPeakVoltage.text(), "2,83");
+    choose(1);
+    enter(w.txtC1RmsVoltage, "0,5");
+    EXPECT_EQ(w.txtC1RmsVoltage.text(), "500");
+    EXPECT_EQ(w.lblC1RmsVoltageUnits.text(), "mVRMS");
+    EXPECT_EQ(w.txtC1PeakToPeakVoltage.text(), "1,41");
+    enter(w.txtC1PowerdBm, "1.5");
+    EXPECT_EQ(messages(), std::vector<std::string>{"Value must be numeric"});
+    enter(w.txtC1PowerdBm, "7");
+    choose(9);
+    enter(w.txtC9NoiseSDdBm, "-174");
+    EXPECT_EQ(messages().back(), "Value must be >= -173,9");
+}
+
+TEST(CalculatorWindow, EachOpeningStartsAfreshCentredOnTheOwnersScreen) {
+    form::setNumberLocale({'.'});
+    vantrel::testing::ScriptedDialogs dialogs;
+    vantrel::testing::ScriptedWindowHost host;
+    form::Form owner("frmMain");
+    owner.screenWidth = 20000;
+    owner.screenHeight = 12000;
+    CalculatorWindow calculator(dialogs);
+    EXPECT_EQ(calculator.window(), nullptr);
+
+    host.onShow("frmCalculator", [&](form::Form& f) {
+        auto& w = static_cast<frmCalculator&>(f);
+        EXPECT_EQ(w.left(), (20000 - 8070) / 2);
+        EXPECT_EQ(w.top(), (12000 - 5490) / 2);
+        w.cboCalculatorType.setFocus();
+        w.cboCalculatorType.userPick(6);  // IP3 to IMD3
+        w.txtC7IMD3dBc.setFocus();
+        w.txtC7IMD3dBc.selectAll();
+        w.txtC7IMD3dBc.userType("3");
+        w.userTab();  // refused: > 0
+        EXPECT_TRUE(w.IsInvalidEntryFlagSet_C7());
+        w.userClose();
+    });
+    calculator.show(host, &owner);
+    frmCalculator* first = calculator.window();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->visible());
+    EXPECT_EQ(first->models(), nullptr);
+
+    host.onShow("frmCalculator", [&](form::Form& f) {
+        auto& w = static_cast<frmCalculator&>(f);
+        EXPECT_EQ(w.cboCalculatorType.listIndex(), 0);
+        EXPECT_TRUE(w.frameCalc01.visible());
+        EXPECT_FALSE(w.frameCalc07.visible());
+        EXPECT_EQ(w.activeControl(), &w.cboCalculatorType);
+        EXPECT_FALSE(w.IsInvalidEntryFlagSet_C7());
+        EXPECT_EQ(w.txtC7IMD3dBc.text(), "-60");
+        EXPECT_EQ(w.txtC7IMD3dBc.backColor(), form::vbWindowBackground);
+        EXPECT_TRUE(w.lblC1RmsVoltageUnits.hasSubscript());
+        w.userClose();
+    });
+    calculator.show(host, &owner);
+    EXPECT_EQ(calculator.window(), first);  // made once
+    EXPECT_EQ(host.shown(), (std::vector<std::string>{"frmCalculator", "frmCalculator"}));
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Value must be <= 0"});
+}
+
+// Hostile typing: any text into any box of any calculator, left by Tab, Enter or a click elsewhere, never
+// fails and keeps the marking consistent: a box is yellow exactly while its flag is set, and a refused box
+// holds the focus.
+TEST_F(CalculatorWindowTest, RandomEntriesKeepTheMarkingConsistent) {
+    std::mt19937 rng(20261217);
+    int accepted = 0;
+    const std::vector<std::string> pieces = {"0", "1", "9", ".", ",", "-", "+", "e", "E", "a", "F", " ", "x",
+                                             "1e308", "999999999999999", "0000", "-173.9", "\xc2\xb5", "%"};
+    for (int round = 0; round < 3000; ++round) {
+        // Work in the calculator whose box holds the focus, or pick one.
+        form::Control* active = w.activeControl();
+        int n = active ? w.calculatorOf(*active) : 0;
+        if (n == 0 || rng() % 10 == 0) {
+            if (n != 0 && w.InvalidEntryFlag(*static_cast<TextBox*>(active))) {
+                // A box still refused keeps the focus whatever the user clicks, the list too (its text may
+                // have been retyped since, and then its commit accepts it).
+                w.cboCalculatorType.setFocus();
+                const bool stillRefused = w.InvalidEntryFlag(*static_cast<TextBox*>(active));
+                ASSERT_EQ(w.activeControl() == active, stillRefused);
+            }
+            n = 1 + static_cast<int>(rng() % 9);
+            w.cboCalculatorType.userPick(n - 1);
+        }
+        std::vector<TextBox*> shown;
+        for (TextBox* b : w.boxes())
+            if (w.calculatorOf(*b) == n && b->isUsable()) shown.push_back(b);
+        TextBox* target = shown[rng() % shown.size()];
+        if (w.activeControl() != target) target->setFocus();
+        TextBox* focused = static_cast<TextBox*>(w.activeControl());
+        ASSERT_NE(focused, nullptr);
+        std::string text;
+        for (int k = 1 + static_cast<int>(rng() % 4); k > 0; --k) text += pieces[rng() % pieces.size()];
+        focused->selectAll();
+        focused->userType(text);
+        switch (rng() % 3) {
+            case 0: w.userTab(); break;
+            case 1: focused->userKey(form::vbKeyReturn); break;
+            default: shown[rng() % shown.size()]->setFocus(); break;
+        }
+        accepted += focused->backColor() == colorAccepted;
+        for (TextBox* b : w.boxes()) {
+            if (w.InvalidEntryFlag(*b)) ASSERT_EQ(b->backColor(), colorRefused) << b->name() << " " << text;
+            else ASSERT_NE(b->backColor(), colorRefused) << b->name() << " " << text;
+        }
+        if (w.InvalidEntryFlag(*focused) && w.calculatorOf(*focused) == n) {
+            ASSERT_EQ(w.activeControl(), focused) << text;
+        }
+    }
+    // The mix of pieces gives both outcomes often.
+    EXPECT_GT(accepted, 300);
+    EXPECT_GT(messages().size(), 300u);
+}
+
+}  // namespace
+}  // namespace vantrel::calculator::testing

@@ -1,0 +1,115 @@
+// The calculator shown through the Qt window host: keys and clicks on its real widgets convert as they do
+// on the model. With VANTREL_SCREENSHOT_DIR set, the test also saves pictures of the window there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "calculator/calculatorwindow.h"
+#include "form/locale.h"
+#include "qtview/qtwindowhost.h"
+#include "support/scripteddialogs.h"
+
+namespace vantrel::qtview {
+namespace {
+
+void saveScreenshot(QWidget* window, const char* name) {
+    const QByteArray dir = qgetenv("VANTREL_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name)));
+}
+
+TEST(QtCalculator, ConvertsWhatIsTypedIntoTheRealBoxes) {
+    form::setNumberLocale({'.'});
+    testing::ScriptedDialogs dialogs;
+    QtWindowHost host(dialogs);
+    calculator::CalculatorWindow calculator(dialogs);
+    form::Form owner("frmMain");
+    owner.screenWidth = 1280 * TwipsPerPixel;
+    owner.screenHeight = 1024 * TwipsPerPixel;
+    bool ran = false;
+    // Should a check stop the script early, the window still closes and the test ends.
+    QTimer::singleShot(10000, [&] {
+        if (QWidget* dlg = host.dialogFor(*calculator.window()); dlg && dlg->isVisible()) dlg->close();
+    });
+
+    QTimer::singleShot(50, [&] {
+        ran = true;
+        QWidget* dlg = host.dialogFor(*calculator.window());
+        ASSERT_NE(dlg, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+        auto* list = dlg->findChild<QComboBox*>(QStringLiteral("cboCalculatorType"));
+        auto edit = [&](const char* name) { return dlg->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Vantrel Calculator"));
+        EXPECT_EQ(list->currentText(), QStringLiteral("Vrms, Vpp, dBV, dBm, mW"));
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(edit("txtC1Resistance")->text(), QStringLiteral("50"));
+        EXPECT_TRUE(dlg->findChild<QLabel*>(QStringLiteral("lblC1RmsVoltageUnitsSubscript"))->isVisible());
+        saveScreenshot(dlg, "calculator1.png");
+
+        // Calculator 1: an RMS voltage typed over the box and left with Tab.
+        QLineEdit* vrms = edit("txtC1RmsVoltage");
+        QTest::mouseClick(vrms, Qt::LeftButton);
+        QTest::keyClick(vrms, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(vrms, "2");
+        QTest::keyClick(vrms, Qt::Key_Tab);
+        EXPECT_EQ(edit("txtC1PowerdBm")->text(), QStringLiteral("19"));
+        EXPECT_EQ(edit("txtC1PowermW")->text(), QStringLiteral("80"));
+        EXPECT_EQ(edit("txtC1PeakToPeakVoltage")->text(), QStringLiteral("5.66"));
+        EXPECT_EQ(QApplication::focusWidget(), edit("txtC1PeakToPeakVoltage"));
+        EXPECT_EQ(vrms->palette().color(QPalette::Base), QColor(Qt::white));
+
+        // Down in the list picks the next calculator: linear and dB gain.
+        QTest::mouseClick(list, Qt::LeftButton);
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(list->currentIndex(), 1);
+        EXPECT_TRUE(dlg->findChild<QGroupBox*>(QStringLiteral("frameCalc02"))->isVisible());
+        EXPECT_FALSE(dlg->findChild<QGroupBox*>(QStringLiteral("frameCalc01"))->isVisible());
+
+        QLineEdit* gp = edit("txtC2LinearPowerGain");
+        QTest::mouseClick(gp, Qt::LeftButton);
+        QTest::keyClick(gp, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(gp, "100");
+        QTest::keyClick(gp, Qt::Key_Return);  // commits and moves to the next box
+        EXPECT_EQ(edit("txtC2LinearVoltageGain")->text(), QStringLiteral("10"));
+        EXPECT_EQ(edit("txtC2GainInDb")->text(), QStringLiteral("20"));
+        EXPECT_EQ(QApplication::focusWidget(), edit("txtC2LinearVoltageGain"));
+
+        // A refused entry: yellow, and the focus stays in the box.
+        QLineEdit* gv = edit("txtC2LinearVoltageGain");
+        QTest::keyClick(gv, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(gv, "-2");
+        QTest::keyClick(gv, Qt::Key_Tab);
+        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Value must be >= 0"});
+        EXPECT_EQ(gv->palette().color(QPalette::Base), QColor(Qt::yellow));
+        EXPECT_EQ(QApplication::focusWidget(), gv);
+        EXPECT_EQ(edit("txtC2GainInDb")->text(), QStringLiteral("20"));
+        saveScreenshot(dlg, "calculator2-refused.png");
+
+        QTest::keyClick(gv, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(gv, "3");
+        QTest::keyClick(gv, Qt::Key_Tab);
+        EXPECT_EQ(edit("txtC2LinearPowerGain")->text(), QStringLiteral("9"));
+        EXPECT_EQ(edit("txtC2GainInDb")->text(), QStringLiteral("9.5"));
+        EXPECT_EQ(gv->palette().color(QPalette::Base), QColor(Qt::white));
+
+        // Calculator 9 for the picture: the density caption beside its box.
+        calculator.window()->cboCalculatorType.userPick(8);
+        saveScreenshot(dlg, "calculator9.png");
+        dlg->close();
+    });
+    calculator.show(host, &owner);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(calculator.window()->visible());
+}
+
+}  // namespace
+}  // namespace vantrel::qtview
