@@ -15,6 +15,9 @@ Program::Program(form::Dialogs& dialogs, ProgramEnvironment env) : dialogs_(dial
     stageEditor_.attach();
     deviceChoice_.attach();
     layout_.toggleStageEnabled = [this](int stage, bool force) { stageEditor_.toggleStageEnabled(stage, force); };
+    chainFile_.setMainWindowServices(this);
+    chainFile_.setDeviceLibraryServices(&deviceLibraryAdapter_);
+    txRxMode_.attach();
 }
 
 Program::~Program() = default;
@@ -22,6 +25,8 @@ Program::~Program() = default;
 void Program::loadChartData() {}
 
 void Program::layoutMainWindow() { layout_.layoutMainWindow(); }
+
+void Program::applyTxRxMode() { txRxMode_.applyTxRxMode(); }
 
 OmviFS& Program::FileSystemUtil() {
     if (!fileSystemUtil_)
@@ -48,8 +53,9 @@ void Program::openPartsDatabase() {
     if (partsDb_.connectToPartsDb() != 1) return;
     DatabaseVersion_ = partsDb_.getDatabaseVersion();
     stageComboFlags_.ComboEventsEnabled = false;
-    deviceLists_.loadDeviceTypeLists();
-    deviceLists_.loadPartNumberLists();
+    chain_.NumStages = 10;
+    chain_.TxRxMode = "Tx";
+    applyTxRxMode();
 }
 
 }  // namespace vantrel::mainwindow

@@ -14,11 +14,15 @@
 #include "form/dialogs.h"
 #include "form/mainform.h"
 #include "form/windowhost.h"
+#include "core/chainfile.h"
+#include "mainwindow/devicelibraryadapter.h"
 #include "mainwindow/mainwindowlayout.h"
 #include "mainwindow/omvifs.h"
 #include "mainwindow/programfolders.h"
 #include "stageeditor/stagedevicechoice.h"
 #include "stageeditor/stageeditor.h"
+#include "stageeditor/stageoperations.h"
+#include "mainwindow/txrxmode.h"
 
 namespace vantrel::mainwindow {
 
@@ -67,6 +71,13 @@ public:
     // core::MainWindowServices: the chart reload (a no-op until the chart tab exists) and the layout.
     void loadChartData() override;
     void layoutMainWindow() override;
+    // core::MainWindowServices: the mode held in TxRxMode (TxRxModeSwitch::applyTxRxMode).
+    void applyTxRxMode() override;
+    // The chain file reader and writer, the stage operations (insert, copy, remove, clear, clear all, undo)
+    // and the transmit/receive mode switch.
+    core::ChainFile& chainFile() { return chainFile_; }
+    stageeditor::StageOperations& stageOperations() { return stageOperations_; }
+    TxRxModeSwitch& txRxMode() { return txRxMode_; }
 
 private:
     form::Dialogs& dialogs_;
@@ -83,6 +94,11 @@ private:
     devicelib::StageComboFlags stageComboFlags_;
     devicelib::DeviceLists deviceLists_{partsDb_, chain_, form_, stageComboFlags_};
     devicelib::SpecLookup specLookup_{partsDb_, chain_, form_, dialogs_, stageComboFlags_};
+    DeviceLibraryAdapter deviceLibraryAdapter_{deviceLists_, specLookup_};
+    core::ChainFile chainFile_{signalChain_};
+    stageeditor::StageOperations stageOperations_{form_,      chain_,        signalChain_, stageEditor_,
+                                                  chainFile_, deviceLists_, specLookup_,  stageComboFlags_};
+    TxRxModeSwitch txRxMode_{form_, chain_, chainFile_, stageOperations_, deviceLists_};
     stageeditor::StageDeviceChoice deviceChoice_{form_,        chain_,       dialogs_,    signalChain_,
                                                  stageEditor_, deviceLists_, specLookup_, stageComboFlags_};
 
