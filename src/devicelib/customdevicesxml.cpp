@@ -150,7 +150,7 @@ std::string decodeXmlValue(std::string_view value) {
             std::size_t k = 2;
             unsigned v = 0;
             while (k < rest.size() && k < 5 && rest[k] >= '0' && rest[k] <= '9') v = v * 10 + (rest[k++] - '0');
-            if (k > 2 && k < rest.size() && rest[k] == ';' && ((v >= 1 && v < 0x20 && v != '\t') || v == 0x7F)) {
+            if (k > 2 && k < rest.size() && rest[k] == ';' && ((v < 0x20 && v != '\t') || v == 0x7F)) {
                 out += static_cast<char>(v);
                 i += k + 1;
                 continue;

@@ -483,6 +483,7 @@ TEST(CustomDevicesXmlText, ValuesEncodeAndDecodeOnlyWhatTheWriterWrites) {
         {"plain", "plain"},
         {"a&b<c>d\"e'f", "a&amp;b&lt;c&gt;d&quot;e&apos;f"},
         {"cr\rlf\ntab\t", "cr&#13;lf&#10;tab\t"},
+        {std::string("nul\0x", 5), "nul&#0;x"},
         {"Grüße", "Grüße"},
         {"bad\xFF" "byte", "bad\xEF\xBF\xBD" "byte"},
         {"&amp;", "&amp;amp;"},
