@@ -8,11 +8,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include "calculator/calculatorwindow.h"
 #include "form/locale.h"
+#include "qtview/qtdialogs.h"
 #include "qtview/qtwindowhost.h"
 #include "support/scripteddialogs.h"
 
@@ -109,6 +111,48 @@ TEST(QtCalculator, ConvertsWhatIsTypedIntoTheRealBoxes) {
     calculator.show(host, &owner);
     EXPECT_TRUE(ran);
     EXPECT_FALSE(calculator.window()->visible());
+}
+
+// With the program's real message boxes: the refusal's box is answered, and the focus is back in the
+// refused box, which stays yellow; nothing reaches the other boxes.
+TEST(QtCalculator, ARealMessageBoxRefusesAndTheFocusComesBack) {
+    form::setNumberLocale({'.'});
+    QtDialogs dialogs("Vantrel Rev. 1.8");
+    QtWindowHost host(dialogs);
+    calculator::CalculatorWindow calculator(dialogs);
+    QStringList seen;
+    bool ran = false;
+    QTimer::singleShot(10000, [&] {
+        if (QWidget* dlg = host.dialogFor(*calculator.window()); dlg && dlg->isVisible()) dlg->close();
+    });
+    QTimer::singleShot(50, [&] {
+        ran = true;
+        QWidget* dlg = host.dialogFor(*calculator.window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+        auto* r = dlg->findChild<QLineEdit*>(QStringLiteral("txtC1Resistance"));
+        QTest::mouseClick(r, Qt::LeftButton);
+        QTest::keyClick(r, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(r, "abc");
+        // The message box runs its own loop inside the commit: answer it from there.
+        QTimer::singleShot(50, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen << box->windowTitle() << box->text();
+                box->accept();
+            }
+        });
+        QTest::keyClick(r, Qt::Key_Tab);
+        // The offscreen platform has no window manager to hand the activation back to the calculator.
+        dlg->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dlg));
+        EXPECT_EQ(seen, (QStringList{QStringLiteral("Vantrel Rev. 1.8"), QStringLiteral("Value must be numeric")}));
+        EXPECT_EQ(QApplication::focusWidget(), r);
+        EXPECT_EQ(calculator.window()->activeControl(), &calculator.window()->txtC1Resistance);
+        EXPECT_EQ(r->palette().color(QPalette::Base), QColor(Qt::yellow));
+        EXPECT_EQ(dlg->findChild<QLineEdit*>(QStringLiteral("txtC1PowerdBm"))->text(), QStringLiteral("13"));
+        dlg->close();
+    });
+    calculator.show(host, nullptr);
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace
