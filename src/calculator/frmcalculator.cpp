@@ -39,7 +39,9 @@ std::string trimBlanks(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
-bool nonBlank(const TextBox& box) { return !trimBlanks(box.text()).empty(); }
+bool nonBlank(const TextBox& box) {
+    return !trimBlanks(box.text()).empty();
+}
 
 bool isDouble(const std::string& text) {
     try {
@@ -51,7 +53,9 @@ bool isDouble(const std::string& text) {
 }
 
 // The box's number once validation has accepted its text.
-double numberOf(const TextBox& box) { return core::parseNumber(box.text()); }
+double numberOf(const TextBox& box) {
+    return core::parseNumber(box.text());
+}
 
 std::string upperAscii(std::string s) {
     for (char& c : s)
@@ -62,31 +66,52 @@ std::string upperAscii(std::string s) {
 }  // namespace
 
 const std::array<const char*, frmCalculator::CalculatorCount>& frmCalculator::calculatorTypeTexts() {
-    static const std::array<const char*, CalculatorCount> texts = {
-        "Vrms, Vpp, dBV, dBm, mW", "Linear and dB Gain",  "EVM(%) to EVM(dB)",
-        "VSWR to Return Loss",     "mil to mm",           "Decimal to Binary and Hex",
-        "IP3 to IMD3",             "IP2 to IMD2",         "NF and NSD in 50 Ohms"};
+    static const std::array<const char*, CalculatorCount> texts = {"Vrms, Vpp, dBV, dBm, mW",
+                                                                   "Linear and dB Gain",
+                                                                   "EVM(%) to EVM(dB)",
+                                                                   "VSWR to Return Loss",
+                                                                   "mil to mm",
+                                                                   "Decimal to Binary and Hex",
+                                                                   "IP3 to IMD3",
+                                                                   "IP2 to IMD2",
+                                                                   "NF and NSD in 50 Ohms"};
     return texts;
 }
 
 frmCalculator::frmCalculator(form::Dialogs& dialogs) : Form("frmCalculator"), dialogs_(dialogs) {
-    boxes_ = {&txtC1Resistance,     &txtC1PeakEnvelopePowerToRmsRatio,
-              &txtC1RmsVoltage,     &txtC1PeakToPeakVoltage,
-              &txtC1Voltage_dBV,    &txtC1PowerdBm,
-              &txtC1PowermW,        &txtC2LinearPowerGain,
-              &txtC2LinearVoltageGain, &txtC2GainInDb,
-              &txtC3EVMPercent,     &txtC3EVMdB,
-              &txtC4VSWR,           &txtC4ReturnLoss,
-              &txtC5LengthInmm,     &txtC5LengthInmil,
-              &txtC6Decimal,        &txtC6Binary,
-              &txtC6Hex,            &txtC7IP3,
-              &txtC7FundPowerLevel, &txtC7IMD3dBc,
-              &txtC7IMD3dBm,        &txtC8IP2,
-              &txtC8FundPowerLevel, &txtC8IMD2dBc,
-              &txtC8IMD2dBm,        &txtC9Resistance,
-              &txtC9NoiseFigure,    &txtC9NoiseSDdBm,
+    boxes_ = {&txtC1Resistance,
+              &txtC1PeakEnvelopePowerToRmsRatio,
+              &txtC1RmsVoltage,
+              &txtC1PeakToPeakVoltage,
+              &txtC1Voltage_dBV,
+              &txtC1PowerdBm,
+              &txtC1PowermW,
+              &txtC2LinearPowerGain,
+              &txtC2LinearVoltageGain,
+              &txtC2GainInDb,
+              &txtC3EVMPercent,
+              &txtC3EVMdB,
+              &txtC4VSWR,
+              &txtC4ReturnLoss,
+              &txtC5LengthInmm,
+              &txtC5LengthInmil,
+              &txtC6Decimal,
+              &txtC6Binary,
+              &txtC6Hex,
+              &txtC7IP3,
+              &txtC7FundPowerLevel,
+              &txtC7IMD3dBc,
+              &txtC7IMD3dBm,
+              &txtC8IP2,
+              &txtC8FundPowerLevel,
+              &txtC8IMD2dBc,
+              &txtC8IMD2dBm,
+              &txtC9Resistance,
+              &txtC9NoiseFigure,
+              &txtC9NoiseSDdBm,
               &txtC9NoiseSDnV};
-    calcOfBox_ = {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8, 9, 9, 9, 9};
+    calcOfBox_ = {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 5, 5,
+                  6, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8, 9, 9, 9, 9};
     buildControls();
     defineRules();
     wireHandlers();
@@ -215,9 +240,9 @@ void frmCalculator::buildControls() {
         r.box->setContainer(&f);
         r.box->move(r.boxLeft, r.top, r.boxWidth, BoxHeight);
         r.box->setTabIndex(i + 1);
-        form::Label& caption = addLabel(&f, "lbl" + r.box->name().substr(3) + "Caption", r.caption,
-                                        captionLeft[n - 1], r.top + CaptionDrop, captionWidth[n - 1],
-                                        Alignment::Right);
+        form::Label& caption =
+            addLabel(&f, "lbl" + r.box->name().substr(3) + "Caption", r.caption, captionLeft[n - 1],
+                     r.top + CaptionDrop, captionWidth[n - 1], Alignment::Right);
         if (r.box == &txtC9Resistance) caption.setVisible(false);
     }
 
@@ -228,8 +253,10 @@ void frmCalculator::buildControls() {
         l.setCaption(text);
     };
     placeUnit(lblC1ResistanceUnits, frameCalc01, txtC1Resistance, 1995, "ohms");
-    placeUnit(lblC1PeakEnvelopePowerToRmsRatioUnit, frameCalc01, txtC1PeakEnvelopePowerToRmsRatio, 1995, "dB");
-    lblC1RmsVoltageUnits.place(&frameCalc01, UnitLeft, txtC1RmsVoltage.top() + CaptionDrop, 1995, CaptionHeight);
+    placeUnit(lblC1PeakEnvelopePowerToRmsRatioUnit, frameCalc01, txtC1PeakEnvelopePowerToRmsRatio, 1995,
+              "dB");
+    lblC1RmsVoltageUnits.place(&frameCalc01, UnitLeft, txtC1RmsVoltage.top() + CaptionDrop, 1995,
+                               CaptionHeight);
     lblC1RmsVoltageUnits.setText("VRMS");
     placeUnit(lblC1PeakToPeakVoltageUnits, frameCalc01, txtC1PeakToPeakVoltage, 1995, "Vpp");
     placeUnit(lblC1PowermWUnits, frameCalc01, txtC1PowermW, 1995, "mW");
@@ -278,10 +305,14 @@ void frmCalculator::buildControls() {
 void frmCalculator::wireHandlers() {
     cboCalculatorType.onClick = [this] { cboCalculatorType_Click(); };
     for (TextBox* box : boxes_) {
-        if (box == &txtC6Decimal) box->onLostFocus = [this] { commitDecimal(); };
-        else if (box == &txtC6Binary) box->onLostFocus = [this] { commitBinary(); };
-        else if (box == &txtC6Hex) box->onLostFocus = [this] { commitHex(); };
-        else if (box != &txtC9Resistance) box->onLostFocus = [this, box] { commit(*box); };
+        if (box == &txtC6Decimal)
+            box->onLostFocus = [this] { commitDecimal(); };
+        else if (box == &txtC6Binary)
+            box->onLostFocus = [this] { commitBinary(); };
+        else if (box == &txtC6Hex)
+            box->onLostFocus = [this] { commitHex(); };
+        else if (box != &txtC9Resistance)
+            box->onLostFocus = [this, box] { commit(*box); };
         box->onKeyPress = [this, box](int& key) {
             if (key == form::vbKeyReturn) enterPressed(*box);
         };
@@ -293,8 +324,8 @@ void frmCalculator::wireHandlers() {
 void frmCalculator::Form_Load() {
     models_ = std::make_unique<CalculatorModels>();
     ClearInvalidEntryFlags();
-    for (int n = 2; n <= CalculatorCount; ++n) frame(n).move(frameCalc01.left(), frameCalc01.top(),
-                                                              frame(n).width(), frame(n).height());
+    for (int n = 2; n <= CalculatorCount; ++n)
+        frame(n).move(frameCalc01.left(), frameCalc01.top(), frame(n).width(), frame(n).height());
     loadCalculatorTypes();
     for (TextBox* box : boxes_) box->setBackColor(form::vbWindowBackground);
     initDisplay();
@@ -308,9 +339,13 @@ void frmCalculator::activate() {
     if (cboCalculatorType.isUsable()) cboCalculatorType.setFocus();
 }
 
-void frmCalculator::Form_Unload() { models_.reset(); }
+void frmCalculator::Form_Unload() {
+    models_.reset();
+}
 
-void frmCalculator::ClearInvalidEntryFlags() { InvalidEntryFlag_.fill(false); }
+void frmCalculator::ClearInvalidEntryFlags() {
+    InvalidEntryFlag_.fill(false);
+}
 
 void frmCalculator::loadCalculatorTypes() {
     cboCalculatorType.clear();
@@ -455,9 +490,11 @@ bool frmCalculator::validate_txtNumeric(TextBox& box, int mode) {
         }
         return true;
     } catch (const form::RuntimeError& e) {
-        if (e.number() == form::errOverflow) message("Input value is too large", MsgBoxIcon::Exclamation);
+        if (e.number() == form::errOverflow)
+            message("Input value is too large", MsgBoxIcon::Exclamation);
         else
-            message("Error in frmCalculator.validate_txtNumeric\r\n" + e.description(), MsgBoxIcon::Exclamation);
+            message("Error in frmCalculator.validate_txtNumeric\r\n" + e.description(),
+                    MsgBoxIcon::Exclamation);
         return false;
     }
 }

@@ -149,11 +149,11 @@ private:
         std::function<void()> run;           // recompute, then write the result's box(es)
     };
     struct BoxRule {
-        int mode = 10;                                  // validation mode of the range test
-        std::function<std::string(double)> rounding;    // empty: the text is not rounded
-        std::function<bool()> unchanged;                // the model already shows the box's text
-        std::function<void(double)> store;              // stores the box's number (and rewrites if it must)
-        std::vector<Dependent> dependents;              // recomputed in this order
+        int mode = 10;                                // validation mode of the range test
+        std::function<std::string(double)> rounding;  // empty: the text is not rounded
+        std::function<bool()> unchanged;              // the model already shows the box's text
+        std::function<void(double)> store;            // stores the box's number (and rewrites if it must)
+        std::vector<Dependent> dependents;            // recomputed in this order
     };
 
     void buildControls();

@@ -52,13 +52,18 @@ void frmCalculator::defineRules() {
                                     showRmsVoltage();
                                 }};
 
-    rule(c1R) = {11, [m](double v) { return m().calc1.ApplyRounding_Resistance(v); },
+    rule(c1R) = {11,
+                 [m](double v) { return m().calc1.ApplyRounding_Resistance(v); },
                  [m, &c1R] { return m().calc1.Display_Resistance() == c1R.text(); },
-                 [m](double v) { m().calc1.Resistance(v); }, {pdBm, pW}};
-    rule(c1Pep) = {12, [m](double v) { return m().calc1.ApplyRounding_PeakEnvelopePowerToRmsRatio(v); },
+                 [m](double v) { m().calc1.Resistance(v); },
+                 {pdBm, pW}};
+    rule(c1Pep) = {12,
+                   [m](double v) { return m().calc1.ApplyRounding_PeakEnvelopePowerToRmsRatio(v); },
                    [m, &c1Pep] { return m().calc1.Display_PeakEnvelopePowerToRmsRatio() == c1Pep.text(); },
-                   [m](double v) { m().calc1.PeakEnvelopePowerToRmsRatio(v); }, {vpp}};
-    rule(c1Vrms) = {12, nullptr,
+                   [m](double v) { m().calc1.PeakEnvelopePowerToRmsRatio(v); },
+                   {vpp}};
+    rule(c1Vrms) = {12,
+                    nullptr,
                     [this, m, &c1Vrms] {
                         const PrefixedText t = m().calc1.Display_RmsVoltage();
                         return t.value == c1Vrms.text() && t.unit == lblC1RmsVoltageUnits.text();
@@ -68,7 +73,8 @@ void frmCalculator::defineRules() {
                         showRmsVoltage();
                     },
                     {pdBm, pW, vpp, dBV}};
-    rule(c1Vpp) = {12, nullptr,
+    rule(c1Vpp) = {12,
+                   nullptr,
                    [this, m, &c1Vpp] {
                        const PrefixedText t = m().calc1.Display_PeakToPeakVoltage();
                        return t.value == c1Vpp.text() && t.unit == lblC1PeakToPeakVoltageUnits.caption();
@@ -78,13 +84,18 @@ void frmCalculator::defineRules() {
                        showPeakToPeakVoltage();
                    },
                    {vrmsFromVpp, pdBm, pW, dBV}};
-    rule(c1dBV) = {10, [m](double v) { return m().calc1.ApplyRounding_Voltage_dBV(v); },
+    rule(c1dBV) = {10,
+                   [m](double v) { return m().calc1.ApplyRounding_Voltage_dBV(v); },
                    [m, &c1dBV] { return m().calc1.Display_Voltage_dBV() == c1dBV.text(); },
-                   [m](double v) { m().calc1.Voltage_dBV(v); }, {vrmsFromdBV, pdBm, pW, vpp}};
-    rule(c1dBm) = {10, [m](double v) { return m().calc1.ApplyRounding_PowerdBm(v); },
+                   [m](double v) { m().calc1.Voltage_dBV(v); },
+                   {vrmsFromdBV, pdBm, pW, vpp}};
+    rule(c1dBm) = {10,
+                   [m](double v) { return m().calc1.ApplyRounding_PowerdBm(v); },
                    [m, &c1dBm] { return m().calc1.Display_PowerdBm() == c1dBm.text(); },
-                   [m](double v) { m().calc1.PowerdBm(v); }, {vrmsFromdBm, pW, vpp, dBV}};
-    rule(c1W) = {11, nullptr,
+                   [m](double v) { m().calc1.PowerdBm(v); },
+                   {vrmsFromdBm, pW, vpp, dBV}};
+    rule(c1W) = {11,
+                 nullptr,
                  [this, m, &c1W] {
                      const PrefixedText t = m().calc1.Display_PowermW();
                      return t.value == c1W.text() && t.unit == lblC1PowermWUnits.caption();
@@ -119,50 +130,60 @@ void frmCalculator::defineRules() {
     auto c2Gp = [m] { return m().calc2.Display_LinearPowerGain(); };
     auto c2Gv = [m] { return m().calc2.Display_LinearVoltageGain(); };
     auto c2dB = [m] { return m().calc2.Display_GainInDb(); };
-    simple(txtC2LinearPowerGain, 12, [m](double v) { return m().calc2.ApplyRounding_LinearPowerGain(v); }, c2Gp,
-           [m](double v) { m().calc2.LinearPowerGain(v); },
-           {then([m] { m().calc2.calcLinearVoltageGain_using_LinearPowerGain(); }, txtC2LinearVoltageGain, c2Gv),
-            then([m] { m().calc2.calcGainInDb_using_LinearPowerGain(); }, txtC2GainInDb, c2dB)});
-    simple(txtC2LinearVoltageGain, 12, [m](double v) { return m().calc2.ApplyRounding_LinearVoltageGain(v); },
-           c2Gv, [m](double v) { m().calc2.LinearVoltageGain(v); },
-           {then([m] { m().calc2.calcLinearPowerGain_using_LinearVoltageGain(); }, txtC2LinearPowerGain, c2Gp),
-            then([m] { m().calc2.calcGainInDb_using_LinearVoltageGain(); }, txtC2GainInDb, c2dB)});
-    simple(txtC2GainInDb, 10, [m](double v) { return m().calc2.ApplyRounding_GainInDb(v); }, c2dB,
-           [m](double v) { m().calc2.GainInDb(v); },
-           {then([m] { m().calc2.calcLinearPowerGain_using_GainInDb(); }, txtC2LinearPowerGain, c2Gp),
-            then([m] { m().calc2.calcLinearVoltageGain_using_GainInDb(); }, txtC2LinearVoltageGain, c2Gv)});
+    simple(
+        txtC2LinearPowerGain, 12, [m](double v) { return m().calc2.ApplyRounding_LinearPowerGain(v); }, c2Gp,
+        [m](double v) { m().calc2.LinearPowerGain(v); },
+        {then([m] { m().calc2.calcLinearVoltageGain_using_LinearPowerGain(); }, txtC2LinearVoltageGain, c2Gv),
+         then([m] { m().calc2.calcGainInDb_using_LinearPowerGain(); }, txtC2GainInDb, c2dB)});
+    simple(
+        txtC2LinearVoltageGain, 12, [m](double v) { return m().calc2.ApplyRounding_LinearVoltageGain(v); },
+        c2Gv, [m](double v) { m().calc2.LinearVoltageGain(v); },
+        {then([m] { m().calc2.calcLinearPowerGain_using_LinearVoltageGain(); }, txtC2LinearPowerGain, c2Gp),
+         then([m] { m().calc2.calcGainInDb_using_LinearVoltageGain(); }, txtC2GainInDb, c2dB)});
+    simple(
+        txtC2GainInDb, 10, [m](double v) { return m().calc2.ApplyRounding_GainInDb(v); }, c2dB,
+        [m](double v) { m().calc2.GainInDb(v); },
+        {then([m] { m().calc2.calcLinearPowerGain_using_GainInDb(); }, txtC2LinearPowerGain, c2Gp),
+         then([m] { m().calc2.calcLinearVoltageGain_using_GainInDb(); }, txtC2LinearVoltageGain, c2Gv)});
 
     // ---- Calculators 3, 4 and 5 ----
     auto c3Pct = [m] { return m().calc3.Display_EVMPercent(); };
     auto c3dB = [m] { return m().calc3.Display_EVMdB(); };
-    simple(txtC3EVMPercent, 11, [m](double v) { return m().calc3.ApplyRounding_EVMPercent(v); }, c3Pct,
-           [m](double v) { m().calc3.EVMPercent(v); },
-           {then([m] { m().calc3.calcEVMdB_using_EVMPercent(); }, txtC3EVMdB, c3dB)});
-    simple(txtC3EVMdB, 10, [m](double v) { return m().calc3.ApplyRounding_EVMdB(v); }, c3dB,
-           [m](double v) { m().calc3.EVMdB(v); },
-           {then([m] { m().calc3.calcEVMPercent_using_EVMdB(); }, txtC3EVMPercent, c3Pct)});
+    simple(
+        txtC3EVMPercent, 11, [m](double v) { return m().calc3.ApplyRounding_EVMPercent(v); }, c3Pct,
+        [m](double v) { m().calc3.EVMPercent(v); },
+        {then([m] { m().calc3.calcEVMdB_using_EVMPercent(); }, txtC3EVMdB, c3dB)});
+    simple(
+        txtC3EVMdB, 10, [m](double v) { return m().calc3.ApplyRounding_EVMdB(v); }, c3dB,
+        [m](double v) { m().calc3.EVMdB(v); },
+        {then([m] { m().calc3.calcEVMPercent_using_EVMdB(); }, txtC3EVMPercent, c3Pct)});
 
     auto c4Vswr = [m] { return m().calc4.Display_VSWR(); };
     auto c4RL = [m] { return m().calc4.Display_ReturnLoss(); };
-    simple(txtC4VSWR, 13, [m](double v) { return m().calc4.ApplyRounding_VSWR(v); }, c4Vswr,
-           [m](double v) { m().calc4.VSWR(v); },
-           {then([m] { m().calc4.calcReturnLoss_using_VSWR(); }, txtC4ReturnLoss, c4RL)});
-    simple(txtC4ReturnLoss, 11, [m](double v) { return m().calc4.ApplyRounding_ReturnLoss(v); }, c4RL,
-           [m](double v) { m().calc4.ReturnLoss(v); },
-           {then([m] { m().calc4.calcVSWR_using_ReturnLoss(); }, txtC4VSWR, c4Vswr)});
+    simple(
+        txtC4VSWR, 13, [m](double v) { return m().calc4.ApplyRounding_VSWR(v); }, c4Vswr,
+        [m](double v) { m().calc4.VSWR(v); },
+        {then([m] { m().calc4.calcReturnLoss_using_VSWR(); }, txtC4ReturnLoss, c4RL)});
+    simple(
+        txtC4ReturnLoss, 11, [m](double v) { return m().calc4.ApplyRounding_ReturnLoss(v); }, c4RL,
+        [m](double v) { m().calc4.ReturnLoss(v); },
+        {then([m] { m().calc4.calcVSWR_using_ReturnLoss(); }, txtC4VSWR, c4Vswr)});
 
     auto c5mm = [m] { return m().calc5.Display_LengthInmm(); };
     auto c5mil = [m] { return m().calc5.Display_LengthInmil(); };
-    simple(txtC5LengthInmm, 12, [m](double v) { return m().calc5.ApplyRounding_LengthInmm(v); }, c5mm,
-           [m](double v) { m().calc5.LengthInmm(v); },
-           {then([m] { m().calc5.calcLengthInmil_using_LengthInmm(); }, txtC5LengthInmil, c5mil)});
-    simple(txtC5LengthInmil, 12, [m](double v) { return m().calc5.ApplyRounding_LengthInmil(v); }, c5mil,
-           [m](double v) { m().calc5.LengthInmil(v); },
-           {then([m] { m().calc5.calcLengthInmm_using_LengthInmil(); }, txtC5LengthInmm, c5mm)});
+    simple(
+        txtC5LengthInmm, 12, [m](double v) { return m().calc5.ApplyRounding_LengthInmm(v); }, c5mm,
+        [m](double v) { m().calc5.LengthInmm(v); },
+        {then([m] { m().calc5.calcLengthInmil_using_LengthInmm(); }, txtC5LengthInmil, c5mil)});
+    simple(
+        txtC5LengthInmil, 12, [m](double v) { return m().calc5.ApplyRounding_LengthInmil(v); }, c5mil,
+        [m](double v) { m().calc5.LengthInmil(v); },
+        {then([m] { m().calc5.calcLengthInmm_using_LengthInmil(); }, txtC5LengthInmm, c5mm)});
 
     // ---- Calculators 7 and 8: every recompute needs the committed box and the fundamental level ----
-    auto twoInput = [&rule](TextBox& box, TextBox& other, int mode, std::function<std::string(double)> rounding,
-                            std::function<std::string()> display, std::function<void(double)> store,
+    auto twoInput = [&rule](TextBox& box, TextBox& other, int mode,
+                            std::function<std::string(double)> rounding, std::function<std::string()> display,
+                            std::function<void(double)> store,
                             std::vector<std::function<void()>> recomputes) {
         BoxRule& r = rule(box);
         r.mode = mode;
@@ -180,18 +201,23 @@ void frmCalculator::defineRules() {
     const auto c7FromIP3 = std::vector<std::function<void()>>{
         then([m] { m().calc7.calcIMD3dBc_using_IP3_FundPowerLevel(); }, txtC7IMD3dBc, c7dBc),
         then([m] { m().calc7.calcIMD3dBm_using_IP3_FundPowerLevel(); }, txtC7IMD3dBm, c7dBm)};
-    twoInput(txtC7IP3, txtC7FundPowerLevel, 10, [m](double v) { return m().calc7.ApplyRounding_IP3(v); }, c7IP3,
-             [m](double v) { m().calc7.IP3(v); }, c7FromIP3);
-    twoInput(txtC7FundPowerLevel, txtC7IP3, 10, [m](double v) { return m().calc7.ApplyRounding_FundPowerLevel(v); },
-             c7F, [m](double v) { m().calc7.FundPowerLevel(v); }, c7FromIP3);
-    twoInput(txtC7IMD3dBc, txtC7FundPowerLevel, 16, [m](double v) { return m().calc7.ApplyRounding_IMD3dBc(v); },
-             c7dBc, [m](double v) { m().calc7.IMD3dBc(v); },
-             {then([m] { m().calc7.calcIP3_using_IMD3dBc_FundPowerLevel(); }, txtC7IP3, c7IP3),
-              then([m] { m().calc7.calcIMD3dBm_using_IMD3dBc_FundPowerLevel(); }, txtC7IMD3dBm, c7dBm)});
-    twoInput(txtC7IMD3dBm, txtC7FundPowerLevel, 10, [m](double v) { return m().calc7.ApplyRounding_IMD3dBm(v); },
-             c7dBm, [m](double v) { m().calc7.IMD3dBm(v); },
-             {then([m] { m().calc7.calcIP3_using_IMD3dBm_FundPowerLevel(); }, txtC7IP3, c7IP3),
-              then([m] { m().calc7.calcIMD3dBc_using_IMD3dBm_FundPowerLevel(); }, txtC7IMD3dBc, c7dBc)});
+    twoInput(
+        txtC7IP3, txtC7FundPowerLevel, 10, [m](double v) { return m().calc7.ApplyRounding_IP3(v); }, c7IP3,
+        [m](double v) { m().calc7.IP3(v); }, c7FromIP3);
+    twoInput(
+        txtC7FundPowerLevel, txtC7IP3, 10,
+        [m](double v) { return m().calc7.ApplyRounding_FundPowerLevel(v); }, c7F,
+        [m](double v) { m().calc7.FundPowerLevel(v); }, c7FromIP3);
+    twoInput(
+        txtC7IMD3dBc, txtC7FundPowerLevel, 16, [m](double v) { return m().calc7.ApplyRounding_IMD3dBc(v); },
+        c7dBc, [m](double v) { m().calc7.IMD3dBc(v); },
+        {then([m] { m().calc7.calcIP3_using_IMD3dBc_FundPowerLevel(); }, txtC7IP3, c7IP3),
+         then([m] { m().calc7.calcIMD3dBm_using_IMD3dBc_FundPowerLevel(); }, txtC7IMD3dBm, c7dBm)});
+    twoInput(
+        txtC7IMD3dBm, txtC7FundPowerLevel, 10, [m](double v) { return m().calc7.ApplyRounding_IMD3dBm(v); },
+        c7dBm, [m](double v) { m().calc7.IMD3dBm(v); },
+        {then([m] { m().calc7.calcIP3_using_IMD3dBm_FundPowerLevel(); }, txtC7IP3, c7IP3),
+         then([m] { m().calc7.calcIMD3dBc_using_IMD3dBm_FundPowerLevel(); }, txtC7IMD3dBc, c7dBc)});
 
     auto c8IP2 = [m] { return m().calc8.Display_IP2(); };
     auto c8F = [m] { return m().calc8.Display_FundPowerLevel(); };
@@ -200,46 +226,52 @@ void frmCalculator::defineRules() {
     const auto c8FromIP2 = std::vector<std::function<void()>>{
         then([m] { m().calc8.calcIMD2dBc_using_IP2_FundPowerLevel(); }, txtC8IMD2dBc, c8dBc),
         then([m] { m().calc8.calcIMD2dBm_using_IP2_FundPowerLevel(); }, txtC8IMD2dBm, c8dBm)};
-    twoInput(txtC8IP2, txtC8FundPowerLevel, 10, [m](double v) { return m().calc8.ApplyRounding_IP2(v); }, c8IP2,
-             [m](double v) { m().calc8.IP2(v); }, c8FromIP2);
-    twoInput(txtC8FundPowerLevel, txtC8IP2, 10, [m](double v) { return m().calc8.ApplyRounding_FundPowerLevel(v); },
-             c8F, [m](double v) { m().calc8.FundPowerLevel(v); }, c8FromIP2);
-    twoInput(txtC8IMD2dBc, txtC8FundPowerLevel, 16, [m](double v) { return m().calc8.ApplyRounding_IMD2dBc(v); },
-             c8dBc, [m](double v) { m().calc8.IMD2dBc(v); },
-             {then([m] { m().calc8.calcIP2_using_IMD2dBc_FundPowerLevel(); }, txtC8IP2, c8IP2),
-              then([m] { m().calc8.calcIMD2dBm_using_IMD2dBc_FundPowerLevel(); }, txtC8IMD2dBm, c8dBm)});
-    twoInput(txtC8IMD2dBm, txtC8FundPowerLevel, 10, [m](double v) { return m().calc8.ApplyRounding_IMD2dBm(v); },
-             c8dBm, [m](double v) { m().calc8.IMD2dBm(v); },
-             {then([m] { m().calc8.calcIP2_using_IMD2dBm_FundPowerLevel(); }, txtC8IP2, c8IP2),
-              then([m] { m().calc8.calcIMD2dBc_using_IMD2dBm_FundPowerLevel(); }, txtC8IMD2dBc, c8dBc)});
+    twoInput(
+        txtC8IP2, txtC8FundPowerLevel, 10, [m](double v) { return m().calc8.ApplyRounding_IP2(v); }, c8IP2,
+        [m](double v) { m().calc8.IP2(v); }, c8FromIP2);
+    twoInput(
+        txtC8FundPowerLevel, txtC8IP2, 10,
+        [m](double v) { return m().calc8.ApplyRounding_FundPowerLevel(v); }, c8F,
+        [m](double v) { m().calc8.FundPowerLevel(v); }, c8FromIP2);
+    twoInput(
+        txtC8IMD2dBc, txtC8FundPowerLevel, 16, [m](double v) { return m().calc8.ApplyRounding_IMD2dBc(v); },
+        c8dBc, [m](double v) { m().calc8.IMD2dBc(v); },
+        {then([m] { m().calc8.calcIP2_using_IMD2dBc_FundPowerLevel(); }, txtC8IP2, c8IP2),
+         then([m] { m().calc8.calcIMD2dBm_using_IMD2dBc_FundPowerLevel(); }, txtC8IMD2dBm, c8dBm)});
+    twoInput(
+        txtC8IMD2dBm, txtC8FundPowerLevel, 10, [m](double v) { return m().calc8.ApplyRounding_IMD2dBm(v); },
+        c8dBm, [m](double v) { m().calc8.IMD2dBm(v); },
+        {then([m] { m().calc8.calcIP2_using_IMD2dBm_FundPowerLevel(); }, txtC8IP2, c8IP2),
+         then([m] { m().calc8.calcIMD2dBc_using_IMD2dBm_FundPowerLevel(); }, txtC8IMD2dBc, c8dBc)});
 
     // ---- Calculator 9 ----
     auto c9NF = [m] { return m().calc9.Display_NoiseFigure(); };
     auto c9dBm = [m] { return m().calc9.Display_NoiseSDdBm(); };
-    simple(txtC9NoiseFigure, 12, [m](double v) { return m().calc9.ApplyRounding_NoiseFigure(v); }, c9NF,
-           [m](double v) { m().calc9.NoiseFigure(v); },
-           {then([m] { m().calc9.calcNoiseSDdBm_using_NoiseFigure(); }, txtC9NoiseSDdBm, c9dBm),
-            [this, m] {
-                m().calc9.calcNoiseSDnV_using_NoiseFigure();
-                showNoiseSDnV();
-            }});
-    simple(txtC9NoiseSDdBm, 17, [m](double v) { return m().calc9.ApplyRounding_NoiseSDdBm(v); }, c9dBm,
-           [m](double v) { m().calc9.NoiseSDdBm(v); },
-           {then([m] { m().calc9.calcNoiseFigure_using_NoiseSDdBm(); }, txtC9NoiseFigure, c9NF),
-            [this, m] {
-                m().calc9.calcNoiseSDnV_using_NoiseSDdBm();
-                showNoiseSDnV();
-            }});
+    simple(
+        txtC9NoiseFigure, 12, [m](double v) { return m().calc9.ApplyRounding_NoiseFigure(v); }, c9NF,
+        [m](double v) { m().calc9.NoiseFigure(v); },
+        {then([m] { m().calc9.calcNoiseSDdBm_using_NoiseFigure(); }, txtC9NoiseSDdBm, c9dBm), [this, m] {
+             m().calc9.calcNoiseSDnV_using_NoiseFigure();
+             showNoiseSDnV();
+         }});
+    simple(
+        txtC9NoiseSDdBm, 17, [m](double v) { return m().calc9.ApplyRounding_NoiseSDdBm(v); }, c9dBm,
+        [m](double v) { m().calc9.NoiseSDdBm(v); },
+        {then([m] { m().calc9.calcNoiseFigure_using_NoiseSDdBm(); }, txtC9NoiseFigure, c9NF), [this, m] {
+             m().calc9.calcNoiseSDnV_using_NoiseSDdBm();
+             showNoiseSDnV();
+         }});
     // The density box is typed in the prefix its caption shows; the caption is the only record of that
     // prefix, so the box and caption keep what was typed until another box rewrites them.
-    simple(txtC9NoiseSDnV, 18, [m](double v) { return m().calc9.ApplyRounding_NoiseSDnV(v); }, nullptr,
-           [this, m](double v) {
-               const std::string& caption = lblC9NoiseSDnV.caption();
-               const std::string unit = caption.size() >= 5 ? caption.substr(0, caption.size() - 5) : "";
-               m().calc9.Set_NoiseSDnV(v, unit);
-           },
-           {then([m] { m().calc9.calcNoiseSDdBm_using_NoiseSDnV(); }, txtC9NoiseSDdBm, c9dBm),
-            then([m] { m().calc9.calcNoiseFigure_using_NoiseSDnV(); }, txtC9NoiseFigure, c9NF)});
+    simple(
+        txtC9NoiseSDnV, 18, [m](double v) { return m().calc9.ApplyRounding_NoiseSDnV(v); }, nullptr,
+        [this, m](double v) {
+            const std::string& caption = lblC9NoiseSDnV.caption();
+            const std::string unit = caption.size() >= 5 ? caption.substr(0, caption.size() - 5) : "";
+            m().calc9.Set_NoiseSDnV(v, unit);
+        },
+        {then([m] { m().calc9.calcNoiseSDdBm_using_NoiseSDnV(); }, txtC9NoiseSDdBm, c9dBm),
+         then([m] { m().calc9.calcNoiseFigure_using_NoiseSDnV(); }, txtC9NoiseFigure, c9NF)});
     rule(txtC9NoiseSDnV).unchanged = [this, m] {
         const PrefixedText t = m().calc9.Display_NoiseSDnV();
         return t.value == txtC9NoiseSDnV.text() && t.unit + "/rtHz" == lblC9NoiseSDnV.caption();

@@ -28,8 +28,10 @@ protected:
     void typeInto(form::TextBox& box, const std::string& text) {
         box.setFocus();
         box.selectAll();
-        if (text.empty()) box.userKey(form::vbKeyBack);
-        else box.userType(text);
+        if (text.empty())
+            box.userKey(form::vbKeyBack);
+        else
+            box.userType(text);
     }
     // Types into the box and leaves it with Tab.
     void enter(form::TextBox& box, const std::string& text) {

@@ -43,20 +43,39 @@ TEST_F(CalculatorWindowTest, OpensOnCalculatorOneWithTheModelsDefaultsAndTheFocu
         EXPECT_EQ(w.frame(n).top(), 600);
     }
     const std::vector<std::pair<std::string, std::string>> defaults = {
-        {"txtC1Resistance", "50"},   {"txtC1PeakEnvelopePowerToRmsRatio", "0"},
-        {"txtC1RmsVoltage", "1"},    {"lblC1RmsVoltageUnits", "VRMS"},
-        {"txtC1PeakToPeakVoltage", "2.83"}, {"lblC1PeakToPeakVoltageUnits", "Vpp"},
-        {"txtC1Voltage_dBV", "0"},   {"txtC1PowerdBm", "13"},
-        {"txtC1PowermW", "20"},      {"lblC1PowermWUnits", "mW"},
-        {"txtC2LinearPowerGain", "1"}, {"txtC2LinearVoltageGain", "1"}, {"txtC2GainInDb", "0"},
-        {"txtC3EVMPercent", "1"},    {"txtC3EVMdB", "-40"},
-        {"txtC4VSWR", "1.222"},      {"txtC4ReturnLoss", "20"},
-        {"txtC5LengthInmm", "1"},    {"txtC5LengthInmil", "39.37"},
-        {"txtC6Decimal", "255"},     {"txtC6Binary", "11111111"}, {"txtC6Hex", "FF"},
-        {"txtC7IP3", "30"},          {"txtC7FundPowerLevel", "0"}, {"txtC7IMD3dBc", "-60"},
-        {"txtC7IMD3dBm", "-60"},     {"txtC8IP2", "70"},          {"txtC8IMD2dBm", "-70"},
-        {"txtC9Resistance", "50"},   {"txtC9NoiseFigure", "0"},   {"txtC9NoiseSDdBm", "-173.9"},
-        {"txtC9NoiseSDnV", "453.674"}, {"lblC9NoiseSDnV", "pV/rtHz"}};
+        {"txtC1Resistance", "50"},
+        {"txtC1PeakEnvelopePowerToRmsRatio", "0"},
+        {"txtC1RmsVoltage", "1"},
+        {"lblC1RmsVoltageUnits", "VRMS"},
+        {"txtC1PeakToPeakVoltage", "2.83"},
+        {"lblC1PeakToPeakVoltageUnits", "Vpp"},
+        {"txtC1Voltage_dBV", "0"},
+        {"txtC1PowerdBm", "13"},
+        {"txtC1PowermW", "20"},
+        {"lblC1PowermWUnits", "mW"},
+        {"txtC2LinearPowerGain", "1"},
+        {"txtC2LinearVoltageGain", "1"},
+        {"txtC2GainInDb", "0"},
+        {"txtC3EVMPercent", "1"},
+        {"txtC3EVMdB", "-40"},
+        {"txtC4VSWR", "1.222"},
+        {"txtC4ReturnLoss", "20"},
+        {"txtC5LengthInmm", "1"},
+        {"txtC5LengthInmil", "39.37"},
+        {"txtC6Decimal", "255"},
+        {"txtC6Binary", "11111111"},
+        {"txtC6Hex", "FF"},
+        {"txtC7IP3", "30"},
+        {"txtC7FundPowerLevel", "0"},
+        {"txtC7IMD3dBc", "-60"},
+        {"txtC7IMD3dBm", "-60"},
+        {"txtC8IP2", "70"},
+        {"txtC8IMD2dBm", "-70"},
+        {"txtC9Resistance", "50"},
+        {"txtC9NoiseFigure", "0"},
+        {"txtC9NoiseSDdBm", "-173.9"},
+        {"txtC9NoiseSDnV", "453.674"},
+        {"lblC9NoiseSDnV", "pV/rtHz"}};
     for (const auto& [name, text] : defaults) EXPECT_EQ(shownText(w, name), text) << name;
     // Tab order: the boxes 1..31, after the list.
     for (int i = 0; i < frmCalculator::BoxCount; ++i) {
@@ -160,8 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{6, "txtC6Decimal", "-1", "Value must be >= 0", "-1"},
         Refusal{6, "txtC6Binary", "102", "Value must be Binary", "102"},
         Refusal{6, "txtC6Binary", "1e5", "Value must be Binary", "1e5"},
-        Refusal{6, "txtC6Hex", "xyz", "Value must be Hex", "xyz"},
-        Refusal{6, "txtC6Hex", "", hexError, ""},
+        Refusal{6, "txtC6Hex", "xyz", "Value must be Hex", "xyz"}, Refusal{6, "txtC6Hex", "", hexError, ""},
         Refusal{6, "txtC6Hex", " 1A ", hexError, " 1A "},
         Refusal{6, "txtC6Hex", "11111111111111111", "Input value is too large", "11111111111111111"},
         Refusal{6, "txtC6Hex", "38D7EA4C68001", "Hex Value is too large.", "38D7EA4C68001", MsgBoxIcon::None},
@@ -203,7 +221,9 @@ TEST_P(Conversions, RecomputeTheOtherBoxes) {
     }
 }
 
-std::string PrintConversion(const ::testing::TestParamInfo<Conversion>& info) { return info.param.what; }
+std::string PrintConversion(const ::testing::TestParamInfo<Conversion>& info) {
+    return info.param.what;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Calculator1, Conversions,
@@ -230,92 +250,177 @@ INSTANTIATE_TEST_SUITE_P(
                     {"txtC1RmsVoltage", "1"},
                     {"txtC1PeakToPeakVoltage", "2.83"},
                     {"txtC1Voltage_dBV", "0"}}},
-        Conversion{"ResistanceRoundedUp", 1, {{"txtC1Resistance", "0.6"}},
-                   {{"txtC1Resistance", "1"}, {"txtC1PowerdBm", "30"},
+        Conversion{"ResistanceRoundedUp",
+                   1,
+                   {{"txtC1Resistance", "0.6"}},
+                   {{"txtC1Resistance", "1"},
+                    {"txtC1PowerdBm", "30"},
                     // 30 dBm through the calculator's logarithm is a hair below 1 W: the prefix is chosen
                     // before rounding.
-                    {"txtC1PowermW", "1000"}, {"lblC1PowermWUnits", "mW"}}},
-        Conversion{"RmsVoltageInMillivolts",
+                    {"txtC1PowermW", "1000"},
+                    {"lblC1PowermWUnits", "mW"}}},
+        Conversion{
+            "RmsVoltageInMillivolts",
+            1,
+            {{"txtC1RmsVoltage", "0.5"}, {"txtC1RmsVoltage", "1500"}},
+            {{"txtC1RmsVoltage", "1.5"}, {"lblC1RmsVoltageUnits", "VRMS"}, {"txtC1Voltage_dBV", "3.5"}}},
+        Conversion{"HalfAVoltShownInMillivolts",
                    1,
-                   {{"txtC1RmsVoltage", "0.5"}, {"txtC1RmsVoltage", "1500"}},
-                   {{"txtC1RmsVoltage", "1.5"}, {"lblC1RmsVoltageUnits", "VRMS"}, {"txtC1Voltage_dBV", "3.5"}}},
-        Conversion{"HalfAVoltShownInMillivolts", 1, {{"txtC1RmsVoltage", "0.5"}},
-                   {{"txtC1RmsVoltage", "500"}, {"lblC1RmsVoltageUnits", "mVRMS"}, {"txtC1PowerdBm", "7"},
-                    {"txtC1PeakToPeakVoltage", "1.41"}, {"lblC1PeakToPeakVoltageUnits", "Vpp"}}},
-        Conversion{"ZeroVolts", 1, {{"txtC1RmsVoltage", "0"}},
-                   {{"txtC1RmsVoltage", "0"}, {"lblC1RmsVoltageUnits", "pVRMS"}, {"txtC1PowerdBm", "0"},
-                    {"txtC1PowermW", "1"}, {"lblC1PowermWUnits", "mW"}, {"txtC1PeakToPeakVoltage", "0"},
-                    {"lblC1PeakToPeakVoltageUnits", "pVpp"}, {"txtC1Voltage_dBV", "0"}}},
-        Conversion{"PepRatio3", 1, {{"txtC1PeakEnvelopePowerToRmsRatio", "3"}},
-                   {{"txtC1PeakToPeakVoltage", "4"}, {"lblC1PeakToPeakVoltageUnits", "Vpp"},
-                    {"txtC1PowerdBm", "13"}, {"txtC1RmsVoltage", "1"}}},
-        Conversion{"PowerdBm30", 1, {{"txtC1PowerdBm", "30"}},
-                   {{"txtC1RmsVoltage", "7.1"}, {"lblC1RmsVoltageUnits", "VRMS"}, {"txtC1PowermW", "1"},
-                    {"lblC1PowermWUnits", "W"}, {"txtC1PeakToPeakVoltage", "20"}, {"txtC1Voltage_dBV", "17"},
+                   {{"txtC1RmsVoltage", "0.5"}},
+                   {{"txtC1RmsVoltage", "500"},
+                    {"lblC1RmsVoltageUnits", "mVRMS"},
+                    {"txtC1PowerdBm", "7"},
+                    {"txtC1PeakToPeakVoltage", "1.41"},
+                    {"lblC1PeakToPeakVoltageUnits", "Vpp"}}},
+        Conversion{"ZeroVolts",
+                   1,
+                   {{"txtC1RmsVoltage", "0"}},
+                   {{"txtC1RmsVoltage", "0"},
+                    {"lblC1RmsVoltageUnits", "pVRMS"},
+                    {"txtC1PowerdBm", "0"},
+                    {"txtC1PowermW", "1"},
+                    {"lblC1PowermWUnits", "mW"},
+                    {"txtC1PeakToPeakVoltage", "0"},
+                    {"lblC1PeakToPeakVoltageUnits", "pVpp"},
+                    {"txtC1Voltage_dBV", "0"}}},
+        Conversion{"PepRatio3",
+                   1,
+                   {{"txtC1PeakEnvelopePowerToRmsRatio", "3"}},
+                   {{"txtC1PeakToPeakVoltage", "4"},
+                    {"lblC1PeakToPeakVoltageUnits", "Vpp"},
+                    {"txtC1PowerdBm", "13"},
+                    {"txtC1RmsVoltage", "1"}}},
+        Conversion{"PowerdBm30",
+                   1,
+                   {{"txtC1PowerdBm", "30"}},
+                   {{"txtC1RmsVoltage", "7.1"},
+                    {"lblC1RmsVoltageUnits", "VRMS"},
+                    {"txtC1PowermW", "1"},
+                    {"lblC1PowermWUnits", "W"},
+                    {"txtC1PeakToPeakVoltage", "20"},
+                    {"txtC1Voltage_dBV", "17"},
                     {"txtC1Resistance", "50"}}},
-        Conversion{"PowerTypedInMilliwatts", 1, {{"txtC1PowermW", "500"}},
-                   {{"txtC1PowermW", "500"}, {"lblC1PowermWUnits", "mW"}, {"txtC1PowerdBm", "27"},
-                    {"txtC1RmsVoltage", "5"}, {"txtC1PeakToPeakVoltage", "14.14"}, {"txtC1Voltage_dBV", "14"}}},
-        Conversion{"PeakToPeak", 1, {{"txtC1PeakToPeakVoltage", "2"}},
-                   {{"txtC1RmsVoltage", "707.1"}, {"lblC1RmsVoltageUnits", "mVRMS"}, {"txtC1PowerdBm", "10"},
-                    {"txtC1PowermW", "10"}, {"txtC1Voltage_dBV", "-3"}}},
-        Conversion{"dBV", 1, {{"txtC1Voltage_dBV", "20"}},
-                   {{"txtC1RmsVoltage", "10"}, {"txtC1PowerdBm", "33"}, {"txtC1PowermW", "2"},
-                    {"lblC1PowermWUnits", "W"}, {"txtC1PeakToPeakVoltage", "28.28"}}},
+        Conversion{"PowerTypedInMilliwatts",
+                   1,
+                   {{"txtC1PowermW", "500"}},
+                   {{"txtC1PowermW", "500"},
+                    {"lblC1PowermWUnits", "mW"},
+                    {"txtC1PowerdBm", "27"},
+                    {"txtC1RmsVoltage", "5"},
+                    {"txtC1PeakToPeakVoltage", "14.14"},
+                    {"txtC1Voltage_dBV", "14"}}},
+        Conversion{"PeakToPeak",
+                   1,
+                   {{"txtC1PeakToPeakVoltage", "2"}},
+                   {{"txtC1RmsVoltage", "707.1"},
+                    {"lblC1RmsVoltageUnits", "mVRMS"},
+                    {"txtC1PowerdBm", "10"},
+                    {"txtC1PowermW", "10"},
+                    {"txtC1Voltage_dBV", "-3"}}},
+        Conversion{"dBV",
+                   1,
+                   {{"txtC1Voltage_dBV", "20"}},
+                   {{"txtC1RmsVoltage", "10"},
+                    {"txtC1PowerdBm", "33"},
+                    {"txtC1PowermW", "2"},
+                    {"lblC1PowermWUnits", "W"},
+                    {"txtC1PeakToPeakVoltage", "28.28"}}},
         Conversion{"ExponentNormalised", 1, {{"txtC1RmsVoltage", "2e0"}}, {{"txtC1RmsVoltage", "2"}}}),
     PrintConversion);
 
 INSTANTIATE_TEST_SUITE_P(
     Calculators2To9, Conversions,
     ::testing::Values(
-        Conversion{"PowerGain100", 2, {{"txtC2LinearPowerGain", "100"}},
+        Conversion{"PowerGain100",
+                   2,
+                   {{"txtC2LinearPowerGain", "100"}},
                    {{"txtC2LinearVoltageGain", "10"}, {"txtC2GainInDb", "20"}}},
-        Conversion{"PowerGain0", 2, {{"txtC2LinearPowerGain", "0"}},
+        Conversion{"PowerGain0",
+                   2,
+                   {{"txtC2LinearPowerGain", "0"}},
                    {{"txtC2LinearVoltageGain", "1"}, {"txtC2GainInDb", "0"}}},
-        Conversion{"GainInDbMinus0", 2, {{"txtC2GainInDb", "-0.04"}},
+        Conversion{"GainInDbMinus0",
+                   2,
+                   {{"txtC2GainInDb", "-0.04"}},
                    {{"txtC2GainInDb", "0"}, {"txtC2LinearPowerGain", "1"}, {"txtC2LinearVoltageGain", "1"}}},
-        Conversion{"EvmRoundsToShown", 3, {{"txtC3EVMPercent", "1.00001"}},
+        Conversion{"EvmRoundsToShown",
+                   3,
+                   {{"txtC3EVMPercent", "1.00001"}},
                    {{"txtC3EVMPercent", "1"}, {"txtC3EVMdB", "-40"}}},
         Conversion{"EvmDb", 3, {{"txtC3EVMdB", "-20"}}, {{"txtC3EVMPercent", "10"}}},
         Conversion{"ReturnLoss", 4, {{"txtC4ReturnLoss", "10"}}, {{"txtC4VSWR", "1.925"}}},
         Conversion{"Vswr2", 4, {{"txtC4VSWR", "2"}}, {{"txtC4ReturnLoss", "9.5"}}},
         Conversion{"Millimetres", 5, {{"txtC5LengthInmm", "2"}}, {{"txtC5LengthInmil", "78.7402"}}},
         Conversion{"Mils", 5, {{"txtC5LengthInmil", "100"}}, {{"txtC5LengthInmm", "2.54"}}},
-        Conversion{"DecimalInExponentForm", 6, {{"txtC6Decimal", "1e3"}},
+        Conversion{"DecimalInExponentForm",
+                   6,
+                   {{"txtC6Decimal", "1e3"}},
                    {{"txtC6Decimal", "1000"}, {"txtC6Binary", "1111101000"}, {"txtC6Hex", "3E8"}}},
-        Conversion{"LargestDecimal", 6, {{"txtC6Decimal", "999999999999999"}},
+        Conversion{"LargestDecimal",
+                   6,
+                   {{"txtC6Decimal", "999999999999999"}},
                    {{"txtC6Hex", "38D7EA4C67FFF"},
                     {"txtC6Binary", "11100011010111111010100100110001100111111111111111"}}},
-        Conversion{"FortyNineOnes", 6, {{"txtC6Binary", std::string(49, '1')}},
+        Conversion{"FortyNineOnes",
+                   6,
+                   {{"txtC6Binary", std::string(49, '1')}},
                    {{"txtC6Decimal", "562949953421311"}, {"txtC6Hex", "1FFFFFFFFFFFF"}}},
-        Conversion{"BinaryLeadingZerosKept", 6, {{"txtC6Decimal", "3"}, {"txtC6Binary", "0011"}},
+        Conversion{"BinaryLeadingZerosKept",
+                   6,
+                   {{"txtC6Decimal", "3"}, {"txtC6Binary", "0011"}},
                    {{"txtC6Decimal", "3"}, {"txtC6Hex", "3"}, {"txtC6Binary", "0011"}}},
-        Conversion{"BinaryBlanksDropped", 6, {{"txtC6Binary", " 101 "}},
+        Conversion{"BinaryBlanksDropped",
+                   6,
+                   {{"txtC6Binary", " 101 "}},
                    {{"txtC6Binary", "101"}, {"txtC6Decimal", "5"}, {"txtC6Hex", "5"}}},
-        Conversion{"HexUpperCased", 6, {{"txtC6Hex", "ff"}},
+        Conversion{"HexUpperCased",
+                   6,
+                   {{"txtC6Hex", "ff"}},
                    {{"txtC6Hex", "FF"}, {"txtC6Decimal", "255"}, {"txtC6Binary", "11111111"}}},
-        Conversion{"HexTenToTheFifteenPasses", 6, {{"txtC6Hex", "38d7ea4c68000"}},
+        Conversion{"HexTenToTheFifteenPasses",
+                   6,
+                   {{"txtC6Hex", "38d7ea4c68000"}},
                    {{"txtC6Hex", "38D7EA4C68000"}, {"txtC6Decimal", "1E+15"}}},
-        Conversion{"HexToDecimal", 6, {{"txtC6Hex", "3e8"}},
+        Conversion{"HexToDecimal",
+                   6,
+                   {{"txtC6Hex", "3e8"}},
                    {{"txtC6Hex", "3E8"}, {"txtC6Decimal", "1000"}, {"txtC6Binary", "1111101000"}}},
-        Conversion{"Ip3FundamentalLevel", 7, {{"txtC7FundPowerLevel", "10"}},
+        Conversion{"Ip3FundamentalLevel",
+                   7,
+                   {{"txtC7FundPowerLevel", "10"}},
                    {{"txtC7IMD3dBc", "-40"}, {"txtC7IMD3dBm", "-30"}, {"txtC7IP3", "30"}}},
         Conversion{"Imd3dBm", 7, {{"txtC7IMD3dBm", "-50"}}, {{"txtC7IP3", "25"}, {"txtC7IMD3dBc", "-50"}}},
         Conversion{"Imd3dBc", 7, {{"txtC7IMD3dBc", "-20"}}, {{"txtC7IP3", "10"}, {"txtC7IMD3dBm", "-20"}}},
-        Conversion{"Ip2FundamentalLevel", 8, {{"txtC8FundPowerLevel", "10"}},
+        Conversion{"Ip2FundamentalLevel",
+                   8,
+                   {{"txtC8FundPowerLevel", "10"}},
                    {{"txtC8IMD2dBc", "-60"}, {"txtC8IMD2dBm", "-50"}, {"txtC8IP2", "70"}}},
         Conversion{"Ip2", 8, {{"txtC8IP2", "40"}}, {{"txtC8IMD2dBc", "-40"}, {"txtC8IMD2dBm", "-40"}}},
-        Conversion{"NoiseFigure3", 9, {{"txtC9NoiseFigure", "3"}},
-                   {{"txtC9NoiseSDdBm", "-170.9"}, {"txtC9NoiseSDnV", "640.832"}, {"lblC9NoiseSDnV", "pV/rtHz"}}},
-        Conversion{"DensityTypedInPicovolts", 9, {{"txtC9NoiseSDnV", "5000"}},
-                   {{"txtC9NoiseSDnV", "5000"}, {"lblC9NoiseSDnV", "pV/rtHz"}, {"txtC9NoiseSDdBm", "-153"},
+        Conversion{
+            "NoiseFigure3",
+            9,
+            {{"txtC9NoiseFigure", "3"}},
+            {{"txtC9NoiseSDdBm", "-170.9"}, {"txtC9NoiseSDnV", "640.832"}, {"lblC9NoiseSDnV", "pV/rtHz"}}},
+        Conversion{"DensityTypedInPicovolts",
+                   9,
+                   {{"txtC9NoiseSDnV", "5000"}},
+                   {{"txtC9NoiseSDnV", "5000"},
+                    {"lblC9NoiseSDnV", "pV/rtHz"},
+                    {"txtC9NoiseSDdBm", "-153"},
                     {"txtC9NoiseFigure", "20.84"}}},
-        Conversion{"DensityBelowTheFloorOfTheOtherBoxes", 9, {{"txtC9NoiseSDnV", "400"}},
+        Conversion{"DensityBelowTheFloorOfTheOtherBoxes",
+                   9,
+                   {{"txtC9NoiseSDnV", "400"}},
                    {{"txtC9NoiseSDdBm", "-174.9"}, {"txtC9NoiseFigure", "-1.09"}}},
-        Conversion{"DensityFloorInDbm", 9, {{"txtC9NoiseFigure", "3"}, {"txtC9NoiseSDdBm", "-173.9"}},
+        Conversion{"DensityFloorInDbm",
+                   9,
+                   {{"txtC9NoiseFigure", "3"}, {"txtC9NoiseSDdBm", "-173.9"}},
                    {{"txtC9NoiseFigure", "-0.05"}, {"txtC9NoiseSDnV", "451.32"}}},
-        Conversion{"DensityInDbmRescalesTheCaption", 9, {{"txtC9NoiseSDdBm", "-100"}},
-                   {{"txtC9NoiseSDnV", "2.236"}, {"lblC9NoiseSDnV", "uV/rtHz"}, {"txtC9NoiseFigure", "73.85"}}}),
+        Conversion{
+            "DensityInDbmRescalesTheCaption",
+            9,
+            {{"txtC9NoiseSDdBm", "-100"}},
+            {{"txtC9NoiseSDnV", "2.236"}, {"lblC9NoiseSDnV", "uV/rtHz"}, {"txtC9NoiseFigure", "73.85"}}}),
     PrintConversion);
 
 TEST_F(CalculatorWindowTest, AnEntryThatRoundsToTheShownTextStoresNothing) {
@@ -456,8 +561,10 @@ TEST(CalculatorWindow, EachOpeningStartsAfreshCentredOnTheOwnersScreen) {
 TEST_F(CalculatorWindowTest, RandomEntriesKeepTheMarkingConsistent) {
     std::mt19937 rng(20261217);
     int accepted = 0;
-    const std::vector<std::string> pieces = {"0", "1", "9", ".", ",", "-", "+", "e", "E", "a", "F", " ", "x",
-                                             "1e308", "999999999999999", "0000", "-173.9", "\xc2\xb5", "%"};
+    const std::vector<std::string> pieces = {"0",    "1",      "9",        ".",     ",",
+                                             "-",    "+",      "e",        "E",     "a",
+                                             "F",    " ",      "x",        "1e308", "999999999999999",
+                                             "0000", "-173.9", "\xc2\xb5", "%"};
     for (int round = 0; round < 3000; ++round) {
         // Work in the calculator whose box holds the focus, or pick one.
         form::Control* active = w.activeControl();
@@ -485,14 +592,22 @@ TEST_F(CalculatorWindowTest, RandomEntriesKeepTheMarkingConsistent) {
         focused->selectAll();
         focused->userType(text);
         switch (rng() % 3) {
-            case 0: w.userTab(); break;
-            case 1: focused->userKey(form::vbKeyReturn); break;
-            default: shown[rng() % shown.size()]->setFocus(); break;
+            case 0:
+                w.userTab();
+                break;
+            case 1:
+                focused->userKey(form::vbKeyReturn);
+                break;
+            default:
+                shown[rng() % shown.size()]->setFocus();
+                break;
         }
         accepted += focused->backColor() == colorAccepted;
         for (TextBox* b : w.boxes()) {
-            if (w.InvalidEntryFlag(*b)) ASSERT_EQ(b->backColor(), colorRefused) << b->name() << " " << text;
-            else ASSERT_NE(b->backColor(), colorRefused) << b->name() << " " << text;
+            if (w.InvalidEntryFlag(*b))
+                ASSERT_EQ(b->backColor(), colorRefused) << b->name() << " " << text;
+            else
+                ASSERT_NE(b->backColor(), colorRefused) << b->name() << " " << text;
         }
         if (w.InvalidEntryFlag(*focused) && w.calculatorOf(*focused) == n) {
             ASSERT_EQ(w.activeControl(), focused) << text;

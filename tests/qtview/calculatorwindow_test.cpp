@@ -144,7 +144,8 @@ TEST(QtCalculator, ARealMessageBoxRefusesAndTheFocusComesBack) {
         // The offscreen platform has no window manager to hand the activation back to the calculator.
         dlg->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dlg));
-        EXPECT_EQ(seen, (QStringList{QStringLiteral("Vantrel Rev. 1.8"), QStringLiteral("Value must be numeric")}));
+        EXPECT_EQ(seen,
+                  (QStringList{QStringLiteral("Vantrel Rev. 1.8"), QStringLiteral("Value must be numeric")}));
         EXPECT_EQ(QApplication::focusWidget(), r);
         EXPECT_EQ(calculator.window()->activeControl(), &calculator.window()->txtC1Resistance);
         EXPECT_EQ(r->palette().color(QPalette::Base), QColor(Qt::yellow));
