@@ -477,6 +477,23 @@ TEST_F(CalculatorWindowTest, ARefusedBoxBlocksItsCalculatorUntilCorrected) {
     EXPECT_EQ(messages().size(), 3u);
 }
 
+// Two refused boxes in one calculator (the first left by switching calculators): clicking from one to the
+// other refuses the one left once, and the focus goes back to it without the other refusing in turn.
+TEST_F(CalculatorWindowTest, TwoRefusedBoxesDoNotTossTheFocusBackAndForth) {
+    choose(2);
+    enter(w.txtC2GainInDb, "abc");
+    choose(3);
+    choose(2);
+    enter(w.txtC2LinearPowerGain, "-1");
+    ASSERT_EQ(messages().size(), 3u);  // abc, the click on the list, -1
+    w.txtC2GainInDb.setFocus();
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Value must be numeric", "Value must be numeric",
+                                                    "Value must be >= 0", "Value must be >= 0"}));
+    EXPECT_EQ(w.activeControl(), &w.txtC2LinearPowerGain);
+    EXPECT_TRUE(w.InvalidEntryFlag(w.txtC2GainInDb));
+    EXPECT_EQ(w.txtC2GainInDb.backColor(), colorRefused);
+}
+
 TEST_F(CalculatorWindowTest, ARefusedResistanceStopsTheNextBoxFromComputing) {
     choose(1);
     enter(w.txtC1Resistance, "0.4");
