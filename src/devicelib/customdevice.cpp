@@ -24,7 +24,9 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-void throwSubscriptOutOfRange() { throw form::RuntimeError(form::errSubscriptOutOfRange); }
+void throwSubscriptOutOfRange() {
+    throw form::RuntimeError(form::errSubscriptOutOfRange);
+}
 
 double customFieldNumber(std::string_view text) {
     try {
@@ -62,7 +64,8 @@ std::int16_t CustomDeviceSpec::writeToDatabase(Database& io_DbConnection, form::
             customFieldNumber(msOutputZ),
         };
         io_DbConnection.execute(
-            "INSERT INTO DeviceSpec (DeviceID, Frequency, Gain, OIP3, OP1dB, NF, Gain_W, OIP3_W, OP1dB_W, NF_W, "
+            "INSERT INTO DeviceSpec (DeviceID, Frequency, Gain, OIP3, OP1dB, NF, Gain_W, OIP3_W, OP1dB_W, "
+            "NF_W, "
             "CustomSpec, isRxMode, InputZ, OutputZ) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
             values);
     });
@@ -82,7 +85,8 @@ std::int16_t CustomDevice::writeToDatabase(Database& io_DbConnection, form::Dial
             customFieldFlag(msRxMode),
         };
         io_DbConnection.execute(
-            "INSERT INTO Devices (PartNumber, DeviceType, Voltage, Current, FreqLow, FreqHigh, CustomPart, TxMode, "
+            "INSERT INTO Devices (PartNumber, DeviceType, Voltage, Current, FreqLow, FreqHigh, CustomPart, "
+            "TxMode, "
             "RxMode) VALUES (?,?,?,?,?,?,?,?,?)",
             values);
     });

@@ -47,21 +47,21 @@ private:
 
 // One DeviceSpec row as text, in the table's column order.
 struct CustomDeviceSpec {
-    std::string msDeviceID;   // text
-    std::string msFrequency;  // number, MHz
-    std::string msGain;       // number, dB
-    std::string msOIP3;       // number, dBm
-    std::string msOP1dB;      // number, dBm
-    std::string msNF;         // number, dB
-    std::string msGain_W;     // number, ratio
-    std::string msOIP3_W;     // number, W
-    std::string msOP1dB_W;    // number, W
-    std::string msNF_W;       // number, ratio
-    std::string msCustomSpec; // flag
-    std::string msIsRxMode;   // flag
-    std::string msInputZ;     // number, ohm
-    std::string msOutputZ;    // number, ohm
-    ErrorHelper errorRecord;  // last failure of writeToDatabase
+    std::string msDeviceID;    // text
+    std::string msFrequency;   // number, MHz
+    std::string msGain;        // number, dB
+    std::string msOIP3;        // number, dBm
+    std::string msOP1dB;       // number, dBm
+    std::string msNF;          // number, dB
+    std::string msGain_W;      // number, ratio
+    std::string msOIP3_W;      // number, W
+    std::string msOP1dB_W;     // number, W
+    std::string msNF_W;        // number, ratio
+    std::string msCustomSpec;  // flag
+    std::string msIsRxMode;    // flag
+    std::string msInputZ;      // number, ohm
+    std::string msOutputZ;     // number, ohm
+    ErrorHelper errorRecord;   // last failure of writeToDatabase
 
     // Converts the fields and inserts one DeviceSpec row: 1, or -1 after recording the failure under
     // "CustomDeviceSpec.writeToDatabase" and showing it (when dialogs is given). Undoes nothing itself.

@@ -55,9 +55,9 @@ constexpr std::array<char32_t, 32> Cp1252High = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 [[noreturn]] void misplacedClosingTag(std::string_view name) {
-    throw form::RuntimeError(form::errInvalidProcedureCall,
-                             "The custom devices file has a closing tag </" + std::string(name) +
-                                 "> before its opening tag.");
+    throw form::RuntimeError(
+        form::errInvalidProcedureCall,
+        "The custom devices file has a closing tag </" + std::string(name) + "> before its opening tag.");
 }
 
 void appendField(std::string& out, std::string_view indent, std::string_view name, const std::string& value) {
@@ -105,22 +105,32 @@ std::string encodeXmlValue(std::string_view value) {
         }
         const char c = value[i++];
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default:
-            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) {
-                const unsigned v = static_cast<unsigned char>(c);
-                out += "&#";
-                if (v >= 100) out += static_cast<char>('0' + v / 100);
-                if (v >= 10) out += static_cast<char>('0' + v / 10 % 10);
-                out += static_cast<char>('0' + v % 10);
-                out += ';';
-            } else {
-                out += c;
-            }
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) {
+                    const unsigned v = static_cast<unsigned char>(c);
+                    out += "&#";
+                    if (v >= 100) out += static_cast<char>('0' + v / 100);
+                    if (v >= 10) out += static_cast<char>('0' + v / 10 % 10);
+                    out += static_cast<char>('0' + v % 10);
+                    out += ';';
+                } else {
+                    out += c;
+                }
         }
     }
     return out;
@@ -149,7 +159,8 @@ std::string decodeXmlValue(std::string_view value) {
         if (rest.size() >= 4 && rest[1] == '#') {
             std::size_t k = 2;
             unsigned v = 0;
-            while (k < rest.size() && k < 5 && rest[k] >= '0' && rest[k] <= '9') v = v * 10 + (rest[k++] - '0');
+            while (k < rest.size() && k < 5 && rest[k] >= '0' && rest[k] <= '9')
+                v = v * 10 + (rest[k++] - '0');
             if (k > 2 && k < rest.size() && rest[k] == ';' && ((v < 0x20 && v != '\t') || v == 0x7F)) {
                 out += static_cast<char>(v);
                 i += k + 1;

@@ -41,7 +41,9 @@ std::optional<double> leadingAnswerNumber(const std::string& answer) {
     return v;
 }
 
-bool isGainSettingType(const std::string& type) { return type == "VGA/VVA" || type == "DGA/DSA"; }
+bool isGainSettingType(const std::string& type) {
+    return type == "VGA/VVA" || type == "DGA/DSA";
+}
 
 // Sets the flag for its lifetime and clears it on every way out.
 class BusyFlag {
@@ -107,8 +109,8 @@ bool CustomPartEditor::readStage(int stage) {
     sp.NoiseFactor = std::pow(10.0, sp.NF / 10);
     sp.DcPower = sp.Isup / 1000 * sp.Vcc;
     // Figures so large that a linear value overflows could be stored but never read back from the file.
-    for (double v : {sp.VoltageGain, sp.PowerGainLin, sp.OIP3, sp.OP1dB, sp.OIP3_W, sp.OP1dB_W, sp.NoiseFactor,
-                     sp.DcPower})
+    for (double v : {sp.VoltageGain, sp.PowerGainLin, sp.OIP3, sp.OP1dB, sp.OIP3_W, sp.OP1dB_W,
+                     sp.NoiseFactor, sp.DcPower})
         if (!std::isfinite(v)) return false;
     return true;
 }
@@ -119,8 +121,8 @@ void CustomPartEditor::showIncompleteInformation() {
                     MsgBoxButtons::OKOnly, MsgBoxIcon::None, "Incomplete Information");
 }
 
-bool CustomPartEditor::commit(int stage, const std::string& name, const std::string& type, Availability availability,
-                              const Write& entry, const Write& spec) {
+bool CustomPartEditor::commit(int stage, const std::string& name, const std::string& type,
+                              Availability availability, const Write& entry, const Write& spec) {
     if (!entry.write && !spec.write) return true;
     const auto s = static_cast<std::size_t>(stage);
     const core::StageSpec& sp = chain_.StageSpecs[s];
@@ -145,14 +147,17 @@ bool CustomPartEditor::commit(int stage, const std::string& name, const std::str
                 db.execute(availability == Availability::None
                                ? "INSERT INTO Devices (PartNumber, DeviceType, Voltage, Current, CustomPart) "
                                  "VALUES (?, ?, ?, ?, 1)"
-                               : "INSERT INTO Devices (PartNumber, DeviceType, Voltage, Current, CustomPart, TxMode, "
+                               : "INSERT INTO Devices (PartNumber, DeviceType, Voltage, Current, CustomPart, "
+                                 "TxMode, "
                                  "RxMode) VALUES (?, ?, ?, ?, 1, ?, ?)",
                            values);
             } else {
                 values.push_back(entry.key);
-                db.execute("UPDATE Devices SET PartNumber = ?, DeviceType = ?, Voltage = ?, Current = ?, "
-                           "CustomPart = 1" + modes + " WHERE DeviceKey = ?",
-                           values);
+                db.execute(
+                    "UPDATE Devices SET PartNumber = ?, DeviceType = ?, Voltage = ?, Current = ?, "
+                    "CustomPart = 1" +
+                        modes + " WHERE DeviceKey = ?",
+                    values);
             }
         }
         if (spec.write) {
@@ -161,22 +166,24 @@ bool CustomPartEditor::commit(int stage, const std::string& name, const std::str
             DbParams values;
             values.reserve(13);
             values.emplace_back(name);
-            for (double v : {dev.Frequency, sp.PowerGain, sp.OIP3, sp.OP1dB, sp.NF, sp.PowerGainLin, sp.OIP3_W,
-                             sp.OP1dB_W, sp.NoiseFactor, sp.Zin, sp.Zout})
+            for (double v : {dev.Frequency, sp.PowerGain, sp.OIP3, sp.OP1dB, sp.NF, sp.PowerGainLin,
+                             sp.OIP3_W, sp.OP1dB_W, sp.NoiseFactor, sp.Zin, sp.Zout})
                 values.emplace_back(v);
             if (spec.key < 0) {
-                db.execute(std::string("INSERT INTO DeviceSpec (DeviceID, Frequency, Gain, OIP3, OP1dB, NF, Gain_W, "
-                                       "OIP3_W, OP1dB_W, NF_W, InputZ, OutputZ, CustomSpec") +
-                               (rxMixer ? ", isRxMode) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,1,1)"
-                                        : ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,1)"),
-                           values);
+                db.execute(
+                    std::string("INSERT INTO DeviceSpec (DeviceID, Frequency, Gain, OIP3, OP1dB, NF, Gain_W, "
+                                "OIP3_W, OP1dB_W, NF_W, InputZ, OutputZ, CustomSpec") +
+                        (rxMixer ? ", isRxMode) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,1,1)"
+                                 : ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,1)"),
+                    values);
             } else {
                 values.push_back(spec.key);
-                db.execute(std::string("UPDATE DeviceSpec SET DeviceID = ?, Frequency = ?, Gain = ?, OIP3 = ?, "
-                                       "OP1dB = ?, NF = ?, Gain_W = ?, OIP3_W = ?, OP1dB_W = ?, NF_W = ?, "
-                                       "InputZ = ?, OutputZ = ?, CustomSpec = 1") +
-                               (rxMixer ? ", isRxMode = 1" : "") + " WHERE SpecKey = ?",
-                           values);
+                db.execute(
+                    std::string("UPDATE DeviceSpec SET DeviceID = ?, Frequency = ?, Gain = ?, OIP3 = ?, "
+                                "OP1dB = ?, NF = ?, Gain_W = ?, OIP3_W = ?, OP1dB_W = ?, NF_W = ?, "
+                                "InputZ = ?, OutputZ = ?, CustomSpec = 1") +
+                        (rxMixer ? ", isRxMode = 1" : "") + " WHERE SpecKey = ?",
+                    values);
             }
         }
         transaction.commit();
@@ -221,8 +228,8 @@ bool CustomPartEditor::saveStageAsCustomPart(std::int16_t stage, std::string& pa
     core::StageDevice& device = chain_.StageDevices[s];
 
     // Part type and its availability; failures here reach the caller.
-    const ResultSet types =
-        parts_.runQuery("SELECT DeviceType, TxMode, RxMode FROM DeviceTypes ORDER BY DevTypeOrder, DeviceTypeID");
+    const ResultSet types = parts_.runQuery(
+        "SELECT DeviceType, TxMode, RxMode FROM DeviceTypes ORDER BY DevTypeOrder, DeviceTypeID");
     Availability availability = Availability::None;
     bool cancelled = false;
     const std::string type = partType(stage, inputDialogDeviceType, availability, cancelled);
@@ -254,7 +261,9 @@ bool CustomPartEditor::saveStageAsCustomPart(std::int16_t stage, std::string& pa
     bool standardClash = false;
     try {
         standardClash =
-            !parts_.runQuery("SELECT DeviceKey FROM Devices WHERE PartNumber = ? AND CustomPart = 0", {partName})
+            !parts_
+                 .runQuery("SELECT DeviceKey FROM Devices WHERE PartNumber = ? AND CustomPart = 0",
+                           {partName})
                  .empty();
     } catch (...) {
         showIncompleteInformation();
@@ -262,11 +271,12 @@ bool CustomPartEditor::saveStageAsCustomPart(std::int16_t stage, std::string& pa
     }
     if (standardClash) {
         const MsgBoxResult answer = dialogs_.msgBox(
-            "\"" + partName + "\" is already in use " + "as a standard TSL part number. Would you like to save " +
-                "this part with a different name?",
+            "\"" + partName + "\" is already in use " +
+                "as a standard TSL part number. Would you like to save " + "this part with a different name?",
             MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "Part Name Conflict");
         if (answer != MsgBoxResult::Yes) return false;
-        const auto renamed = answered(dialogs_.inputBox("Please enter a new part name:", "New Part Name", "C" + partName));
+        const auto renamed =
+            answered(dialogs_.inputBox("Please enter a new part name:", "New Part Name", "C" + partName));
         if (!renamed) return false;
         partName = *renamed;
     }
@@ -276,7 +286,8 @@ bool CustomPartEditor::saveStageAsCustomPart(std::int16_t stage, std::string& pa
     ResultSet custom;
     try {
         custom = parts_.runQuery(
-            "SELECT DeviceKey, DeviceType, Voltage, Current FROM Devices WHERE PartNumber = ? AND CustomPart = 1 "
+            "SELECT DeviceKey, DeviceType, Voltage, Current FROM Devices WHERE PartNumber = ? AND CustomPart "
+            "= 1 "
             "ORDER BY DeviceKey",
             {partName});
     } catch (...) {
@@ -301,18 +312,19 @@ bool CustomPartEditor::saveStageAsCustomPart(std::int16_t stage, std::string& pa
             }
         }
         if (differing) {
-            const MsgBoxResult answer = dialogs_.msgBox(
-                "The part number " + partName + " already exists as a custom " + "part. Do you want to replace it?",
-                MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "Overwrite Part Entry");
+            const MsgBoxResult answer =
+                dialogs_.msgBox("The part number " + partName + " already exists as a custom " +
+                                    "part. Do you want to replace it?",
+                                MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "Overwrite Part Entry");
             if (answer == MsgBoxResult::Yes) {
                 entry = {true, *differing};
             } else if (answer == MsgBoxResult::No) {
                 const MsgBoxResult other =
-                    dialogs_.msgBox("Do you want to save this part under a different name?", MsgBoxButtons::YesNoCancel,
-                                    MsgBoxIcon::None, "Save as Different Name");
+                    dialogs_.msgBox("Do you want to save this part under a different name?",
+                                    MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "Save as Different Name");
                 if (other == MsgBoxResult::Yes) {
-                    const auto renamed = answered(dialogs_.inputBox("What name do you want to save this part as?",
-                                                                    "New Part Name", partName + "-C"));
+                    const auto renamed = answered(dialogs_.inputBox(
+                        "What name do you want to save this part as?", "New Part Name", partName + "-C"));
                     if (renamed) {
                         partName = *renamed;
                         entry.write = true;
@@ -332,7 +344,8 @@ bool CustomPartEditor::saveStageAsCustomPart(std::int16_t stage, std::string& pa
     if (!ended) {
         try {
             const ResultSet rows = parts_.runQuery(
-                "SELECT SpecKey, Gain FROM DeviceSpec WHERE DeviceID = ? AND Frequency = ? AND CustomSpec = 1 "
+                "SELECT SpecKey, Gain FROM DeviceSpec WHERE DeviceID = ? AND Frequency = ? AND CustomSpec = "
+                "1 "
                 "ORDER BY SpecKey",
                 {partName, device.Frequency});
             std::optional<std::int64_t> stored;
@@ -352,20 +365,20 @@ bool CustomPartEditor::saveStageAsCustomPart(std::int16_t stage, std::string& pa
                                    " at a frequency of " + core::formatGeneral(device.Frequency);
                 if (gainSetting) text += ", with a gain of " + core::formatGeneral(device.SelectedGain);
                 text += ". Do you want to replace it?";
-                const MsgBoxResult answer = dialogs_.msgBox(text, MsgBoxButtons::YesNoCancel, MsgBoxIcon::None,
-                                                            "Overwrite Specification Data Set");
+                const MsgBoxResult answer = dialogs_.msgBox(
+                    text, MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "Overwrite Specification Data Set");
                 if (answer == MsgBoxResult::Yes) {
                     spec = {true, *stored};
                 } else if (answer == MsgBoxResult::No) {
                     const MsgBoxResult other = dialogs_.msgBox(
                         std::string("Do you want to save this specification set to be for a ") +
-                            "different frequency? Any change would provide sufficeient " + "distinction for this set.",
+                            "different frequency? Any change would provide sufficeient " +
+                            "distinction for this set.",
                         MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "Save at Different Frequency");
                     if (other == MsgBoxResult::Yes) {
-                        const auto answerText = answered(
-                            dialogs_.inputBox(std::string("What frequency do you want to save this specification ") +
-                                                  " at?",
-                                              "New Specification Frequency", core::formatGeneral(device.Frequency * 1.01)));
+                        const auto answerText = answered(dialogs_.inputBox(
+                            std::string("What frequency do you want to save this specification ") + " at?",
+                            "New Specification Frequency", core::formatGeneral(device.Frequency * 1.01)));
                         if (answerText) {
                             if (const auto frequency = leadingAnswerNumber(*answerText)) {
                                 device.Frequency = *frequency;

@@ -16,8 +16,8 @@ namespace vantrel::devicelib {
 
 class CustomPartEditor {
 public:
-    CustomPartEditor(PartsDatabase& parts, core::ChainState& chain, form::MainForm& form, form::Dialogs& dialogs,
-                     StageComboFlags& flags, DeviceLists& lists)
+    CustomPartEditor(PartsDatabase& parts, core::ChainState& chain, form::MainForm& form,
+                     form::Dialogs& dialogs, StageComboFlags& flags, DeviceLists& lists)
         : parts_(parts), chain_(chain), form_(form), dialogs_(dialogs), flags_(flags), lists_(lists) {}
 
     // Saves stage (0-based) as the custom part partName (renamed in place when the dialogue renames it);
@@ -27,17 +27,18 @@ public:
     // True when the save reached the stage's refresh, false when it ended before (incomplete figures,
     // a declined name conflict, a cancelled input box before anything was decided). Failures of the part
     // type step (reading or adding DeviceTypes) are thrown to the caller.
-    bool saveStageAsCustomPart(std::int16_t stage, std::string& partName, const std::string& inputDialogDeviceType);
+    bool saveStageAsCustomPart(std::int16_t stage, std::string& partName,
+                               const std::string& inputDialogDeviceType);
 
 private:
     enum class Availability { None, Both, Tx, Rx };
     struct Write {
-        bool write = false;       // write this row
-        std::int64_t key = -1;    // row to write over; -1 inserts a new row
+        bool write = false;     // write this row
+        std::int64_t key = -1;  // row to write over; -1 inserts a new row
     };
 
-    std::string partType(int stage, const std::string& inputDialogDeviceType,
-                         Availability& availability, bool& cancelled);
+    std::string partType(int stage, const std::string& inputDialogDeviceType, Availability& availability,
+                         bool& cancelled);
     bool readStage(int stage);
     void showIncompleteInformation();
     bool commit(int stage, const std::string& name, const std::string& type, Availability availability,

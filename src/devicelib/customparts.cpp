@@ -33,8 +33,8 @@ std::string localTimeStamp() {
     localtime_r(&now, &t);
     char year[8];
     const auto r = std::to_chars(year, year + sizeof year, t.tm_year + 1900);
-    return std::string(year, r.ptr) + twoDigits(t.tm_mon + 1) + twoDigits(t.tm_mday) + " " + twoDigits(t.tm_hour) +
-           ":" + twoDigits(t.tm_min);
+    return std::string(year, r.ptr) + twoDigits(t.tm_mon + 1) + twoDigits(t.tm_mday) + " " +
+           twoDigits(t.tm_hour) + ":" + twoDigits(t.tm_min);
 }
 
 // Database values as the file's texts; a value that does not convert gives the empty text, 0 or false.
@@ -75,9 +75,13 @@ std::string flagText(const ResultSet& rs, std::size_t row, const char* column) {
     return fieldToBoolean(rs.value(row, column)) ? "True" : "False";
 }
 
-std::string errnoDescription(int err) { return std::system_category().message(err); }
+std::string errnoDescription(int err) {
+    return std::system_category().message(err);
+}
 
-std::optional<FailureInfo> failureOf(int err) { return FailureInfo{err, errnoDescription(err)}; }
+std::optional<FailureInfo> failureOf(int err) {
+    return FailureInfo{err, errnoDescription(err)};
+}
 
 // Reads the whole file; failures as run-time errors with the file's numbers where they exist.
 std::string readWholeFile(const std::string& path) {
@@ -171,7 +175,9 @@ std::optional<FailureInfo> writeWholeFile(const std::string& path, const std::st
 CustomParts::CustomParts(form::Dialogs& dialogs, std::string customDevicesXmlFile)
     : timeStamp(localTimeStamp), dialogs_(dialogs), path_(std::move(customDevicesXmlFile)) {}
 
-CustomParts::~CustomParts() { CloseDbConnection(); }
+CustomParts::~CustomParts() {
+    CloseDbConnection();
+}
 
 std::int16_t CustomParts::ConnectToDb(const std::string& in_sDbConnStr) {
     errorRecord.Init();
@@ -180,7 +186,9 @@ std::int16_t CustomParts::ConnectToDb(const std::string& in_sDbConnStr) {
                        [&] { db_.emplace(openPartsConnection(in_sDbConnStr)); });
 }
 
-void CustomParts::CloseDbConnection() { db_.reset(); }
+void CustomParts::CloseDbConnection() {
+    db_.reset();
+}
 
 Database& CustomParts::connection() {
     if (!db_) throw DbError(SQLITE_MISUSE, "The parts database is not open.");
@@ -233,7 +241,8 @@ std::string CustomParts::genXmlForDevices() {
     }
 }
 
-std::int16_t CustomParts::retrySaveFile(const std::string& path, const std::string& text, std::string& failure) {
+std::int16_t CustomParts::retrySaveFile(const std::string& path, const std::string& text,
+                                        std::string& failure) {
     if (const auto err = writeWholeFile(path, text + "\r\n")) {
         failure = err->description;
         recordFailure(errorRecord, "CustomParts.retrySaveFile", *err);
@@ -249,8 +258,8 @@ std::int16_t CustomParts::SaveCustomPartsToDisk() {
     if (!first) return StatusOk;
     std::string failure = first->description;
     for (;;) {
-        const std::string message = "Failed to save custom devices to external file: " + path_ + "\n\n" + failure +
-                                    "\n" + "Please check the folder and file permissions.";
+        const std::string message = "Failed to save custom devices to external file: " + path_ + "\n\n" +
+                                    failure + "\n" + "Please check the folder and file permissions.";
         const form::MsgBoxResult answer =
             dialogs_.msgBox(message, form::MsgBoxButtons::RetryCancel, form::MsgBoxIcon::Exclamation, "");
         if (answer != form::MsgBoxResult::Retry) return StatusFailed;
@@ -259,18 +268,19 @@ std::int16_t CustomParts::SaveCustomPartsToDisk() {
 }
 
 std::int16_t CustomParts::writeCustomDevicesToDatabase(CustomDevice_Collection& devices) {
-    return runReported(errorRecord, &dialogs_, "CustomParts.writeCustomDevicesToDatabase", [&]() -> std::int16_t {
-        Database& db = connection();
-        Transaction transaction(db);
-        db.execute("DELETE FROM Devices WHERE CustomPart = 1");
-        db.execute("DELETE FROM DeviceSpec WHERE CustomSpec = 1");
-        for (std::int32_t i = 1; i <= devices.Count(); ++i) {
-            const std::int16_t status = devices.Item(i).writeToDatabase(db, &dialogs_);
-            if (status != StatusOk) return status;  // the transaction rolls back
-        }
-        transaction.commit();
-        return StatusOk;
-    });
+    return runReported(errorRecord, &dialogs_, "CustomParts.writeCustomDevicesToDatabase",
+                       [&]() -> std::int16_t {
+                           Database& db = connection();
+                           Transaction transaction(db);
+                           db.execute("DELETE FROM Devices WHERE CustomPart = 1");
+                           db.execute("DELETE FROM DeviceSpec WHERE CustomSpec = 1");
+                           for (std::int32_t i = 1; i <= devices.Count(); ++i) {
+                               const std::int16_t status = devices.Item(i).writeToDatabase(db, &dialogs_);
+                               if (status != StatusOk) return status;  // the transaction rolls back
+                           }
+                           transaction.commit();
+                           return StatusOk;
+                       });
 }
 
 std::int16_t CustomParts::LoadCustomDevicesFromDiskIntoDatabase(std::int32_t& io_nNrDevicesLoadedToDB) {
@@ -300,8 +310,9 @@ std::string customDevicesImportedMessage(std::int32_t count) {
     char digits[16];
     const auto r = std::to_chars(digits, digits + sizeof digits, count);
     const bool one = count == 1;
-    return std::string(digits, r.ptr) + (one ? " Custom Device" : " Custom Devices") + "\n" + (one ? "has" : "have") +
-           " been imported into the application database" + "\n" + "from a previous version of Vantrel.";
+    return std::string(digits, r.ptr) + (one ? " Custom Device" : " Custom Devices") + "\n" +
+           (one ? "has" : "have") + " been imported into the application database" + "\n" +
+           "from a previous version of Vantrel.";
 }
 
 CustomDevicesImport importCustomDevicesIfRequested(PartsDatabase& parts, form::Dialogs& dialogs,

@@ -73,10 +73,10 @@ std::int16_t exportCustomDevicesFile(form::Dialogs& dialogs, const std::string& 
 
 // What the first activation's import did.
 struct CustomDevicesImport {
-    bool requested = false;     // the database asked for the import (flag read and true)
-    std::int16_t status = 0;    // the import's status (0 when not requested)
-    std::int32_t count = 0;     // devices imported
-    bool flagCleared = false;   // the request was cleared after a successful import
+    bool requested = false;    // the database asked for the import (flag read and true)
+    std::int16_t status = 0;   // the import's status (0 when not requested)
+    std::int32_t count = 0;    // devices imported
+    bool flagCleared = false;  // the request was cleared after a successful import
 };
 
 // The first activation of the main window (call once per run): when the database's import flag is set,

@@ -21,9 +21,18 @@ TEST(CustomFieldConversion, NumbersReadWithEitherSeparatorAndFlagsByWordOrNumber
         int error = 0;
     };
     const NumberCase numbers[] = {
-        {"3.3", 3.3},        {"3,3", 3.3},     {" 12.5 ", 12.5}, {"-0.25", -0.25}, {"1E+15", 1e15},
-        {"4.14E-21", 4.14e-21}, {"50", 50},    {"", std::nullopt, 13}, {"abc", std::nullopt, 13},
-        {"1.000,5", std::nullopt, 13},         {"1e999", std::nullopt, 6}, {"inf", std::nullopt, 13},
+        {"3.3", 3.3},
+        {"3,3", 3.3},
+        {" 12.5 ", 12.5},
+        {"-0.25", -0.25},
+        {"1E+15", 1e15},
+        {"4.14E-21", 4.14e-21},
+        {"50", 50},
+        {"", std::nullopt, 13},
+        {"abc", std::nullopt, 13},
+        {"1.000,5", std::nullopt, 13},
+        {"1e999", std::nullopt, 6},
+        {"inf", std::nullopt, 13},
     };
     for (const auto& c : numbers) {
         SCOPED_TRACE(c.text);
@@ -43,8 +52,8 @@ TEST(CustomFieldConversion, NumbersReadWithEitherSeparatorAndFlagsByWordOrNumber
         std::optional<bool> value;
     };
     const FlagCase flags[] = {
-        {"True", true}, {"true", true},   {"FALSE", false},      {"False", false}, {"0", false},
-        {"-1", true},   {"2.5", true},    {"yes", std::nullopt}, {"", std::nullopt}, {"Truee", std::nullopt},
+        {"True", true}, {"true", true}, {"FALSE", false},      {"False", false},   {"0", false},
+        {"-1", true},   {"2.5", true},  {"yes", std::nullopt}, {"", std::nullopt}, {"Truee", std::nullopt},
     };
     for (const auto& c : flags) {
         SCOPED_TRACE(c.text);

@@ -19,7 +19,8 @@ using testing::DeviceLibHarness;
 using testing::TempFolder;
 
 struct Figures {
-    std::string zin = "50", zout = "25", pgain = "20", oip3 = "30", op1db = "20", nf = "3", vcc = "5", isup = "2.5";
+    std::string zin = "50", zout = "25", pgain = "20", oip3 = "30", op1db = "20", nf = "3", vcc = "5",
+                isup = "2.5";
 };
 
 class SaveCustomPart : public ::testing::Test {
@@ -36,7 +37,8 @@ protected:
         h = std::make_unique<DeviceLibHarness>(path, mode);
         h->lists.loadDeviceTypeLists();
         h->lists.loadPartNumberLists();
-        editor = std::make_unique<CustomPartEditor>(h->parts, h->chain, h->form, h->dialogs, h->flags, h->lists);
+        editor =
+            std::make_unique<CustomPartEditor>(h->parts, h->chain, h->form, h->dialogs, h->flags, h->lists);
     }
     void typeFigures(const Figures& f, double frequency = 900) {
         h->form.Text_Zin(stage).setText(f.zin);
@@ -52,7 +54,8 @@ protected:
         h->form.Text_Zin(stage).setBackColor(form::colorRed);
     }
     void chooseType(const std::string& type) {
-        h->form.Combo_devType(stage).setListIndex(core::findInStageList(type, h->chain.StageDeviceTypeLists[stage]));
+        h->form.Combo_devType(stage).setListIndex(
+            core::findInStageList(type, h->chain.StageDeviceTypeLists[stage]));
     }
     bool save(std::string& name, const std::string& dialogType = "Amp") {
         return editor->saveStageAsCustomPart(stage, name, dialogType);
@@ -209,10 +212,8 @@ TEST_F(SaveCustomPart, IncompleteFiguresWriteNothing) {
     zeroZout.zout = "0";
     hugeGain.pgain = "4000";
     const Case cases[] = {
-        {"empty noise figure", emptyNf, false},
-        {"input impedance 0", zeroZin, false},
-        {"IP3 not a number", badIp3, false},
-        {"gain whose linear value overflows", hugeGain, false},
+        {"empty noise figure", emptyNf, false}, {"input impedance 0", zeroZin, false},
+        {"IP3 not a number", badIp3, false},    {"gain whose linear value overflows", hugeGain, false},
         {"output impedance 0", zeroZout, true},
     };
     open("Tx");
@@ -233,7 +234,8 @@ TEST_F(SaveCustomPart, IncompleteFiguresWriteNothing) {
             ASSERT_EQ(h->dialogs.recorded().size(), 1u);
             EXPECT_EQ(h->dialogs.recorded()[0].title, "Incomplete Information");
             EXPECT_EQ(h->dialogs.recorded()[0].text,
-                      "Incomplete Infomation. Please ensure that all fields for this part are filled with valid data.");
+                      "Incomplete Infomation. Please ensure that all fields for this part are filled with "
+                      "valid data.");
             EXPECT_TRUE(h->chain.StageDevices[stage].TempPart) << "no refresh";
         }
     }
@@ -251,7 +253,8 @@ TEST_F(SaveCustomPart, StandardPartNameIsRenamedOnYesAndEndsTheSaveOtherwise) {
         ASSERT_EQ(h->dialogs.recorded().size(), 1u);
         EXPECT_EQ(h->dialogs.recorded()[0].title, "Part Name Conflict");
         EXPECT_EQ(h->dialogs.recorded()[0].text,
-                  "\"DEMO-LNA-01\" is already in use as a standard TSL part number. Would you like to save this part "
+                  "\"DEMO-LNA-01\" is already in use as a standard TSL part number. Would you like to save "
+                  "this part "
                   "with a different name?");
         EXPECT_EQ(h->dialogs.recorded()[0].buttons, form::MsgBoxButtons::YesNoCancel);
         EXPECT_EQ(count("Devices WHERE CustomPart = 1"), 0);
@@ -270,7 +273,8 @@ TEST_F(SaveCustomPart, StandardPartNameIsRenamedOnYesAndEndsTheSaveOtherwise) {
     EXPECT_EQ(specs("CDEMO-LNA-01").size(), 1u);
     EXPECT_EQ(h->chain.StageDevices[stage].PartNumber, "CDEMO-LNA-01");
     // A cancelled or empty new name writes nothing.
-    for (std::optional<std::string> answer : {std::optional<std::string>{}, std::optional<std::string>{"  "}}) {
+    for (std::optional<std::string> answer :
+         {std::optional<std::string>{}, std::optional<std::string>{"  "}}) {
         h->dialogs.answer(MsgBoxResult::Yes);
         h->dialogs.answerText(answer);
         name = "DEMO-LNA-01";
@@ -295,7 +299,8 @@ TEST_F(SaveCustomPart, StoredCustomPartAndSpecificationDialogue) {
     ASSERT_TRUE(save(name));
     ASSERT_EQ(titles(), (std::vector<std::string>{"Overwrite Specification Data Set"}));
     EXPECT_EQ(h->dialogs.recorded()[0].text,
-              "A specification already exists for part number CP-1 at a frequency of 900. Do you want to replace it?");
+              "A specification already exists for part number CP-1 at a frequency of 900. Do you want to "
+              "replace it?");
     ASSERT_EQ(specs(name).size(), 1u);
     EXPECT_EQ(specs(name).number(0, "OIP3"), 35);
 
@@ -311,9 +316,10 @@ TEST_F(SaveCustomPart, StoredCustomPartAndSpecificationDialogue) {
     h->dialogs.answer(MsgBoxResult::Yes);
     h->dialogs.answerText(std::nullopt);
     ASSERT_TRUE(save(name));
-    EXPECT_EQ(titles(), (std::vector<std::string>{"Overwrite Part Entry", "Save as Different Name",
-                                                  "Overwrite Specification Data Set", "Save at Different Frequency",
-                                                  "New Specification Frequency"}));
+    EXPECT_EQ(titles(),
+              (std::vector<std::string>{"Overwrite Part Entry", "Save as Different Name",
+                                        "Overwrite Specification Data Set", "Save at Different Frequency",
+                                        "New Specification Frequency"}));
     EXPECT_EQ(h->dialogs.recorded()[0].text,
               "The part number CP-1 already exists as a custom part. Do you want to replace it?");
     EXPECT_EQ(h->dialogs.recorded()[3].text,
@@ -386,9 +392,10 @@ TEST_F(SaveCustomPart, GainSettingPartsClashOnlyAtTheSameSetting) {
     h->dialogs.answer(MsgBoxResult::Cancel);
     ASSERT_TRUE(save(name));
     ASSERT_EQ(h->dialogs.recorded().size(), 1u);
-    EXPECT_EQ(h->dialogs.recorded()[0].text,
-              "A specification already exists for part number DSA-1 at a frequency of 900, with a gain of -2. Do "
-              "you want to replace it?");
+    EXPECT_EQ(
+        h->dialogs.recorded()[0].text,
+        "A specification already exists for part number DSA-1 at a frequency of 900, with a gain of -2. Do "
+        "you want to replace it?");
     EXPECT_EQ(specs(name).size(), 2u);
 }
 
@@ -396,7 +403,8 @@ TEST_F(SaveCustomPart, RejectedWriteRollsBackEntryAndSpecificationAndIsShown) {
     open("Tx");
     chooseType("Amp");
     typeFigures({});
-    db.executeScript("CREATE TRIGGER refuse BEFORE INSERT ON DeviceSpec BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    db.executeScript(
+        "CREATE TRIGGER refuse BEFORE INSERT ON DeviceSpec BEGIN SELECT RAISE(ABORT, 'refused'); END");
     std::string name = "RB-1";
     EXPECT_TRUE(save(name));
     EXPECT_EQ(device(name).size(), 0u);

@@ -36,7 +36,8 @@ void writeFile(const std::string& path, const std::string& bytes) {
 std::vector<std::vector<DbValue>> customRows(Database& db) {
     std::vector<std::vector<DbValue>> out;
     const ResultSet d = db.query(
-        "SELECT PartNumber, DeviceType, Voltage, Current, FreqLow, FreqHigh, CustomPart, TxMode, RxMode FROM Devices "
+        "SELECT PartNumber, DeviceType, Voltage, Current, FreqLow, FreqHigh, CustomPart, TxMode, RxMode FROM "
+        "Devices "
         "WHERE CustomPart = 1 ORDER BY PartNumber, DeviceKey");
     for (std::size_t r = 0; r < d.size(); ++r) {
         std::vector<DbValue> row;
@@ -44,7 +45,8 @@ std::vector<std::vector<DbValue>> customRows(Database& db) {
         out.push_back(row);
     }
     const ResultSet s = db.query(
-        "SELECT DeviceID, Frequency, Gain, OIP3, OP1dB, NF, Gain_W, OIP3_W, OP1dB_W, NF_W, CustomSpec, isRxMode, "
+        "SELECT DeviceID, Frequency, Gain, OIP3, OP1dB, NF, Gain_W, OIP3_W, OP1dB_W, NF_W, CustomSpec, "
+        "isRxMode, "
         "InputZ, OutputZ FROM DeviceSpec WHERE CustomSpec = 1 ORDER BY DeviceID, Frequency, SpecKey");
     for (std::size_t r = 0; r < s.size(); ++r) {
         std::vector<DbValue> row;
@@ -148,21 +150,19 @@ TEST_F(CustomDevicesFile, ExportOfNoCustomDeviceHoldsOnlyTheRootAndStandardRowsA
     EXPECT_EQ(text.find("<DeviceSpec>"), std::string::npos);
     db.execute("DELETE FROM Devices WHERE CustomPart = 1");
     ASSERT_EQ(exportFile(), 1);
-    EXPECT_EQ(readFile(xmlPath), "<CustomDevices DateTimeSaved='20260102 03:04' >\r\n</CustomDevices>\r\n\r\n");
+    EXPECT_EQ(readFile(xmlPath),
+              "<CustomDevices DateTimeSaved='20260102 03:04' >\r\n</CustomDevices>\r\n\r\n");
 }
 
 TEST_F(CustomDevicesFile, RoundTripRestoresEveryValueAndMarkupInNamesCannotInjectElements) {
     const std::vector<std::string> names = {
-        "A&B <amp>",
-        "X</PartNumber><DeviceType>Evil</DeviceType>",
-        "Q\"uote's",
-        "two\r\nlines",
-        "</Device><Device><PartNumber>Injected</PartNumber>",
-        "Grüße µ-Amp",
+        "A&B <amp>",     "X</PartNumber><DeviceType>Evil</DeviceType>",        "Q\"uote's",
+        "two\r\nlines",  "</Device><Device><PartNumber>Injected</PartNumber>", "Grüße µ-Amp",
         "&amp; literal",
     };
     for (std::size_t i = 0; i < names.size(); ++i) {
-        testing::addDevice(db, names[i], i % 2 ? "Mixer (Rx)" : "My <Type>", i % 2 == 0, true, 3.3 + i, 0.1 * i, true);
+        testing::addDevice(db, names[i], i % 2 ? "Mixer (Rx)" : "My <Type>", i % 2 == 0, true, 3.3 + i,
+                           0.1 * i, true);
         testing::addSpec(db, SpecRow{names[i], 100.5 + i, -2.25, 33, 21, 1.7, i % 2 == 1, 12.5, 37.5, true});
         testing::addSpec(db, SpecRow{names[i], 2e9, 1e-7, 0, 0, 0, false, 50, 50, true});
     }
@@ -199,17 +199,21 @@ TEST_F(CustomDevicesFile, RoundTripRestoresEveryValueAndMarkupInNamesCannotInjec
 }
 
 // Lines of a device block as the export writes them (without the root), ended by CR LF.
-std::string deviceBlock(const std::string& part, const std::string& voltage = "5", const std::string& freq = "100") {
-    return "<Device>\r\n  <PartNumber>" + part + "</PartNumber>\r\n  <DeviceType>Amp</DeviceType>\r\n  <Voltage>" +
-           voltage +
+std::string deviceBlock(const std::string& part, const std::string& voltage = "5",
+                        const std::string& freq = "100") {
+    return "<Device>\r\n  <PartNumber>" + part +
+           "</PartNumber>\r\n  <DeviceType>Amp</DeviceType>\r\n  <Voltage>" + voltage +
            "</Voltage>\r\n  <Current>50</Current>\r\n  <FreqLow>0</FreqLow>\r\n  <FreqHigh>0</FreqHigh>\r\n"
            "  <CustomPart>True</CustomPart>\r\n  <TxMode>True</TxMode>\r\n  <RxMode>True</RxMode>\r\n"
            "  <DeviceSpecs>\r\n    <DeviceSpec>\r\n      <DeviceID>" +
            part + "</DeviceID>\r\n      <Frequency>" + freq +
            "</Frequency>\r\n      <Gain>10</Gain>\r\n      <OIP3>30</OIP3>\r\n      <OP1dB>20</OP1dB>\r\n"
-           "      <NF>3</NF>\r\n      <Gain_W>10</Gain_W>\r\n      <OIP3_W>1</OIP3_W>\r\n      <OP1dB_W>.1</OP1dB_W>\r\n"
-           "      <NF_W>2</NF_W>\r\n      <CustomSpec>True</CustomSpec>\r\n      <isRxMode>False</isRxMode>\r\n"
-           "      <InputZ>50</InputZ>\r\n      <OutputZ>50</OutputZ>\r\n    </DeviceSpec>\r\n  </DeviceSpecs>\r\n"
+           "      <NF>3</NF>\r\n      <Gain_W>10</Gain_W>\r\n      <OIP3_W>1</OIP3_W>\r\n      "
+           "<OP1dB_W>.1</OP1dB_W>\r\n"
+           "      <NF_W>2</NF_W>\r\n      <CustomSpec>True</CustomSpec>\r\n      "
+           "<isRxMode>False</isRxMode>\r\n"
+           "      <InputZ>50</InputZ>\r\n      <OutputZ>50</OutputZ>\r\n    </DeviceSpec>\r\n  "
+           "</DeviceSpecs>\r\n"
            "</Device>\r\n";
 }
 
@@ -225,34 +229,69 @@ TEST_F(CustomDevicesFile, ImportOfMalformedTruncatedAndForeignFiles) {
         const char* name;
         std::optional<std::string> file;  // nullopt: no file
         std::int16_t status;
-        std::vector<std::string> parts;   // custom parts afterwards when the import succeeds
-        std::string failurePlace;         // recorded place; "" when none
-        std::string message;              // the only message box shown, "" for none
+        std::vector<std::string> parts;  // custom parts afterwards when the import succeeds
+        std::string failurePlace;        // recorded place; "" when none
+        std::string message;             // the only message box shown, "" for none
     };
     const std::string writeFailed = "\n\nin CustomDevice.writeToDatabase";
     const Case cases[] = {
         {"well formed", fileOf(three), 1, {"F-1", "F-2", "F-3"}, "", ""},
         {"no file", std::nullopt, -1, {}, "CustomParts.LoadCustomDevicesFromDiskIntoDatabase", ""},
-        {"cut in the third device", fileOf(three).substr(0, fileOf(three).find("F-3") + 20), 1, {"F-1", "F-2"}, "", ""},
+        {"cut in the third device",
+         fileOf(three).substr(0, fileOf(three).find("F-3") + 20),
+         1,
+         {"F-1", "F-2"},
+         "",
+         ""},
         {"no device", "<CustomDevices>\r\n</CustomDevices>\r\n", 1, {}, "", ""},
         {"empty file", "", 1, {}, "", ""},
         {"tags in small letters", fileOf("<device>" + deviceBlock("S-1").substr(8)), 1, {}, "", ""},
-        {"closing device tag first", fileOf("</Device>" + deviceBlock("M-1")), -1, {},
-         "CustomParts.LoadCustomDevicesFromDiskIntoDatabase", ""},
-        {"closing field tag first", fileOf("<Device></Voltage><Voltage>5</Device>"), -1, {},
-         "CustomParts.LoadCustomDevicesFromDiskIntoDatabase", ""},
+        {"closing device tag first",
+         fileOf("</Device>" + deviceBlock("M-1")),
+         -1,
+         {},
+         "CustomParts.LoadCustomDevicesFromDiskIntoDatabase",
+         ""},
+        {"closing field tag first",
+         fileOf("<Device></Voltage><Voltage>5</Device>"),
+         -1,
+         {},
+         "CustomParts.LoadCustomDevicesFromDiskIntoDatabase",
+         ""},
         {"closing spec tag first",
-         fileOf("<Device><DeviceSpecs></DeviceSpec><DeviceSpec></DeviceSpec></DeviceSpecs></Device>"), -1, {},
-         "CustomParts.LoadCustomDevicesFromDiskIntoDatabase", ""},
-        {"empty voltage in the second device", fileOf(deviceBlock("E-1") + deviceBlock("E-2", "")), -1, {},
-         "CustomDevice.writeToDatabase", "Error 13, Type mismatch" + writeFailed},
-        {"empty frequency of a specification", fileOf(deviceBlock("E-1") + deviceBlock("E-3", "5", "")), -1, {},
-         "CustomDeviceSpec.writeToDatabase", "Error 13, Type mismatch\n\nin CustomDeviceSpec.writeToDatabase"},
+         fileOf("<Device><DeviceSpecs></DeviceSpec><DeviceSpec></DeviceSpec></DeviceSpecs></Device>"),
+         -1,
+         {},
+         "CustomParts.LoadCustomDevicesFromDiskIntoDatabase",
+         ""},
+        {"empty voltage in the second device",
+         fileOf(deviceBlock("E-1") + deviceBlock("E-2", "")),
+         -1,
+         {},
+         "CustomDevice.writeToDatabase",
+         "Error 13, Type mismatch" + writeFailed},
+        {"empty frequency of a specification",
+         fileOf(deviceBlock("E-1") + deviceBlock("E-3", "5", "")),
+         -1,
+         {},
+         "CustomDeviceSpec.writeToDatabase",
+         "Error 13, Type mismatch\n\nin CustomDeviceSpec.writeToDatabase"},
         {"comma decimal separator", fileOf(deviceBlock("C-1", "3,3")), 1, {"C-1"}, "", ""},
-        {"windows-1252 text", fileOf(deviceBlock("Gr\xFC\xDF" "e")), 1, {"Grüße"}, "", ""},
+        {"windows-1252 text",
+         fileOf(deviceBlock("Gr\xFC\xDF"
+                            "e")),
+         1,
+         {"Grüße"},
+         "",
+         ""},
         {"utf-8 with byte-order mark", "\xEF\xBB\xBF" + fileOf(deviceBlock("Grüße")), 1, {"Grüße"}, "", ""},
         {"line feeds only", lfOnly, 1, {"LF-1"}, "", ""},
-        {"long device block", fileOf(deviceBlock(std::string(40000, 'L'))), 1, {std::string(40000, 'L')}, "", ""},
+        {"long device block",
+         fileOf(deviceBlock(std::string(40000, 'L'))),
+         1,
+         {std::string(40000, 'L')},
+         "",
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,10 +311,12 @@ TEST_F(CustomDevicesFile, ImportOfMalformedTruncatedAndForeignFiles) {
         if (c.status == 1) {
             EXPECT_EQ(count, static_cast<std::int32_t>(c.parts.size()));
             std::vector<std::string> parts;
-            const ResultSet rs = db.query("SELECT PartNumber FROM Devices WHERE CustomPart = 1 ORDER BY DeviceKey");
+            const ResultSet rs =
+                db.query("SELECT PartNumber FROM Devices WHERE CustomPart = 1 ORDER BY DeviceKey");
             for (std::size_t r = 0; r < rs.size(); ++r) parts.push_back(rs.text(r, "PartNumber"));
             EXPECT_EQ(parts, c.parts);
-            EXPECT_EQ(rowCount(db, "DeviceSpec WHERE CustomSpec = 1"), static_cast<std::int64_t>(c.parts.size()));
+            EXPECT_EQ(rowCount(db, "DeviceSpec WHERE CustomSpec = 1"),
+                      static_cast<std::int64_t>(c.parts.size()));
         } else {
             EXPECT_EQ(count, 0);
             EXPECT_EQ(customRows(db), before) << "the database is left as it was";
@@ -309,10 +350,18 @@ TEST_F(CustomDevicesFile, RandomAndMutatedFilesNeverCrashAndNeverHalfImport) {
         for (int e = 0; e < edits; ++e) {
             const std::size_t at = rng() % (file.size() + 1);
             switch (rng() % 4) {
-            case 0: file.insert(at, 1, alphabet[rng() % alphabet.size()]); break;
-            case 1: if (at < file.size()) file.erase(at, 1 + rng() % 40); break;
-            case 2: if (at < file.size()) file[at] = static_cast<char>(rng() % 256); break;
-            case 3: file = file.substr(0, at) + file.substr(rng() % (file.size() + 1)); break;
+                case 0:
+                    file.insert(at, 1, alphabet[rng() % alphabet.size()]);
+                    break;
+                case 1:
+                    if (at < file.size()) file.erase(at, 1 + rng() % 40);
+                    break;
+                case 2:
+                    if (at < file.size()) file[at] = static_cast<char>(rng() % 256);
+                    break;
+                case 3:
+                    file = file.substr(0, at) + file.substr(rng() % (file.size() + 1));
+                    break;
             }
         }
         writeFile(xmlPath, file);
@@ -408,13 +457,16 @@ TEST_F(CustomDevicesFile, UnreadableDatabaseReportsComposingAndLeavesTheFile) {
     EXPECT_EQ(parts.LoadCustomDevicesFromDiskIntoDatabase(count), -1);
     EXPECT_EQ(count, 0);
     ASSERT_EQ(dialogs.recorded().size(), 3u);
-    EXPECT_NE(dialogs.recorded()[2].text.find("in CustomParts.writeCustomDevicesToDatabase"), std::string::npos);
+    EXPECT_NE(dialogs.recorded()[2].text.find("in CustomParts.writeCustomDevicesToDatabase"),
+              std::string::npos);
 }
 
 class FirstActivationImport : public CustomDevicesFile {
 protected:
     testing::DeviceLibHarness h{dbPath};
-    void requestImport(bool on) { db.execute("UPDATE AppInfo SET Flag_ImportCustomDevicesFromXml = ?", {on}); }
+    void requestImport(bool on) {
+        db.execute("UPDATE AppInfo SET Flag_ImportCustomDevicesFromXml = ?", {on});
+    }
     bool flag() { return db.query("SELECT Flag_ImportCustomDevicesFromXml AS f FROM AppInfo").flag(0, "f"); }
 };
 
@@ -424,9 +476,12 @@ TEST_F(FirstActivationImport, ImportsOnRequestClearsTheFlagAndCountsInTheMessage
         std::string message;  // "" for none
     };
     const Case cases[] = {
-        {1, "1 Custom Device\nhas been imported into the application database\nfrom a previous version of Vantrel."},
+        {1,
+         "1 Custom Device\nhas been imported into the application database\nfrom a previous version of "
+         "Vantrel."},
         {3,
-         "3 Custom Devices\nhave been imported into the application database\nfrom a previous version of Vantrel."},
+         "3 Custom Devices\nhave been imported into the application database\nfrom a previous version of "
+         "Vantrel."},
         {0, ""},
     };
     for (const auto& c : cases) {
@@ -485,7 +540,10 @@ TEST(CustomDevicesXmlText, ValuesEncodeAndDecodeOnlyWhatTheWriterWrites) {
         {"cr\rlf\ntab\t", "cr&#13;lf&#10;tab\t"},
         {std::string("nul\0x", 5), "nul&#0;x"},
         {"Grüße", "Grüße"},
-        {"bad\xFF" "byte", "bad\xEF\xBF\xBD" "byte"},
+        {"bad\xFF"
+         "byte",
+         "bad\xEF\xBF\xBD"
+         "byte"},
         {"&amp;", "&amp;amp;"},
     };
     for (const auto& c : cases) {
