@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "core/numbertext.h"
 #include "mainwindow/filecommands.h"
 #include "stageeditor/stagemenu.h"
 
@@ -43,20 +42,7 @@ void Shell::end() {
 
 void Shell::Form_Activate() {
     if (MainActivatedOnce) return;
-    if (getImportCustomDevicesFlag && getImportCustomDevicesFlag(ImportCustomDevicesFlag) == 1 &&
-        ImportCustomDevicesFlag) {
-        int count = 0;
-        const std::int16_t status =
-            loadCustomDevicesFromDiskIntoDatabase ? loadCustomDevicesFromDiskIntoDatabase(count) : -1;
-        // A failed import leaves the request set, so the next start tries again.
-        if (status == 1 && clearImportCustomDevicesFlag && clearImportCustomDevicesFlag() == 1 && count > 0) {
-            const bool one = count == 1;
-            dialogs_.msgBox(core::formatGeneral(count) + (one ? " Custom Device" : " Custom Devices") + "\r\n" +
-                                (one ? "has" : "have") + " been imported into the application database" +
-                                "\r\n" + "from a previous version of Vantrel.",
-                            form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Information, ApplicationTitle);
-        }
-    }
+    if (importCustomDevicesIfRequested) importCustomDevicesIfRequested();
     MainActivatedOnce = true;
 }
 

@@ -26,23 +26,18 @@ public:
     std::function<void()> releaseChartData;
     // Closes every window and ends the process (the Qt application quits its event loop).
     std::function<void()> endProgram;
-    // The database's import request: 1 with the flag, or -1.
-    std::function<std::int16_t(bool& flag)> getImportCustomDevicesFlag;
-    // Imports the custom devices file into the database: 1 with the count imported, or -1.
-    std::function<std::int16_t(int& count)> loadCustomDevicesFromDiskIntoDatabase;
-    // Clears the database's import request: 1, or -1.
-    std::function<std::int16_t()> clearImportCustomDevicesFlag;
+    // When the database asks for it: imports the custom devices file, clears the request and reports the
+    // number of devices imported.
+    std::function<void()> importCustomDevicesIfRequested;
 
     bool MainActivatedOnce = false;
-    bool ImportCustomDevicesFlag = false;
     // The program has ended (endProgram was called).
     bool ended() const { return ended_; }
 
     // Connects the main window's Unload and File > Exit.
     void attach();
 
-    // Acts at the first activation only: when the database asks for it, imports the custom devices file and
-    // clears the request; a count above 0 is reported ("1 Custom Device / has been imported ...").
+    // Acts at the first activation only: the import of the custom devices file when the database asks for it.
     void Form_Activate();
     // Closing the main window: a modified chain holding data is offered Save As (Yes/No), then the scratch
     // files are deleted, the chart data released and the program ends. Cannot be refused.

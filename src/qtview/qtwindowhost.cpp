@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 
+#include "qtview/menubinder.h"
+
 namespace vantrel::qtview {
 
 // A dialog showing one form; closing it by the title bar or Escape asks the form (QueryUnload).
@@ -14,8 +16,11 @@ public:
         view_.onFormVisibility = [this](bool visible) {
             if (!visible && isVisible()) done(QDialog::Accepted);
         };
+        // A window with a menu (the picture viewer's Print) gets its menu bar.
+        if (MenuBinder::hasMenus(form)) menus_ = std::make_unique<MenuBinder>(view_, form, false);
     }
     FormView& view() { return view_; }
+    QWidget* clientArea() { return menus_ ? menus_->clientArea() : this; }
 
 protected:
     void closeEvent(QCloseEvent* e) override {
@@ -32,6 +37,7 @@ protected:
 private:
     form::Form& form_;
     FormView view_;
+    std::unique_ptr<MenuBinder> menus_;
 };
 
 QtWindowHost::QtWindowHost(form::Dialogs& dialogs) : dialogs_(dialogs) {}
@@ -40,7 +46,10 @@ QtWindowHost::~QtWindowHost() = default;
 
 HostedWindow& QtWindowHost::hosted(form::Form& window, form::Form*) {
     auto& slot = windows_[&window];
-    if (!slot) slot = std::make_unique<HostedWindow>(window, dialogs_, main_ ? main_->window() : nullptr);
+    if (!slot) {
+        slot = std::make_unique<HostedWindow>(window, dialogs_, main_ ? main_->window() : nullptr);
+        if (pictures_) slot->view().setPictureResolver(pictures_);
+    }
     return *slot;
 }
 
@@ -63,6 +72,11 @@ void QtWindowHost::showModeless(form::Form& window, form::Form* owner) {
     w.show();
     w.raise();
     w.activateWindow();
+}
+
+QWidget* QtWindowHost::clientAreaFor(const form::Form& window) const {
+    auto it = windows_.find(&window);
+    return it == windows_.end() ? nullptr : it->second->clientArea();
 }
 
 QWidget* QtWindowHost::dialogFor(const form::Form& window) const {

@@ -22,11 +22,16 @@ public:
     void showModeless(form::Form& window, form::Form* owner) override;
     // The dialog that shows a hosted form (nullptr if it was never shown).
     QWidget* dialogFor(const form::Form& window) const;
+    // The widget that shows a hosted form's client area (below its menu bar, if it has one).
+    QWidget* clientAreaFor(const form::Form& window) const;
+    // How the hosted forms' pictures are drawn (set before the first window is shown).
+    void setPictureResolver(PictureResolver resolver) { pictures_ = std::move(resolver); }
 
 private:
     HostedWindow& hosted(form::Form& window, form::Form* owner);
     form::Dialogs& dialogs_;
     FormView* main_ = nullptr;
+    PictureResolver pictures_;
     std::map<const form::Form*, std::unique_ptr<HostedWindow>> windows_;
 };
 

@@ -106,62 +106,13 @@ TEST_F(ShellTest, ExitAsksWithCancelAndLeavesTheScratchFiles) {
     EXPECT_TRUE(exists("tx_auto.sgc"));
 }
 
-TEST_F(ShellTest, FirstActivationImportsWhenTheDatabaseAsksAndReportsTheCount) {
-    struct Case {
-        std::int16_t flagStatus;
-        bool flag;
-        std::int16_t importStatus;
-        int count;
-        std::int16_t clearStatus;
-        bool cleared;
-        std::string message;
-    };
-    const std::string singular =
-        "1 Custom Device\r\nhas been imported into the application database\r\nfrom a previous version of Vantrel.";
-    const std::string plural =
-        "3 Custom Devices\r\nhave been imported into the application database\r\nfrom a previous version of Vantrel.";
-    const Case cases[] = {
-        {1, true, 1, 1, 1, true, singular},
-        {1, true, 1, 3, 1, true, plural},
-        {1, true, 1, 0, 1, true, ""},
-        {1, true, -1, 0, 1, false, ""},   // failed import: the request stays for the next start
-        {1, true, 1, 2, -1, true, ""},    // the request could not be cleared: no count message
-        {1, false, 1, 2, 1, false, ""},   // not requested
-        {-1, true, 1, 2, 1, false, ""},   // flag unreadable
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.count);
-        dialogs.clearRecorded();
-        Shell s{f, chain, dialogs};
-        int imports = 0;
-        bool cleared = false;
-        s.getImportCustomDevicesFlag = [&](bool& flag) {
-            flag = c.flag;
-            return c.flagStatus;
-        };
-        s.loadCustomDevicesFromDiskIntoDatabase = [&](int& count) {
-            ++imports;
-            count = c.count;
-            return c.importStatus;
-        };
-        s.clearImportCustomDevicesFlag = [&]() -> std::int16_t {
-            cleared = true;
-            return c.clearStatus;
-        };
-        s.Form_Activate();
-        s.Form_Activate();  // a second activation imports nothing
-        EXPECT_LE(imports, 1);
-        EXPECT_EQ(cleared, c.cleared);
-        EXPECT_TRUE(s.MainActivatedOnce);
-        if (c.message.empty()) {
-            EXPECT_TRUE(dialogs.recorded().empty());
-        } else {
-            ASSERT_EQ(dialogs.recorded().size(), 1u);
-            EXPECT_EQ(dialogs.recorded()[0].text, c.message);
-            EXPECT_EQ(dialogs.recorded()[0].icon, form::MsgBoxIcon::Information);
-            EXPECT_EQ(dialogs.recorded()[0].title, "Vantrel Rev. 1.8");
-        }
-    }
+TEST_F(ShellTest, OnlyTheFirstActivationImports) {
+    int imports = 0;
+    shell.importCustomDevicesIfRequested = [&] { ++imports; };
+    shell.Form_Activate();
+    shell.Form_Activate();
+    EXPECT_EQ(imports, 1);
+    EXPECT_TRUE(shell.MainActivatedOnce);
 }
 
 }  // namespace
