@@ -103,9 +103,13 @@ TEST(QtCalculator, ConvertsWhatIsTypedIntoTheRealBoxes) {
         EXPECT_EQ(edit("txtC2GainInDb")->text(), QStringLiteral("9.5"));
         EXPECT_EQ(gv->palette().color(QPalette::Base), QColor(Qt::white));
 
-        // Calculator 9 for the picture: the density caption beside its box.
+        // Calculators 9, 7 and 6 for the pictures.
         calculator.window()->cboCalculatorType.userPick(8);
         saveScreenshot(dlg, "calculator9.png");
+        calculator.window()->cboCalculatorType.userPick(6);
+        saveScreenshot(dlg, "calculator7.png");
+        calculator.window()->cboCalculatorType.userPick(5);
+        saveScreenshot(dlg, "calculator6.png");
         dlg->close();
     });
     calculator.show(host, &owner);
