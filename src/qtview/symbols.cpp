@@ -172,7 +172,7 @@ struct Canvas {
 QPixmap drawSymbol(const std::string& key, QSize size) {
     if (size.isEmpty()) return {};
     QPixmap pm(size);
-    pm.fill(Qt::white);
+    pm.fill(key == "Logo" ? QColor(Qt::transparent) : QColor(Qt::white));
     if (key == "Blank") return pm;
     QPainter painter(&pm);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -207,7 +207,6 @@ QPixmap drawSymbol(const std::string& key, QSize size) {
     else if (key == "QUADIFRcvr") c.boxed(QStringLiteral("4x IF RX"));
     else if (key == "Rload") c.resistor(true);
     else if (key == "Logo") {
-        pm.fill(Qt::transparent);
         painter.setPen(QColor(0x10, 0x30, 0x70));
         QFont f = painter.font();
         f.setPixelSize(std::max(8, size.height() / 2));
