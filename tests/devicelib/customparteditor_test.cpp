@@ -147,6 +147,7 @@ TEST_F(SaveCustomPart, ModesAndMixerSides) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.dialogType);
         open(c.mode);
         typeFigures({"50", "50", "-7", "10", "0", "7", "5", "30"});
+        if (n == 2) h->form.Combo_devType(stage).setListIndex(1);  // "Temp Part" shows no type of its own
         std::string name = "MIX-" + std::to_string(++n);
         ASSERT_TRUE(save(name, c.dialogType));
         const ResultSet d = device(name);
