@@ -1,9 +1,7 @@
 #include "qtview/formview.h"
 
 #include <QApplication>
-#include <QChart>
 #include <QChartView>
-#include <QBarCategoryAxis>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -12,8 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
-#include <QValueAxis>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -25,6 +21,7 @@
 #include "form/controls.h"
 #include "form/dialogs.h"
 #include "form/runtimeerror.h"
+#include "qtview/chartdrawing.h"
 #include "qtview/symbols.h"
 
 namespace vantrel::qtview {
@@ -449,61 +446,12 @@ void FormView::controlChanged(Control& c, Property what) {
                     bar->setCurrentIndex(static_cast<form::TabStrip&>(c).tab());
             }
             break;
-        case ControlKind::Grid: {
-            auto& m = static_cast<form::Grid&>(c);
-            auto* t = static_cast<QTableWidget*>(w);
-            t->setRowCount(m.rows());
-            t->setColumnCount(m.cols());
-            for (int r = 0; r < m.rows(); ++r)
-                for (int col = 0; col < m.cols(); ++col) {
-                    auto* item = t->item(r, col);
-                    if (!item) {
-                        item = new QTableWidgetItem;
-                        t->setItem(r, col, item);
-                    }
-                    item->setText(q(m.textMatrix(r, col)));
-                    if (r < m.fixedRows || col < m.fixedCols) item->setBackground(QColor(0xE0, 0xE0, 0xE0));
-                }
-            for (int col = 0; col < m.cols(); ++col) t->setColumnWidth(col, toPixels(m.colWidth(col)));
+        case ControlKind::Grid:
+            drawGrid(static_cast<QTableWidget*>(w), static_cast<form::Grid&>(c), toQFont(c.font()));
             break;
-        }
-        case ControlKind::Chart: {
-            auto& m = static_cast<form::Chart&>(c);
-            auto* v = static_cast<QChartView*>(w);
-            auto* chart = new QChart;
-            chart->setTitle(q(m.title));
-            QStringList categories;
-            for (const auto& l : m.rowLabels()) categories << q(l);
-            auto* axisX = new QBarCategoryAxis;
-            axisX->append(categories);
-            QFont labelFont = axisX->labelsFont();
-            labelFont.setPointSizeF(m.labelFontSize);
-            axisX->setLabelsFont(labelFont);
-            auto* axisY = new QValueAxis;
-            chart->addAxis(axisX, Qt::AlignBottom);
-            chart->addAxis(axisY, Qt::AlignLeft);
-            double lo = 0, hi = 0;
-            bool any = false;
-            for (const auto& s : m.series()) {
-                auto* line = new QLineSeries;
-                line->setName(q(s.name));
-                line->setPointsVisible(m.markerSize > 0);
-                for (std::size_t i = 0; i < s.values.size(); ++i) {
-                    line->append(static_cast<double>(i), s.values[i]);
-                    lo = any ? std::min(lo, s.values[i]) : s.values[i];
-                    hi = any ? std::max(hi, s.values[i]) : s.values[i];
-                    any = true;
-                }
-                chart->addSeries(line);
-                line->attachAxis(axisX);
-                line->attachAxis(axisY);
-            }
-            if (any) axisY->setRange(lo - 5, hi + 5);
-            QChart* old = v->chart();
-            v->setChart(chart);
-            delete old;
+        case ControlKind::Chart:
+            drawChart(static_cast<QChartView*>(w), static_cast<form::Chart&>(c));
             break;
-        }
         default:
             break;
     }

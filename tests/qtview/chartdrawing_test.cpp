@@ -1,0 +1,105 @@
+// Chart and grid drawing on real widgets, offscreen: the model's series, styles and cell formats reach
+// Qt Charts and the table widget.
+#include <gtest/gtest.h>
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLineSeries>
+#include <QTableWidget>
+
+#include "form/form.h"
+#include "qtview/chartdrawing.h"
+
+namespace vantrel::qtview {
+namespace {
+
+struct ChartModel {
+    form::Form owner{"owner"};
+    form::Chart chart{&owner, "chart"};
+    QChartView view;
+    ChartModel(int stages, int type) {
+        chart.setWidth(15000);
+        std::vector<std::string> categories;
+        for (int k = 1; k <= stages; ++k) categories.push_back("Amp-P" + std::string(1, static_cast<char>('0' + k)));
+        std::vector<form::ChartSeriesData> series;
+        for (int j = 0; j < 6; ++j) {
+            form::ChartSeriesData s{"S" + std::string(1, static_cast<char>('1' + j)), {}};
+            for (int k = 0; k < stages; ++k) s.values.push_back(-100.0 + 10 * j + k);
+            series.push_back(s);
+        }
+        chart.setData(categories, series);
+        chart.chartType = type;
+        chart.showLegend = true;
+        chart.seriesStyle(1).penAuto = false;
+        chart.seriesStyle(1).penColor = 0x0000FF;  // red
+        for (int i = 1; i <= 6; ++i) {
+            chart.seriesStyle(i).markerVisible = type == form::ChartType2dLine;
+            chart.seriesStyle(i).markerSize = 90;
+        }
+        drawChart(&view, chart);
+    }
+};
+
+TEST(ChartDrawing, ALineChartHasOneColouredLinePerSeriesWithItsMarkers) {
+    ChartModel m(3, form::ChartType2dLine);
+    const QList<QAbstractSeries*> series = m.view.chart()->series();
+    ASSERT_EQ(series.size(), 6);
+    auto* first = qobject_cast<QLineSeries*>(series[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name(), "S1");
+    EXPECT_EQ(first->count(), 3);
+    EXPECT_EQ(first->at(2).y(), -98);
+    EXPECT_EQ(first->pen().color(), QColor(255, 0, 0));
+    EXPECT_EQ(first->markerSize(), 6);
+    EXPECT_FALSE(first->lightMarker().isNull());
+    EXPECT_TRUE(m.view.chart()->legend()->isVisible());
+}
+
+TEST(ChartDrawing, ABarChartHasOneBarSetPerSeries) {
+    ChartModel m(1, form::ChartType2dBar);
+    const QList<QAbstractSeries*> series = m.view.chart()->series();
+    ASSERT_EQ(series.size(), 1);
+    auto* bars = qobject_cast<QBarSeries*>(series[0]);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 6);
+    EXPECT_EQ(bars->barSets()[0]->color(), QColor(255, 0, 0));
+    EXPECT_EQ(bars->barSets()[5]->at(0), -50);
+}
+
+TEST(ChartDrawing, AChartWithoutDataIsDrawn) {
+    form::Form owner{"owner"};
+    form::Chart chart{&owner, "chart"};
+    QChartView view;
+    drawChart(&view, chart);
+    EXPECT_TRUE(view.chart()->series().isEmpty());
+}
+
+TEST(GridDrawing, HiddenColumnsRowHeightsBoldAndAlignment) {
+    form::Form owner{"owner"};
+    form::Grid grid{&owner, "grid"};
+    grid.setSize(2, 3);
+    grid.setTextMatrix(0, 1, "Part Number");
+    grid.setTextMatrix(1, 1, "DEMO");
+    grid.setColWidth(0, 0);
+    grid.setColWidth(1, 3000);
+    grid.setRowHeight(1, 810);
+    grid.setCellBold(1, 1, true);
+    grid.setCellAlignment(1, 1, form::Alignment::Center);
+    grid.setVerticalScrollBarOnly(true);
+    QTableWidget table;
+    drawGrid(&table, grid, QFont());
+    EXPECT_TRUE(table.isColumnHidden(0));
+    EXPECT_EQ(table.columnWidth(1), 200);
+    EXPECT_EQ(table.rowHeight(1), 54);
+    EXPECT_TRUE(table.item(1, 1)->font().bold());
+    EXPECT_FALSE(table.item(1, 2)->font().bold());
+    EXPECT_EQ(table.item(1, 1)->textAlignment(), Qt::AlignCenter);
+    EXPECT_EQ(table.item(0, 1)->text(), "Part Number");
+    EXPECT_EQ(table.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+}  // namespace
+}  // namespace vantrel::qtview
