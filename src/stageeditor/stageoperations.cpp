@@ -134,9 +134,10 @@ void StageOperations::copyStage(int fromStage, int toStage) {
         f.Text_Vcc(t).setText(shown(s.Vcc));
     });
     if (isGainControlled(d.DeviceType) && d.PartNumber != devicelib::TempPartName) {
+        // A column beyond the chain stays hidden; the layout shows its gain entry when the chain grows.
         step([&] {
             f.Text_Pgain(t).setVisible(false);
-            f.Combo_gain(t).setVisible(true);
+            f.Combo_gain(t).setVisible(t < chain_.NumStages);
         });
         copyStageGainList(fromStage, t);
         if (d.Frequency != 0) {
@@ -149,7 +150,7 @@ void StageOperations::copyStage(int fromStage, int toStage) {
     } else {
         step([&] {
             f.Combo_gain(t).setVisible(false);
-            f.Text_Pgain(t).setVisible(true);
+            f.Text_Pgain(t).setVisible(t < chain_.NumStages);
         });
     }
     core::StageDevice& target = chain_.StageDevices[static_cast<std::size_t>(t)];
@@ -182,6 +183,9 @@ void StageOperations::copyStage(int fromStage, int toStage) {
 
 void StageOperations::insertStage(int position) {
     if (!validStage(position)) return;
+    // With every place taken, the shift would overwrite the last stage: it is not dropped silently.
+    const int lastIndex = chain_.MaxStages - 1;
+    if (chain_.NumStages >= chain_.MaxStages && validStage(lastIndex) && core::isStageInUse(chain_, lastIndex)) return;
     const int last = chain_.NumStages - 1;
     if (last >= 0 && validStage(last) && chain_.StageSpecs[static_cast<std::size_t>(last)].SpecValid &&
         chain_.NumStages < chain_.MaxStages) {

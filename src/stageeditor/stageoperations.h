@@ -31,7 +31,8 @@ public:
     void copyStage(int fromStage, int toStage);
     // Moves the stages from position on one place up, leaving position empty; the chain grows by one when
     // its last stage holds a valid specification and it is shorter than MaxStages. Never touches an index
-    // of MaxStages or more; a position outside 0..MaxStages-1 does nothing.
+    // of MaxStages or more; a position outside 0..MaxStages-1 does nothing, and so does an insert into a
+    // chain of MaxStages stages whose last stage is in use (it would be pushed out of the arrays).
     void insertStage(int position);
     // Clears the stage and moves the stages above it one place down, up to one index beyond the chain
     // (NumStages does not change). A position outside 0..MaxStages-1 does nothing.

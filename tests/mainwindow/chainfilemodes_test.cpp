@@ -1,0 +1,529 @@
+// Chain files, the transmit/receive switch and the stage operations on the started program, with the sample
+// parts database and the scratch files in a temporary user folder.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "core/chainfile.h"
+#include "form/colors.h"
+#include "mainwindow/program.h"
+#include "support/scripteddialogs.h"
+
+namespace vantrel::mainwindow {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OneFolder : public SpecialFolderSource {
+public:
+    explicit OneFolder(std::string path) : path_(std::move(path)) {}
+    std::int32_t folderPath(int, std::string& path) override {
+        path = path_;
+        return FolderFound;
+    }
+
+private:
+    std::string path_;
+};
+
+std::string fileText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeText(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+bool writeBitsOff(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 && (st.st_mode & 0222) == 0;
+}
+
+class ChainOnProgram : public ::testing::Test {
+protected:
+    ChainOnProgram() {
+        std::string pattern = (fs::temp_directory_path() / "vantrel-chain-XXXXXX").string();
+        root = mkdtemp(pattern.data()) ? pattern : std::string();
+        folder = fs::path(root) / "Tessoral" / "Vantrel";
+        fs::create_directories(folder);
+        fs::copy_file(VANTREL_SAMPLE_DB, folder / "Vantrel_Database.db");
+        ProgramEnvironment env;
+        env.programFolder = root;
+        env.folderSource = std::make_shared<OneFolder>(root);
+        program = std::make_unique<Program>(dialogs, env);
+        program->start();
+        dialogs.clearRecorded();
+    }
+    ~ChainOnProgram() override {
+        program.reset();
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(root, ec)) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(root, ec);
+    }
+
+    form::MainForm& f() { return program->mainForm(); }
+    core::ChainState& chain() { return program->chain(); }
+    core::ChainFile& file() { return program->chainFile(); }
+    stageeditor::StageOperations& ops() { return program->stageOperations(); }
+    TxRxModeSwitch& modes() { return program->txRxMode(); }
+
+    // The user types a text into a box and presses Enter.
+    void enter(form::TextBox& box, const std::string& text) {
+        f().moveFocus(box);
+        box.selectAll();
+        if (text.empty()) box.userKey(form::vbKeyBack);
+        box.userType(text);
+        box.userKey(form::vbKeyReturn);
+    }
+    // A stage typed by hand: gain, OIP3 (IIP3 in receive mode), OP1dB (IP1dB), NF.
+    void typeStage(int i, const std::string& gain, const std::string& ip3, const std::string& p1db,
+                   const std::string& nf) {
+        enter(f().Text_Pgain(i), gain);
+        enter(f().Text_OIP3(i), ip3);
+        enter(f().Text_OP1dB(i), p1db);
+        enter(f().Text_NF(i), nf);
+    }
+    void setStageCount(int n) { enter(f().Text_num_stage, std::to_string(n)); }
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+
+    std::string root;
+    fs::path folder;
+    testing::ScriptedDialogs dialogs;
+    std::unique_ptr<Program> program;
+};
+
+// ---- start-up ----
+
+TEST_F(ChainOnProgram, StartUpShowsTransmitModeAndSavesTheEmptyChainToTheBackup) {
+    EXPECT_EQ(f().Label_mode.caption(), "Transmit");
+    EXPECT_TRUE(f().mode_tx.checked());
+    EXPECT_FALSE(f().mode_rx.checked());
+    EXPECT_FALSE(f().Text_Min_SN_For_Demodulation.visible());
+    EXPECT_FALSE(f().Label_Casc_Rx_Sensitivity.visible());
+    EXPECT_EQ(f().lblStageColName(0).caption(), "Output Freq (MHz)");
+    EXPECT_TRUE(fs::exists(chain().BackupChainFile));
+    EXPECT_TRUE(writeBitsOff(chain().BackupChainFile));
+    EXPECT_EQ(fileText(chain().BackupChainFile).substr(0, 22), "Signal Chain\r\nTx\r\n 10 ");
+}
+
+// ---- the mode switch ----
+
+TEST_F(ChainOnProgram, TogglingTwiceBringsBackTheTransmitChain) {
+    setStageCount(4);
+    enter(f().Text_Pin, "-15");
+    enter(f().Text_Peak_to_Average_Ratio, "6");
+    typeStage(0, "20", "30", "20", "3");
+    typeStage(2, "-2.5", "100", "90", "2.5");
+    const std::string gainTx = f().Label_casc_gain.caption();
+    chain().ChainFileName = "chain.sgc";
+    chain().ChainFilePath = path("chain.sgc");
+
+    f().ModeControl.userClick();
+    EXPECT_EQ(chain().TxRxMode, "Rx");
+    EXPECT_EQ(f().Label_mode.caption(), "Receive");
+    EXPECT_TRUE(f().mode_rx.checked());
+    EXPECT_FALSE(f().mode_tx.checked());
+    EXPECT_EQ(f().lblStageColName(0).caption(), "Input Freq (MHz)");
+    EXPECT_EQ(f().lblStageColName(5).caption(), "IIP3 (dBm)");
+    EXPECT_EQ(f().lblStageColName(6).caption(), "IP1dB (dBm)");
+    EXPECT_EQ(f().lblStageColName(10).caption(), "Pin (dBm)");
+    EXPECT_EQ(f().lblStageColName(11).caption(), "Pin Backoff (dB)");
+    EXPECT_EQ(f().Label_C_IMD.caption(), "IMD (Pin/2 per tone) ");
+    EXPECT_TRUE(f().Text_Min_SN_For_Demodulation.visible());
+    EXPECT_TRUE(f().Label_C_Rx_Sensitivity.visible());
+    // No receive chain yet: an empty chain of the same count, no file current.
+    EXPECT_EQ(chain().NumStages, 4);
+    EXPECT_EQ(f().Text_Pgain(0).text(), "");
+    EXPECT_FALSE(chain().StageSpecs[0].SpecValid);
+    EXPECT_EQ(chain().ChainFileName, "");
+    EXPECT_EQ(chain().UndoChainFileName, "");
+    EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8");
+    EXPECT_TRUE(writeBitsOff(chain().TxAutoChainFile));
+
+    f().Label_mode.userClick();
+    EXPECT_EQ(chain().TxRxMode, "Tx");
+    EXPECT_EQ(f().Label_mode.caption(), "Transmit");
+    EXPECT_EQ(chain().NumStages, 4);
+    EXPECT_EQ(f().Text_num_stage.text(), "4");
+    EXPECT_EQ(f().Text_Pin.text(), "-15");
+    EXPECT_EQ(f().Text_Peak_to_Average_Ratio.text(), "6");
+    EXPECT_EQ(f().Text_Pgain(0).text(), "20");
+    EXPECT_EQ(f().Text_OIP3(0).text(), "30");
+    EXPECT_EQ(f().Text_Pgain(2).text(), "-2.5");
+    EXPECT_EQ(f().Text_NF(2).text(), "2.5");
+    EXPECT_EQ(f().Combo_part(0).text(), "Temp Part");
+    EXPECT_EQ(f().Label_casc_gain.caption(), gainTx);
+    EXPECT_TRUE(writeBitsOff(chain().RxAutoChainFile));
+    EXPECT_TRUE(dialogs.recorded().empty());
+}
+
+TEST_F(ChainOnProgram, TheReceiveChainIsKeptInputReferredAcrossSwitches) {
+    f().mode_rx.userClick();
+    typeStage(0, "15", "-5", "-12", "1.5");
+    EXPECT_DOUBLE_EQ(chain().StageSpecs[0].OIP3, 10);  // stored output-referred
+    f().mode_togg.userClick();
+    EXPECT_EQ(chain().TxRxMode, "Tx");
+    EXPECT_EQ(f().Text_OIP3(0).text(), "");
+    f().mode_togg.userClick();
+    EXPECT_EQ(chain().TxRxMode, "Rx");
+    EXPECT_EQ(f().Text_OIP3(0).text(), "-5");
+    EXPECT_EQ(f().Text_OP1dB(0).text(), "-12");
+    EXPECT_DOUBLE_EQ(chain().StageSpecs[0].OIP3, 10);
+}
+
+TEST_F(ChainOnProgram, SwitchingToTheShownModeChangesNothing) {
+    typeStage(0, "20", "30", "20", "3");
+    chain().ChainFileName = "keep.sgc";
+    f().mode_tx.userClick();
+    EXPECT_EQ(chain().ChainFileName, "keep.sgc");
+    EXPECT_EQ(f().Text_Pgain(0).text(), "20");
+    EXPECT_FALSE(fs::exists(chain().TxAutoChainFile));
+    EXPECT_FALSE(fs::exists(chain().RxAutoChainFile));
+}
+
+TEST_F(ChainOnProgram, AReadOnlyScratchFileOfAnEarlierRunIsOverwritten) {
+    writeText(chain().TxAutoChainFile, "stale");
+    ASSERT_TRUE(core::setReadOnlyAttribute(chain().TxAutoChainFile, true));
+    typeStage(0, "20", "30", "20", "3");
+    modes().mode_rx_Click();
+    EXPECT_TRUE(dialogs.recorded().empty());
+    EXPECT_EQ(fileText(chain().TxAutoChainFile).substr(0, 18), "Signal Chain\r\nTx\r\n");
+    EXPECT_TRUE(writeBitsOff(chain().TxAutoChainFile));
+}
+
+TEST_F(ChainOnProgram, AnUnreadableScratchFileLeavesTheNewModeCleared) {
+    writeText(chain().RxAutoChainFile, "Signal Chain\r\nRx\r\n 99 \r\n0\r\n");
+    typeStage(0, "20", "30", "20", "3");
+    modes().mode_rx_Click();
+    EXPECT_EQ(chain().TxRxMode, "Rx");
+    EXPECT_EQ(chain().NumStages, 10);
+    EXPECT_FALSE(chain().StageSpecs[0].SpecValid);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].rfind("Error: ", 0), 0u);
+}
+
+// ---- chain files ----
+
+TEST_F(ChainOnProgram, ASavedChainOpensAsItWasSaved) {
+    setStageCount(3);
+    enter(f().Text_Pin, "-7.5");
+    enter(f().Text_Analysis_Bandwidth, "20");
+    typeStage(0, "12.3", "31", "21", "4");
+    typeStage(1, "-3", "100", "90", "3");
+    enter(f().Text_freq(0), "2400");
+    chain().StageDevices[0].Reserved = 0;
+    const core::StageSpec spec0 = chain().StageSpecs[0];
+    const core::StageDevice dev0 = chain().StageDevices[0];
+    const std::string gain = f().Label_casc_gain.caption();
+    ASSERT_TRUE(file().writeSignalChainFile(path("saved.sgc")));
+
+    ops().clearAllStages();
+    setStageCount(7);
+    ASSERT_EQ(file().readSignalChainFile(path("saved.sgc")), core::ChainReadResult::Read);
+    EXPECT_EQ(chain().NumStages, 3);
+    EXPECT_EQ(f().Text_num_stage.text(), "3");
+    EXPECT_EQ(f().Text_Pin.text(), "-7.5");
+    EXPECT_EQ(f().Text_Analysis_Bandwidth.text(), "20");
+    EXPECT_EQ(f().Text_Pgain(0).text(), "12.3");
+    EXPECT_EQ(f().Text_Pgain(1).text(), "-3");
+    EXPECT_EQ(chain().StageDevices[0].PartNumber, dev0.PartNumber);
+    EXPECT_EQ(chain().StageDevices[0].TempPart, dev0.TempPart);
+    EXPECT_NEAR(chain().StageSpecs[0].OIP3_W, spec0.OIP3_W, 1e-14 * spec0.OIP3_W);  // 15 digits in the file
+    EXPECT_EQ(chain().StageSpecs[0].SpecRead, spec0.SpecRead);
+    EXPECT_EQ(f().Label_casc_gain.caption(), gain);
+    EXPECT_EQ(chain().ChainFileName, "");
+    EXPECT_TRUE(chain().ChainModified);
+    EXPECT_TRUE(dialogs.recorded().empty());
+}
+
+TEST_F(ChainOnProgram, AReceiveFileSwitchesTheModeAndShowsInputReferredFigures) {
+    std::string text = "Signal Chain\r\nRx\r\n 2 \r\n-60\r\n";
+    // Stage 1: a typed part, OIP3 10 / OP1dB 0 output-referred at 15 dB gain; SpecValid false, TempPart true.
+    text += "Amp\r\nTemp Part\r\n900\r\n0\r\n0\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n15\r\n10\r\n0\r\n1.5\r\n50\r\n50\r\n"
+            "-60\r\n5\r\n60\r\n15\r\n31.6227766016838\r\n-45\r\n.01\r\n.001\r\n1.41253754462275\r\n.3\r\n#TRUE#\r\n";
+    // Stage 2: the gain-controlled database part at 1000 MHz, gain setting 3 dB.
+    text += "VGA/VVA\r\nDEMO-VGA-01\r\n1000\r\n0\r\n3\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n3\r\n33\r\n18\r\n5\r\n50\r\n50\r\n"
+            "-45\r\n5\r\n100\r\n3\r\n2\r\n-42\r\n2\r\n.06\r\n3.1\r\n.5\r\n#TRUE#\r\n";
+    text += "1\r\n0\r\n10\r\n1\r\n12\r\n";
+    writeText(folder / "rx.sgc", text);
+
+    ASSERT_EQ(file().readSignalChainFile(path("rx.sgc")), core::ChainReadResult::Read);
+    EXPECT_EQ(chain().TxRxMode, "Rx");
+    EXPECT_EQ(f().Label_mode.caption(), "Receive");
+    EXPECT_EQ(chain().NumStages, 2);
+    EXPECT_EQ(f().Text_freq(0).text(), "");  // not SpecValid
+    EXPECT_EQ(f().Text_Pgain(0).text(), "15");
+    EXPECT_EQ(f().Text_OIP3(0).text(), "-5");     // 10 - 15
+    EXPECT_EQ(f().Text_OP1dB(0).text(), "-14");   // 0 - 15 + 1
+    EXPECT_EQ(f().Combo_part(0).text(), "Temp Part");
+    EXPECT_TRUE(chain().StageDevices[0].TempPart);
+    EXPECT_EQ(f().Text_freq(1).text(), "1000");
+    EXPECT_TRUE(f().Combo_gain(1).visible());
+    EXPECT_EQ(f().Combo_gain(1).text(), "3");
+    EXPECT_EQ(f().Combo_part(1).text(), "DEMO-VGA-01");
+    EXPECT_EQ(f().Combo_devType(1).text(), "VGA/VVA");
+    EXPECT_EQ(f().StagePic(1).picture(), f().PicVGA.picture());
+    EXPECT_EQ(f().Text_Min_SN_For_Demodulation.text(), "12");
+    EXPECT_TRUE(dialogs.recorded().empty());
+}
+
+TEST_F(ChainOnProgram, AFileEndingAfterItsHeaderGivesClearedStagesAndZeroInputs) {
+    typeStage(0, "20", "30", "20", "3");
+    writeText(folder / "short.sgc", "Signal Chain\r\nTx\r\n 5 \r\n-3\r\n");
+    ASSERT_EQ(file().readSignalChainFile(path("short.sgc")), core::ChainReadResult::Read);
+    EXPECT_EQ(chain().NumStages, 5);
+    EXPECT_FALSE(chain().StageSpecs[0].SpecValid);
+    EXPECT_EQ(f().Text_Pgain(0).text(), "");
+    EXPECT_EQ(f().Text_Pin.text(), "-3");
+    for (form::TextBox* box : {&f().Text_Analysis_Bandwidth, &f().Text_Peak_to_Average_Ratio,
+                               &f().Text_RMS_Backoff_Warning, &f().Text_Peak_Backoff_Warning,
+                               &f().Text_Min_SN_For_Demodulation})
+        EXPECT_EQ(box->text(), "0") << box->name();
+}
+
+TEST_F(ChainOnProgram, UnusableFilesAreRefusedWithNothingChanged) {
+    struct Case {
+        const char* name;
+        std::string text;  // empty: no file at all
+        bool message;
+    };
+    const Case cases[] = {
+        {"missing file", "", true},
+        {"wrong marker", "signal chain\r\nTx\r\n 3 \r\n0\r\n", false},
+        {"count 21", "Signal Chain\r\nRx\r\n 21 \r\n0\r\n", true},
+        {"count 0", "Signal Chain\r\nRx\r\n 0 \r\n0\r\n", true},
+        {"count not a number", "Signal Chain\r\nRx\r\n ten \r\n0\r\n", true},
+        {"mode unknown", "Signal Chain\r\nXx\r\n 3 \r\n0\r\n", true},
+        {"input power missing", "Signal Chain\r\nRx\r\n 3 \r\n", true},
+        {"a directory", "/", true},
+    };
+    typeStage(0, "20", "30", "20", "3");
+    chain().ChainFileName = "current.sgc";
+    const std::string backup = fileText(chain().BackupChainFile);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clearRecorded();
+        std::string p = path(std::string(c.name) + ".sgc");
+        if (c.text == "/") {
+            fs::create_directories(p);
+        } else if (!c.text.empty()) {
+            writeText(p, c.text);
+        }
+        const core::ChainReadResult r = file().readSignalChainFile(p);
+        EXPECT_EQ(r, c.message ? core::ChainReadResult::Failed : core::ChainReadResult::WrongMarker);
+        ASSERT_EQ(dialogs.recorded().size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(dialogs.recorded()[0].text.rfind("Error: ", 0), 0u);
+            EXPECT_EQ(dialogs.recorded()[0].icon, form::MsgBoxIcon::Critical);
+            EXPECT_EQ(dialogs.recorded()[0].title, "Vantrel Rev. 1.8");
+        }
+        EXPECT_EQ(chain().TxRxMode, "Tx");
+        EXPECT_EQ(chain().NumStages, 10);
+        EXPECT_EQ(f().Text_Pgain(0).text(), "20");
+        EXPECT_TRUE(chain().StageSpecs[0].SpecValid);
+        EXPECT_EQ(chain().ChainFileName, "current.sgc");
+        EXPECT_EQ(fileText(chain().BackupChainFile), backup);
+    }
+}
+
+TEST_F(ChainOnProgram, SavingOverAReadOnlyFileIsRefusedAndLeavesIt) {
+    writeText(folder / "locked.sgc", "old content");
+    ASSERT_TRUE(core::setReadOnlyAttribute(path("locked.sgc"), true));
+    EXPECT_FALSE(file().writeSignalChainFile(path("locked.sgc")));
+    ASSERT_EQ(dialogs.recorded().size(), 1u);
+    EXPECT_EQ(dialogs.recorded()[0].title, "Overwrite Protected File");
+    EXPECT_EQ(dialogs.recorded()[0].text,
+              "A Read-only file already exists with this name. Please choose a different name or location to save "
+              "this file.");
+    EXPECT_EQ(dialogs.recorded()[0].icon, form::MsgBoxIcon::Critical);
+    EXPECT_EQ(fileText(folder / "locked.sgc"), "old content");
+}
+
+TEST_F(ChainOnProgram, AFailedSaveKeepsTheEarlierFileWholeAndSaysSo) {
+    typeStage(0, "20", "30", "20", "3");
+    ASSERT_TRUE(file().writeSignalChainFile(path("mine.sgc")));
+    const std::string before = fileText(folder / "mine.sgc");
+    f().Text_Pin.setText("");
+    EXPECT_FALSE(file().writeSignalChainFile(path("mine.sgc")));
+    EXPECT_EQ(fileText(folder / "mine.sgc"), before);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0], "Error: The input power box does not hold a number; the signal chain was not saved.");
+    // Nothing but the target is left in the folder.
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(folder)) files += e.path().filename().string().rfind("mine.sgc", 0) == 0;
+    EXPECT_EQ(files, 1);
+    // The silent form used for scratch files shows nothing; a missing folder fails the same way.
+    dialogs.clearRecorded();
+    EXPECT_FALSE(file().writeSignalChainFile(path("mine.sgc"), core::WriteFailureReport::Silent));
+    f().Text_Pin.setText("0");
+    EXPECT_FALSE(file().writeSignalChainFile((folder / "no-such-folder" / "x.sgc").string(), core::WriteFailureReport::Silent));
+    EXPECT_TRUE(dialogs.recorded().empty());
+}
+
+// ---- stage operations ----
+
+TEST_F(ChainOnProgram, InsertingAtTheFirstStageOfAFullChainGrowsItAndMovesEveryStageUp) {
+    for (int i = 0; i < 10; ++i) typeStage(i, std::to_string(i + 1), "30", "20", "1");
+    chain().StageDevices[9].Enabled = true;
+    ops().insertStage(0);
+    EXPECT_EQ(chain().NumStages, 11);
+    EXPECT_EQ(f().Text_num_stage.text(), "11");
+    EXPECT_FALSE(chain().StageSpecs[0].SpecValid);
+    EXPECT_EQ(f().Text_Pgain(0).text(), "");
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(f().Text_Pgain(i).text(), std::to_string(i)) << i;
+        EXPECT_DOUBLE_EQ(chain().StageSpecs[i].PowerGain, i) << i;
+    }
+}
+
+TEST_F(ChainOnProgram, InsertingBeforeALastStageThatWasOnlyReadMovesItBeyondTheChain) {
+    typeStage(0, "5", "30", "20", "1");
+    chain().StageSpecs[9].SpecRead = true;  // read but not valid: in use, yet no growth
+    chain().StageSpecs[9].PowerGain = 7;
+    ops().insertStage(0);
+    EXPECT_EQ(chain().NumStages, 10);
+    EXPECT_DOUBLE_EQ(chain().StageSpecs[1].PowerGain, 5);
+    EXPECT_TRUE(chain().StageSpecs[10].SpecRead);
+    EXPECT_DOUBLE_EQ(chain().StageSpecs[10].PowerGain, 7);
+    EXPECT_FALSE(f().Text_Pgain(10).visible());  // hidden column
+}
+
+TEST_F(ChainOnProgram, RemovingAStageMovesTheLaterOnesDownAndBringsInAHiddenOne) {
+    setStageCount(3);
+    typeStage(0, "1", "30", "20", "1");
+    typeStage(1, "2", "30", "20", "1");
+    typeStage(2, "3", "30", "20", "1");
+    chain().StageSpecs[3] = chain().StageSpecs[2];  // a hidden stage in use beyond the chain
+    chain().StageSpecs[3].PowerGain = 4;
+    f().Label_stage(2).userClick();  // bypass the old third stage
+    ops().removeStage(0);
+    EXPECT_EQ(chain().NumStages, 3);
+    EXPECT_DOUBLE_EQ(chain().StageSpecs[0].PowerGain, 2);
+    EXPECT_DOUBLE_EQ(chain().StageSpecs[1].PowerGain, 3);
+    EXPECT_DOUBLE_EQ(chain().StageSpecs[2].PowerGain, 4);
+    EXPECT_EQ(f().Text_Pgain(2).text(), "4");
+    EXPECT_FALSE(isStageInUse(chain(), 3));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(chain().StageDevices[i].Enabled) << i;
+}
+
+TEST_F(ChainOnProgram, InsertAndRemoveNearTwentyStagesStayInsideTheArrays) {
+    setStageCount(19);
+    // Most columns are scrolled out of view: the records are set as a completed read leaves them.
+    for (int i = 0; i < 20; ++i) {
+        chain().StageSpecs[i].SpecValid = chain().StageSpecs[i].SpecRead = i < 19;
+        chain().StageSpecs[i].PowerGain = i < 19 ? i + 1 : 0;
+    }
+    ops().insertStage(18);
+    EXPECT_EQ(chain().NumStages, 20);
+    EXPECT_FALSE(chain().StageSpecs[18].SpecValid);
+    EXPECT_DOUBLE_EQ(chain().StageSpecs[19].PowerGain, 19);
+    // At twenty stages with the last one in use an insert has no place for it and changes nothing (the Stage
+    // menu refuses it before asking).
+    ops().insertStage(0);
+    EXPECT_EQ(chain().NumStages, 20);
+    EXPECT_DOUBLE_EQ(chain().StageSpecs[19].PowerGain, 19);
+    ops().removeStage(19);
+    EXPECT_FALSE(isStageInUse(chain(), 19));
+    ops().removeStage(0);
+    EXPECT_DOUBLE_EQ(chain().StageSpecs[0].PowerGain, 2);
+    EXPECT_DOUBLE_EQ(chain().StageSpecs[16].PowerGain, 18);
+    EXPECT_FALSE(isStageInUse(chain(), 17));
+    for (int bad : {-1, 20, 32767}) {
+        ops().insertStage(bad);
+        ops().removeStage(bad);
+        ops().clearStage(bad, false);
+        ops().copyStage(bad, 0);
+        ops().copyStage(0, bad);
+    }
+    EXPECT_DOUBLE_EQ(chain().StageSpecs[0].PowerGain, 2);
+    EXPECT_TRUE(dialogs.recorded().empty());
+}
+
+TEST_F(ChainOnProgram, ClearingABypassedStageBringsItBack) {
+    typeStage(1, "10", "30", "20", "1");
+    enter(f().Text_freq(1), "900");
+    f().Label_stage(1).userClick();
+    ASSERT_FALSE(chain().StageDevices[1].Enabled);
+    ops().clearStage(1, true);
+    EXPECT_TRUE(chain().StageDevices[1].Enabled);
+    EXPECT_EQ(f().Label_stage(1).backColor(), form::colorStageEnabled);
+    EXPECT_EQ(f().Text_Pgain(1).text(), "");
+    EXPECT_EQ(f().Text_freq(1).text(), "900");  // kept with the device
+    EXPECT_EQ(chain().StageDevices[1].Frequency, 0);
+    EXPECT_EQ(chain().StageDevices[1].PartNumber, "Temp Part");
+    ops().clearStage(1, false);
+    EXPECT_EQ(f().Text_freq(1).text(), "");
+    EXPECT_EQ(chain().StageDevices[1].PartNumber, "PartNumber");
+    EXPECT_EQ(f().Combo_devType(1).text(), "Device");
+    EXPECT_TRUE(f().Text_Pgain(1).visible());
+    EXPECT_FALSE(f().Combo_gain(1).visible());
+}
+
+TEST_F(ChainOnProgram, CopyingInReceiveModeWritesInputReferredFiguresAndKeepsTheTargetsBypass) {
+    modes().mode_rx_Click();
+    typeStage(0, "15", "-5", "-12", "1.5");
+    f().Label_stage(3).userClick();
+    ops().copyStage(0, 3);
+    EXPECT_EQ(f().Text_OIP3(3).text(), "-5");
+    EXPECT_EQ(f().Text_OP1dB(3).text(), "-12");
+    EXPECT_DOUBLE_EQ(chain().StageSpecs[3].OIP3, 10);
+    EXPECT_TRUE(chain().StageDevices[3].TempPart);
+    EXPECT_FALSE(chain().StageDevices[3].Enabled);
+    EXPECT_EQ(f().Combo_part(3).text(), "Temp Part");
+    ops().copyStage(0, 0);
+    EXPECT_EQ(f().Text_OIP3(0).text(), "-5");
+    EXPECT_DOUBLE_EQ(chain().StageSpecs[0].OIP3, 10);
+}
+
+TEST_F(ChainOnProgram, ClearAllThenUndoRestoresTheChainFileNameAndCaption) {
+    setStageCount(4);
+    enter(f().Text_Pin, "-20");
+    typeStage(0, "20", "30", "20", "3");
+    typeStage(3, "6", "30", "20", "3");
+    chain().ChainFileName = "mine.sgc";
+    chain().ChainFilePath = path("mine.sgc");
+    f().setCaption("Vantrel Rev. 1.8 - mine.sgc");
+    const std::string snr = f().Label_casc_SNR.caption();
+    ASSERT_FALSE(snr.empty());
+
+    ops().clearAllStages();
+    EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8");
+    EXPECT_EQ(chain().ChainFileName, "");
+    EXPECT_EQ(chain().UndoChainFileName, "mine.sgc");
+    EXPECT_EQ(chain().NumStages, 4);
+    EXPECT_EQ(f().Label_casc_SNR.caption(), "");
+    EXPECT_EQ(f().Text_Pgain(3).text(), "");
+    EXPECT_TRUE(writeBitsOff(chain().BackupChainFile));
+    const std::string backup = fileText(chain().BackupChainFile);
+
+    setStageCount(2);
+    ops().undoClearAllStages();
+    EXPECT_EQ(chain().NumStages, 4);
+    EXPECT_EQ(f().Text_Pgain(0).text(), "20");
+    EXPECT_EQ(f().Text_Pgain(3).text(), "6");
+    EXPECT_EQ(f().Text_Pin.text(), "-20");
+    EXPECT_EQ(f().Label_casc_SNR.caption(), snr);
+    EXPECT_EQ(chain().ChainFileName, "mine.sgc");
+    EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8 - mine.sgc");
+    EXPECT_EQ(fileText(chain().BackupChainFile), backup);  // the undo did not rewrite it
+
+    // A second undo restores the same stages, under the name that was current when the first began (none).
+    ops().undoClearAllStages();
+    EXPECT_EQ(f().Text_Pgain(3).text(), "6");
+    EXPECT_EQ(chain().ChainFileName, "");
+    EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8 - ");
+    EXPECT_TRUE(dialogs.recorded().empty());
+}
+
+}  // namespace
+}  // namespace vantrel::mainwindow
