@@ -1,5 +1,7 @@
 #include "stageeditor/stagedevicechoice.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "core/stagedisplay.h"
 #include "devicelib/database.h"
@@ -23,8 +25,9 @@ auto silent(F f) {
 }  // namespace
 
 StageDeviceChoice::StageDeviceChoice(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs,
-                                     core::SignalChain& core, StageEditor& editor, devicelib::DeviceLists& lists,
-                                     devicelib::SpecLookup& lookup, devicelib::StageComboFlags& flags)
+                                     core::SignalChain& core, StageEditor& editor,
+                                     devicelib::DeviceLists& lists, devicelib::SpecLookup& lookup,
+                                     devicelib::StageComboFlags& flags)
     : form_(form),
       chain_(chain),
       dialogs_(dialogs),
@@ -73,48 +76,33 @@ core::StageSpec& StageDeviceChoice::spec(int i) {
     return chain_.StageSpecs[static_cast<std::size_t>(i)];
 }
 
-void StageDeviceChoice::clearStage(int stage, bool keepDevice) {
-    core::checkStageIndex(chain_, stage);
-    form::MainForm& f = form_;
-    try {
-        devicelib::ComboEventsSilenced silenced(flags_);
-        if (!keepDevice) {
-            f.Combo_devType(stage).setListIndex(0);
-            lists_.loadStagePartList(devicelib::NoDeviceType, stage);
-            f.Text_freq(stage).setText("");
-        }
-        for (form::TextBox* t : {&f.Text_Zin(stage), &f.Text_Zout(stage), &f.Text_Pgain(stage), &f.Text_Vgain(stage),
-                                 &f.Text_OIP3(stage), &f.Text_OP1dB(stage), &f.Text_Pout_Stage(stage)})
-            t->setText("");
-        f.Text_RMS_Backoff(stage).setText("");
-        f.Text_RMS_Backoff(stage).setBackColor(form::colorLightGrey);
-        f.Text_Peak_Backoff_Stage(stage).setText("");
-        f.Text_Peak_Backoff_Stage(stage).setBackColor(form::colorLightGrey);
-        for (form::TextBox* t : {&f.Text_NF(stage), &f.Text_Isup(stage), &f.Text_Vcc(stage)}) t->setText("");
-        f.Text_Pgain(stage).setVisible(stage < chain_.NumStages);
-        f.Combo_gain(stage).setVisible(false);
-        f.Combo_gain(stage).clear();
-
-        core::StageDevice& d = chain_.StageDevices[static_cast<std::size_t>(stage)];
-        d.TempPart = false;
-        d.Reserved = 0;
-        d.Frequency = 0;
-        d.SelectedGain = 0;
-        d.GainChosen = false;
-        if (!keepDevice) {
-            d.PartNumber = devicelib::NoPartNumber;
-            d.DeviceType = devicelib::NoDeviceType;
-        }
-        core::initStageSpec(chain_, stage);
-        core::resetStageFieldColors(f, chain_, stage, false);
-        if (!keepDevice) {
-            core::setStagePicture(f, devicelib::NoDeviceType, f.StagePic(stage));
-            core_.recalculateChain();
-        }
-        editor_.toggleStageEnabled(stage, true);
-    } catch (const form::RuntimeError&) {
-    } catch (const devicelib::DbError&) {
+void StageDeviceChoice::clearKeepingDevice(int i) {
+    if (clearStage) {
+        clearStage(i, true);
+        return;
     }
+    // Not wired to the stage operations: the same clear, done here.
+    form::MainForm& f = form_;
+    core::checkStageIndex(chain_, i);
+    devicelib::ComboEventsSilenced silenced(flags_);
+    for (form::TextBox* t : {&f.Text_Zin(i), &f.Text_Zout(i), &f.Text_Pgain(i), &f.Text_Vgain(i),
+                             &f.Text_OIP3(i), &f.Text_OP1dB(i), &f.Text_Pout_Stage(i), &f.Text_RMS_Backoff(i),
+                             &f.Text_Peak_Backoff_Stage(i), &f.Text_NF(i), &f.Text_Isup(i), &f.Text_Vcc(i)})
+        t->setText("");
+    f.Text_RMS_Backoff(i).setBackColor(form::colorLightGrey);
+    f.Text_Peak_Backoff_Stage(i).setBackColor(form::colorLightGrey);
+    f.Text_Pgain(i).setVisible(i < chain_.NumStages);
+    f.Combo_gain(i).setVisible(false);
+    f.Combo_gain(i).clear();
+    core::StageDevice& d = chain_.StageDevices[static_cast<std::size_t>(i)];
+    d.TempPart = false;
+    d.Reserved = 0;
+    d.Frequency = 0;
+    d.SelectedGain = 0;
+    d.GainChosen = false;
+    core::initStageSpec(chain_, i);
+    core::resetStageFieldColors(f, chain_, i, false);
+    editor_.toggleStageEnabled(i, true);
 }
 
 bool StageDeviceChoice::revertTypedText(form::ComboBox& combo, const std::string& stored) {

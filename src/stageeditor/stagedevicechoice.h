@@ -2,6 +2,7 @@
 // The device choice of the stage columns: the frequency box, the device-type and part combos and the
 // gain-setting combo, wired to the main window's control events. They pick a device type and a part from
 // the parts database, look its figures up at the stage's frequency and recalculate the chain.
+#include <functional>
 #include <string>
 
 #include "core/chainstate.h"
@@ -25,11 +26,9 @@ public:
     // Connects the handlers below to Text_freq, Combo_devType, Combo_part and Combo_gain of every stage.
     void attach();
 
-    // Empties the stage: figure and output boxes, gain combo (hidden; the power-gain box shown inside the
-    // chain), StageSpecs(stage) to its defaults, Frequency, SelectedGain, GainChosen, TempPart, Reserved to
-    // 0/false, colours reset, stage enabled. keepDevice false also resets type, part list, frequency text and
-    // symbol and recalculates once. LastLookupFrequency is kept. A failing step ends it silently.
-    void clearStage(int stage, bool keepDevice);
+    // The stage operations' clearStage(stage, keepDevice), with which a changed type, part or frequency of a
+    // gain-controlled part empties the stage (the device kept). Unset: an equal clear of its own.
+    std::function<void(int stage, bool keepDevice)> clearStage;
 
     // ---- Text_freq(i): frequency in MHz ----
     // The whole text is selected.
@@ -55,18 +54,19 @@ public:
     // Leaving applies the type; a gain-controlled type without a chosen part keeps the power-gain box.
     void Combo_devType_Validate(int i, bool& cancel);
     // Enter applies the part: "PartNumber" only invalidates the spec; "Temp Part" marks the stage; a database
-    // part takes its type from the database, refills the lists, loads its figures at the frequency box's value
-    // and recalculates. Escape re-selects the stored part.
+    // part takes its type from the database, refills the lists, loads its figures at the frequency box's
+    // value and recalculates. Escape re-selects the stored part.
     void Combo_part_KeyPress(int i, int keyAscii);
     // Leaving applies the part (a changed part clears the stage first; "Temp Part" only marks the stage).
     void Combo_part_Validate(int i, bool& cancel);
 
     // ---- Combo_gain(i): gain setting in dB ----
     // A typed number turns the stage into a "Temp Part" with that power gain and hands the focus to
-    // Text_Pgain (caret at the end); a typed non-number keeps the stage. Idle while ComboEventsEnabled is false.
+    // Text_Pgain (caret at the end); a typed non-number keeps the stage. Idle while ComboEventsEnabled is
+    // false.
     void Combo_gain_Change(int i);
-    // Enter confirms a listed setting (stores it and the frequency box's value, loads, recalculates); Enter on
-    // the blank entry or "No Part" un-chooses it; Escape re-selects the stored setting.
+    // Enter confirms a listed setting (stores it and the frequency box's value, loads, recalculates); Enter
+    // on the blank entry or "No Part" un-chooses it; Escape re-selects the stored setting.
     void Combo_gain_KeyPress(int i, int keyAscii);
     // Leaving on a text that is no number re-selects the stored setting first; then any position but 0
     // confirms as Enter does.
@@ -77,6 +77,8 @@ public:
 private:
     core::StageDevice& device(int i);
     core::StageSpec& spec(int i);
+    // Empties the stage keeping its device, through the clearStage hook.
+    void clearKeepingDevice(int i);
     // The commit of Enter (validate false) and of leaving the box.
     void commitFrequency(int i, bool validate);
     // Writes the stored choice back into a combo whose text the user changed; true when it had differed.

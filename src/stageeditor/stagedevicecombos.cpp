@@ -32,12 +32,14 @@ void StageDeviceChoice::Combo_devType_KeyPress(int i, int keyAscii) {
     if (keyAscii == form::vbKeyReturn) {
         applyDeviceType(i, true);
     } else if (keyAscii == form::vbKeyEscape) {
-        form_.Combo_devType(i).setListIndex(
-            core::findInStageList(device(i).DeviceType, chain_.StageDeviceTypeLists[static_cast<std::size_t>(i)]));
+        form_.Combo_devType(i).setListIndex(core::findInStageList(
+            device(i).DeviceType, chain_.StageDeviceTypeLists[static_cast<std::size_t>(i)]));
     }
 }
 
-void StageDeviceChoice::Combo_devType_Validate(int i, bool&) { applyDeviceType(i, false); }
+void StageDeviceChoice::Combo_devType_Validate(int i, bool&) {
+    applyDeviceType(i, false);
+}
 
 void StageDeviceChoice::applyDeviceType(int i, bool enter) {
     form::MainForm& f = form_;
@@ -45,8 +47,9 @@ void StageDeviceChoice::applyDeviceType(int i, bool enter) {
     form::ComboBox& type = f.Combo_devType(i);
     const std::string t = type.text();
 
-    if (t != d.DeviceType && type.listIndex() != 1 && d.PartNumber != TempPartName && d.DeviceType != TempPartName)
-        clearStage(i, true);
+    if (t != d.DeviceType && type.listIndex() != 1 && d.PartNumber != TempPartName &&
+        d.DeviceType != TempPartName)
+        clearKeepingDevice(i);
 
     if (d.DeviceType == TempPartName || t == TempPartName) {
         // A typed-figures stage keeps "Temp Part" as its part and its figures; it only takes the type.
@@ -104,7 +107,9 @@ void StageDeviceChoice::Combo_part_KeyPress(int i, int keyAscii) {
     }
 }
 
-void StageDeviceChoice::Combo_part_Validate(int i, bool&) { applyPartByLeaving(i); }
+void StageDeviceChoice::Combo_part_Validate(int i, bool&) {
+    applyPartByLeaving(i);
+}
 
 void StageDeviceChoice::takePartFromDatabase(int i) {
     form::MainForm& f = form_;
@@ -122,6 +127,9 @@ void StageDeviceChoice::takePartFromDatabase(int i) {
 void StageDeviceChoice::lookUpPartAtBoxFrequency(int i) {
     // A frequency box that holds no number ends the apply here, silently.
     const double f = core::parseNumber(form_.Text_freq(i).text());
+    // The stage keeps the frequency its figures are looked up at: the clear before has zeroed it, and the
+    // chain files and stage copies take the stored one.
+    device(i).Frequency = f;
     lookup_.loadPartSpecAtFrequency(device(i).PartNumber, i, f);
     core_.recalculateChain();
 }
@@ -136,7 +144,7 @@ void StageDeviceChoice::applyPartByEnter(int i) {
     }
     const std::string t = part.text();
     if (t != d.PartNumber) {
-        if (t != TempPartName && d.PartNumber != TempPartName) clearStage(i, true);
+        if (t != TempPartName && d.PartNumber != TempPartName) clearKeepingDevice(i);
         d.PartNumber = t;
     }
     core::resetStageFieldColors(f, chain_, i, false);
@@ -174,7 +182,7 @@ void StageDeviceChoice::applyPartByLeaving(int i) {
         return;
     }
     if (t != d.PartNumber) {
-        clearStage(i, true);
+        clearKeepingDevice(i);
         d.PartNumber = t;
     }
     spec(i).SpecValid = false;

@@ -15,7 +15,9 @@ void selectFirst20(form::TextBox& box) {
 }
 }  // namespace
 
-void StageDeviceChoice::Text_freq_GotFocus(int i) { form_.Text_freq(i).selectAll(); }
+void StageDeviceChoice::Text_freq_GotFocus(int i) {
+    form_.Text_freq(i).selectAll();
+}
 
 void StageDeviceChoice::Text_freq_KeyPress(int i, int keyAscii) {
     form::TextBox& box = form_.Text_freq(i);
@@ -25,7 +27,8 @@ void StageDeviceChoice::Text_freq_KeyPress(int i, int keyAscii) {
     }
     if (keyAscii != form::vbKeyReturn) return;
     if (core::leadingNumber(box.text()) < 0) {
-        dialogs_.msgBox(NegativeFrequencyMessage, form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Critical, "");
+        dialogs_.msgBox(NegativeFrequencyMessage, form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Critical,
+                        "");
         selectFirst20(box);
         return;
     }
@@ -60,7 +63,7 @@ void StageDeviceChoice::commitFrequency(int i, bool validate) {
     if (part.listIndex() > 1 && devicelib::isGainControlledType(form_.Combo_devType(i).text())) {
         form::ComboBox& gain = form_.Combo_gain(i);
         if (changed) {
-            clearStage(i, true);
+            clearKeepingDevice(i);
             box.setText(core::formatGeneral(f));
             d.Frequency = f;
             showGainCombo(i);
@@ -80,7 +83,8 @@ void StageDeviceChoice::commitFrequency(int i, bool validate) {
 void StageDeviceChoice::Text_freq_LostFocus(int i) {
     form::TextBox& box = form_.Text_freq(i);
     if (core::leadingNumber(box.text()) < 0) {
-        dialogs_.msgBox(NegativeFrequencyMessage, form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Critical, "");
+        dialogs_.msgBox(NegativeFrequencyMessage, form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Critical,
+                        "");
         box.setFocus();
         selectFirst20(box);
         return;

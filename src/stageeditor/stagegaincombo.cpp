@@ -58,8 +58,8 @@ void StageDeviceChoice::Combo_gain_Validate(int i, bool&) {
     form::ComboBox& gain = form_.Combo_gain(i);
     if (!isNumber(gain.text())) {
         devicelib::ComboEventsSilenced silenced(flags_);
-        gain.setListIndex(
-            core::findValueInStageList(device(i).SelectedGain, chain_.StageGainLists[static_cast<std::size_t>(i)]));
+        gain.setListIndex(core::findValueInStageList(device(i).SelectedGain,
+                                                     chain_.StageGainLists[static_cast<std::size_t>(i)]));
     }
     if (gain.listIndex() != 0)
         confirmGainSetting(i);
@@ -88,9 +88,7 @@ void StageDeviceChoice::Combo_gain_Change(int i) {
     } catch (const form::RuntimeError&) {
         // The stage keeps its part; the combo keeps the typed text and the focus.
         devicelib::ComboEventsSilenced silenced(flags_);
-        tryStatement([&] {
-            f.Combo_part(i).setListIndex(keptPosition);
-        });
+        tryStatement([&] { f.Combo_part(i).setListIndex(keptPosition); });
         d.PartNumber = keptPart;
         tryStatement([&] {
             f.Combo_gain(i).setVisible(true);
