@@ -8,9 +8,41 @@
 #include "mainwindow/program.h"
 #include "qtview/formview.h"
 #include "qtview/qtdialogs.h"
+#include "qtview/qtfileopener.h"
 #include "qtview/qtwindowhost.h"
+#include "qtview/qtwindowprinter.h"
+#include "qtview/menubinder.h"
 
 using namespace vantrel;
+
+namespace {
+
+// The main window's close box closes the form the normal way (its Unload ends the program); its
+// activation is the form's Activate.
+class MainWindowEvents : public QObject {
+public:
+    MainWindowEvents(mainwindow::Program& program, qtview::FormView& view) : program_(program), view_(view) {
+        view.window()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && !program_.ended()) {
+            view_.guard([&] { program_.Form_Activate(); });
+        } else if (event->type() == QEvent::Close && !program_.ended()) {
+            view_.guard([&] { program_.mainForm().userClose(); });
+            if (!program_.ended()) event->ignore();
+            return !program_.ended();
+        }
+        return false;
+    }
+
+private:
+    mainwindow::Program& program_;
+    qtview::FormView& view_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -28,12 +60,29 @@ int main(int argc, char** argv) {
         env.screenHeight = screen->availableGeometry().height() * qtview::TwipsPerPixel;
     }
     qtview::QtWindowHost windowHost(dialogs);
+    windowHost.setPictureResolver(qtview::pictureFileOrSymbol);
     env.windowHost = &windowHost;
+    qtview::MenuBinder* mainMenus = nullptr;
+    mainwindow::Program* programPtr = nullptr;
+    qtview::QtWindowPrinter printer([&](const form::Form& window) -> QWidget* {
+        if (programPtr && &window == &programPtr->mainForm()) return mainMenus ? mainMenus->clientArea() : nullptr;
+        return windowHost.clientAreaFor(window);
+    });
+    env.printer = &printer;
+    env.endProgram = [] { QCoreApplication::exit(0); };
+    qtview::QtFileOpener fileOpener;
+    env.fileOpener = &fileOpener;
     mainwindow::Program program(dialogs, env);
+    programPtr = &program;
     qtview::FormView view(program.mainForm(), dialogs);
+    qtview::MenuBinder menus(view, program.mainForm());
+    mainMenus = &menus;
+    MainWindowEvents events(program, view);
     dialogs.setOwner(view.window());
     windowHost.setMainView(&view);
     view.guard([&] { program.start(); });
+    // A start-up that failed has closed the main window and ended the program.
+    if (program.ended()) return 0;
     view.window()->show();
     return app.exec();
 }

@@ -14,15 +14,20 @@ Program::Program(form::Dialogs& dialogs, ProgramEnvironment env) : dialogs_(dial
     stageEditor_.setMainWindowServices(this);
     stageEditor_.attach();
     deviceChoice_.attach();
+    deviceChoice_.clearStage = [this](int stage, bool keepDevice) { stageOperations_.clearStage(stage, keepDevice); };
     layout_.toggleStageEnabled = [this](int stage, bool force) { stageEditor_.toggleStageEnabled(stage, force); };
+    signalChain_.setChartServices(&chartTab_);
+    chartTab_.attach();
+    selectionTables_.attach();
     chainFile_.setMainWindowServices(this);
     chainFile_.setDeviceLibraryServices(&deviceLibraryAdapter_);
     txRxMode_.attach();
+    wireMenus();
 }
 
 Program::~Program() = default;
 
-void Program::loadChartData() {}
+void Program::loadChartData() { chartTab_.loadChartData(); }
 
 void Program::layoutMainWindow() { layout_.layoutMainWindow(); }
 
@@ -35,16 +40,20 @@ OmviFS& Program::FileSystemUtil() {
 }
 
 void Program::start() {
-    folders_ = deriveProgramFolders(FileSystemUtil(), env_.programFolder, chain_);
-    layout_.setUpTabFrames();
-    layout_.placeWindowAtStartUp();
-    layout_.Cmd_rePos_Click();
-    layout_.alignStageFieldLabels();
-    for (int i = 0; i < chain_.MaxStages; ++i) {
-        core::initStageSpec(chain_, i);
-        core::initStageDevice(chain_, i);
+    try {
+        Form_Load();
+    } catch (const std::exception&) {
+        // A failed step ends start-up: the main window closes the normal way, which ends the program. What
+        // the user sees is what the failing step reported itself.
+        form_.unload();
     }
-    openPartsDatabase();
+}
+
+void Program::setUpChartTabs() {
+    const std::string connection = devicelib::partsConnectionString(folders_.SharedDataFolder);
+    chartTab_.ConnectionString = connection;
+    chartTab_.spreadsheet = {folders_.UserDataFolder, env_.fileOpener};
+    selectionTables_.ConnectionString = connection;
 }
 
 void Program::openPartsDatabase() {

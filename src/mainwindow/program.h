@@ -1,12 +1,18 @@
 #pragma once
 // The program object: the main window's controls, the chain state and the subsystems, wired together.
 // The Qt application builds one and shows its MainForm; tests and the scenario driver build one headless.
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "calculator/calculatorwindow.h"
+#include "charts/charttab.h"
+#include "charts/fileopener.h"
+#include "charts/selectiontablestab.h"
 #include "core/chainstate.h"
 #include "core/mainwindowservices.h"
 #include "core/signalchain.h"
+#include "devicelib/customparteditor.h"
 #include "devicelib/devicelists.h"
 #include "devicelib/partsdatabase.h"
 #include "devicelib/speclookup.h"
@@ -16,6 +22,12 @@
 #include "form/windowhost.h"
 #include "core/chainfile.h"
 #include "mainwindow/devicelibraryadapter.h"
+#include "mainwindow/filecommands.h"
+#include "mainwindow/helppictures.h"
+#include "mainwindow/shell.h"
+#include "mainwindow/windowprinter.h"
+#include "stageeditor/inputdialog.h"
+#include "stageeditor/stagemenu.h"
 #include "mainwindow/mainwindowlayout.h"
 #include "mainwindow/omvifs.h"
 #include "mainwindow/programfolders.h"
@@ -35,6 +47,12 @@ struct ProgramEnvironment {
     std::shared_ptr<SpecialFolderSource> folderSource;
     // Shows the program's other windows (calculator, input dialog, about box, picture viewer).
     form::WindowHost* windowHost = nullptr;
+    // Prints a window's image (File > Print, the picture viewer's Print); none: nothing is printed.
+    WindowPrinter* printer = nullptr;
+    // Ends the process once the program has ended (closing, File > Exit, a failed start-up).
+    std::function<void()> endProgram;
+    // Opens a written spreadsheet with the desktop's application; none: the export reports it cannot.
+    charts::FileOpener* fileOpener = nullptr;
 };
 
 class Program : public core::MainWindowServices {
@@ -65,6 +83,9 @@ public:
     devicelib::DeviceLists& deviceLists() { return deviceLists_; }
     devicelib::SpecLookup& specLookup() { return specLookup_; }
     devicelib::StageComboFlags& stageComboFlags() { return stageComboFlags_; }
+    // The chart tab (chart reload, series styles, exports) and the device selection tab.
+    charts::ChartTab& chartTab() { return chartTab_; }
+    charts::SelectionTablesTab& selectionTables() { return selectionTables_; }
     // The stages' frequency boxes, device-type, part and gain-setting combos.
     stageeditor::StageDeviceChoice& deviceChoice() { return deviceChoice_; }
 
@@ -78,6 +99,18 @@ public:
     core::ChainFile& chainFile() { return chainFile_; }
     stageeditor::StageOperations& stageOperations() { return stageOperations_; }
     TxRxModeSwitch& txRxMode() { return txRxMode_; }
+    // The menus: File and Tools commands, the Stage menu with its input dialog, the help pictures and the
+    // about box, and closing (the main window's Unload, File > Exit).
+    FileCommands& fileCommands() { return fileCommands_; }
+    stageeditor::StageMenu& stageMenu() { return stageMenu_; }
+    stageeditor::Input_Dialog& inputDialog() { return inputDialog_; }
+    stageeditor::InputDialogGlobals& inputDialogGlobals() { return inputDialogGlobals_; }
+    HelpPictures& helpPictures() { return helpPictures_; }
+    Shell& shell() { return shell_; }
+    // The main window became the active window: the first time, the custom devices import.
+    void Form_Activate() { shell_.Form_Activate(); }
+    // True once the program has ended: the window closed, File > Exit, or a start-up step failed.
+    bool ended() const { return shell_.ended(); }
 
 private:
     form::Dialogs& dialogs_;
@@ -89,6 +122,8 @@ private:
     std::unique_ptr<OmviFS> fileSystemUtil_;
     core::SignalChain signalChain_{form_, chain_, dialogs_};
     stageeditor::StageEditor stageEditor_{form_, chain_, dialogs_, signalChain_};
+    charts::ChartTab chartTab_{form_, dialogs_, signalChain_.ChartPoints};
+    charts::SelectionTablesTab selectionTables_{form_, dialogs_};
     devicelib::PartsDatabase partsDb_{dialogs_};
     std::string DatabaseVersion_;
     devicelib::StageComboFlags stageComboFlags_;
@@ -99,11 +134,28 @@ private:
     stageeditor::StageOperations stageOperations_{form_,      chain_,        signalChain_, stageEditor_,
                                                   chainFile_, deviceLists_, specLookup_,  stageComboFlags_};
     TxRxModeSwitch txRxMode_{form_, chain_, chainFile_, stageOperations_, deviceLists_};
+    stageeditor::InputDialogGlobals inputDialogGlobals_;
+    stageeditor::Input_Dialog inputDialog_{inputDialogGlobals_, chain_, dialogs_};
+    stageeditor::StageMenu stageMenu_{form_,        chain_,       dialogs_,           signalChain_,
+                                      stageEditor_, inputDialog_, inputDialogGlobals_};
+    FileCommands fileCommands_{form_, chain_, dialogs_, folders_, inputDialog_, inputDialogGlobals_};
+    Shell shell_{form_, chain_, dialogs_};
+    HelpPictures helpPictures_{form_, dialogs_, folders_.ReferenceFolder, DatabaseVersion_};
+    devicelib::CustomPartEditor customPartEditor_{partsDb_,         chain_,      form_, dialogs_,
+                                                  stageComboFlags_, deviceLists_};
+    calculator::CalculatorWindow calculator_{dialogs_};
+
+    // Connects the menus' items and the closing of the main window to their commands (programmenus.cpp).
+    void wireMenus();
+    // Start-up in its order; a failing step throws to start() (programmenus.cpp).
+    void Form_Load();
     stageeditor::StageDeviceChoice deviceChoice_{form_,        chain_,       dialogs_,    signalChain_,
                                                  stageEditor_, deviceLists_, specLookup_, stageComboFlags_};
 
     // Opens the parts database of the shared data folder, reads its version and fills the stages' lists.
     void openPartsDatabase();
+    // Where the chart tab and the selection tables find the parts database and put spreadsheets.
+    void setUpChartTabs();
 };
 
 }  // namespace vantrel::mainwindow
