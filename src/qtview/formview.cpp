@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +21,7 @@
 #include "form/dialogs.h"
 #include "form/runtimeerror.h"
 #include "qtview/chartdrawing.h"
+#include "qtview/framewidget.h"
 #include "qtview/symbols.h"
 
 namespace vantrel::qtview {
@@ -230,9 +230,7 @@ QWidget* FormView::createWidget(Control& c, QWidget* parent) {
             break;
         }
         case ControlKind::Frame: {
-            auto* g = new QGroupBox(parent);
-            g->setAutoFillBackground(true);
-            w = g;
+            w = new FrameWidget(parent);
             break;
         }
         case ControlKind::CommandButton: {
@@ -426,7 +424,7 @@ void FormView::controlChanged(Control& c, Property what) {
             if (what == Property::Picture) applyPicture(c, w);
             break;
         case ControlKind::Frame:
-            if (what == Property::Caption) static_cast<QGroupBox*>(w)->setTitle(q(static_cast<form::Frame&>(c).caption()));
+            if (what == Property::Caption) static_cast<FrameWidget*>(w)->setCaption(q(static_cast<form::Frame&>(c).caption()));
             break;
         case ControlKind::CommandButton:
             if (what == Property::Caption) static_cast<QPushButton*>(w)->setText(q(static_cast<form::CommandButton&>(c).caption()));

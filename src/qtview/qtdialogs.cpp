@@ -1,5 +1,6 @@
 #include "qtview/qtdialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -15,6 +16,12 @@ using form::MsgBoxResult;
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
+
+QWidget* QtDialogs::parentWidget() const {
+    // A question asked while another window of ours is open modally belongs on top of that window.
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return owner_;
+}
 
 QString toQtFilter(const std::string& filter) {
     const QStringList parts = q(filter).split('|');
@@ -36,7 +43,7 @@ QtDialogs::QtDialogs(std::string appTitle, QWidget* owner) : appTitle_(std::move
 
 MsgBoxResult QtDialogs::msgBox(const std::string& text, MsgBoxButtons buttons, form::MsgBoxIcon icon,
                                const std::string& title) {
-    QMessageBox box(owner_);
+    QMessageBox box(parentWidget());
     box.setWindowTitle(q(title.empty() ? appTitle_ : title));
     box.setTextFormat(Qt::PlainText);
     box.setText(q(text));
@@ -77,20 +84,20 @@ MsgBoxResult QtDialogs::msgBox(const std::string& text, MsgBoxButtons buttons, f
 std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
                                                const std::string& defaultText) {
     bool ok = false;
-    QString text = QInputDialog::getText(owner_, q(title.empty() ? appTitle_ : title), q(prompt), QLineEdit::Normal,
+    QString text = QInputDialog::getText(parentWidget(), q(title.empty() ? appTitle_ : title), q(prompt), QLineEdit::Normal,
                                          q(defaultText), &ok);
     if (!ok) return std::nullopt;
     return text.toStdString();
 }
 
 std::optional<std::string> QtDialogs::openFile(const form::FileDialogRequest& r) {
-    QString path = QFileDialog::getOpenFileName(owner_, q(r.title), q(r.initialDir), toQtFilter(r.filter));
+    QString path = QFileDialog::getOpenFileName(parentWidget(), q(r.title), q(r.initialDir), toQtFilter(r.filter));
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
 
 std::optional<std::string> QtDialogs::saveFile(const form::FileDialogRequest& r) {
-    QFileDialog dialog(owner_, q(r.title), q(r.initialDir), toQtFilter(r.filter));
+    QFileDialog dialog(parentWidget(), q(r.title), q(r.initialDir), toQtFilter(r.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (!r.defaultExt.empty()) dialog.setDefaultSuffix(q(r.defaultExt));
     if (!r.fileName.empty()) dialog.selectFile(q(r.fileName));
@@ -104,7 +111,7 @@ bool QtDialogs::choosePrinter(form::PrinterRequest& request) {
     printer.setCopyCount(request.copies);
     printer.setPageOrientation(request.orientation == form::PageOrientation::Landscape ? QPageLayout::Landscape
                                                                                         : QPageLayout::Portrait);
-    QPrintDialog dialog(&printer, owner_);
+    QPrintDialog dialog(&printer, parentWidget());
     if (dialog.exec() != QDialog::Accepted) return false;
     request.copies = printer.copyCount();
     request.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? form::PageOrientation::Landscape

@@ -22,6 +22,7 @@ public:
     bool choosePrinter(form::PrinterRequest& request) override;
 
 private:
+    QWidget* parentWidget() const;
     std::string appTitle_;
     QPointer<QWidget> owner_;
 };

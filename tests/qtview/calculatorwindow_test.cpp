@@ -73,8 +73,8 @@ TEST(QtCalculator, ConvertsWhatIsTypedIntoTheRealBoxes) {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         QTest::keyClick(list, Qt::Key_Down);
         EXPECT_EQ(list->currentIndex(), 1);
-        EXPECT_TRUE(dlg->findChild<QGroupBox*>(QStringLiteral("frameCalc02"))->isVisible());
-        EXPECT_FALSE(dlg->findChild<QGroupBox*>(QStringLiteral("frameCalc01"))->isVisible());
+        EXPECT_TRUE(dlg->findChild<QWidget*>(QStringLiteral("frameCalc02"))->isVisible());
+        EXPECT_FALSE(dlg->findChild<QWidget*>(QStringLiteral("frameCalc01"))->isVisible());
 
         QLineEdit* gp = edit("txtC2LinearPowerGain");
         QTest::mouseClick(gp, Qt::LeftButton);
