@@ -36,7 +36,9 @@ constexpr const char* TrueFlag = "#TRUE#";
 constexpr const char* FalseFlag = "#FALSE#";
 constexpr const char* Crlf = "\r\n";
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trimmed(std::string_view s) {
     std::size_t a = 0, b = s.size();
@@ -103,32 +105,83 @@ struct StageReader {
         StageDevice& d = st.device;
         StageSpec& p = st.spec;
         switch (k) {
-            case 0: d.DeviceType = std::string(trimmed(s)); break;
-            case 1: d.PartNumber = std::string(trimmed(s)); break;
-            case 2: readNumber(s, d.Frequency); break;
-            case 3: readNumber(s, d.Reserved); break;
-            case 4: readNumber(s, d.SelectedGain); break;
-            case 5: readFlag(s, d.GainChosen); break;
-            case 6: readFlag(s, d.TempPart); break;
-            case 7: readFlag(s, p.SpecValid); break;
-            case 8: readNumber(s, p.PowerGain); break;
-            case 9: readNumber(s, p.OIP3); break;
-            case 10: readNumber(s, p.OP1dB); break;
-            case 11: readNumber(s, p.NF); break;
-            case 12: readNumber(s, p.Zin); break;
-            case 13: readNumber(s, p.Zout); break;
-            case 14: readNumber(s, p.InputPower); break;
-            case 15: readNumber(s, p.Vcc); break;
-            case 16: readNumber(s, p.Isup); break;
-            case 17: readNumber(s, p.VoltageGain); break;
-            case 18: readNumber(s, p.PowerGainLin); break;
-            case 19: readNumber(s, p.OutputPower); break;
-            case 20: readNumber(s, p.OIP3_W); break;
-            case 21: readNumber(s, p.OP1dB_W); break;
-            case 22: readNumber(s, p.NoiseFactor); break;
-            case 23: readNumber(s, p.DcPower); break;
-            case 24: readFlag(s, p.SpecRead); break;
-            default: break;
+            case 0:
+                d.DeviceType = std::string(trimmed(s));
+                break;
+            case 1:
+                d.PartNumber = std::string(trimmed(s));
+                break;
+            case 2:
+                readNumber(s, d.Frequency);
+                break;
+            case 3:
+                readNumber(s, d.Reserved);
+                break;
+            case 4:
+                readNumber(s, d.SelectedGain);
+                break;
+            case 5:
+                readFlag(s, d.GainChosen);
+                break;
+            case 6:
+                readFlag(s, d.TempPart);
+                break;
+            case 7:
+                readFlag(s, p.SpecValid);
+                break;
+            case 8:
+                readNumber(s, p.PowerGain);
+                break;
+            case 9:
+                readNumber(s, p.OIP3);
+                break;
+            case 10:
+                readNumber(s, p.OP1dB);
+                break;
+            case 11:
+                readNumber(s, p.NF);
+                break;
+            case 12:
+                readNumber(s, p.Zin);
+                break;
+            case 13:
+                readNumber(s, p.Zout);
+                break;
+            case 14:
+                readNumber(s, p.InputPower);
+                break;
+            case 15:
+                readNumber(s, p.Vcc);
+                break;
+            case 16:
+                readNumber(s, p.Isup);
+                break;
+            case 17:
+                readNumber(s, p.VoltageGain);
+                break;
+            case 18:
+                readNumber(s, p.PowerGainLin);
+                break;
+            case 19:
+                readNumber(s, p.OutputPower);
+                break;
+            case 20:
+                readNumber(s, p.OIP3_W);
+                break;
+            case 21:
+                readNumber(s, p.OP1dB_W);
+                break;
+            case 22:
+                readNumber(s, p.NoiseFactor);
+                break;
+            case 23:
+                readNumber(s, p.DcPower);
+                break;
+            case 24:
+                readFlag(s, p.SpecRead);
+                break;
+            default:
+                break;
         }
     }
 };
@@ -188,7 +241,9 @@ bool isValidUtf8(std::string_view s) {
     return true;
 }
 
-std::string describeErrno(int err) { return std::error_code(err, std::generic_category()).message(); }
+std::string describeErrno(int err) {
+    return std::error_code(err, std::generic_category()).message();
+}
 
 // Read-only refusal of the writer (critical icon, OK).
 void showOverwriteProtected(form::Dialogs& dialogs) {
@@ -207,11 +262,13 @@ void replaceFile(const std::string& target, const std::string& text) {
     }
     struct stat old {};
     const bool existed = ::stat(path.c_str(), &old) == 0;
-    if (existed && !S_ISREG(old.st_mode)) throw RuntimeError(form::errPermissionDenied, "Not a file: " + target);
+    if (existed && !S_ISREG(old.st_mode))
+        throw RuntimeError(form::errPermissionDenied, "Not a file: " + target);
 
     std::string temp = path.string() + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) throw RuntimeError(form::errPathNotFound, "Cannot write " + target + ": " + describeErrno(errno));
+    if (fd < 0)
+        throw RuntimeError(form::errPathNotFound, "Cannot write " + target + ": " + describeErrno(errno));
     auto fail = [&](int err) {
         ::close(fd);
         ::unlink(temp.c_str());
@@ -255,7 +312,8 @@ std::string readWholeFile(const std::string& path) {
         in.read(buf, sizeof buf);
         data.append(buf, static_cast<std::size_t>(in.gcount()));
         if (data.size() > ChainFileMaxBytes)
-            throw RuntimeError(form::errInvalidProcedureCall, "The file is too large to be a signal chain file.");
+            throw RuntimeError(form::errInvalidProcedureCall,
+                               "The file is too large to be a signal chain file.");
     }
     if (in.bad()) throw RuntimeError(form::errPermissionDenied, "Cannot read " + path);
     return data;
@@ -269,7 +327,9 @@ std::string formatChainCount(int count) {
     return " " + std::string(buf, r.ptr) + " ";
 }
 
-std::string formatChainFlag(bool flag) { return flag ? TrueFlag : FalseFlag; }
+std::string formatChainFlag(bool flag) {
+    return flag ? TrueFlag : FalseFlag;
+}
 
 std::string formatChainFile(const ChainFileContent& c) {
     std::string out;
@@ -277,17 +337,20 @@ std::string formatChainFile(const ChainFileContent& c) {
     appendLine(out, oneLine(c.TxRxMode));
     appendLine(out, formatChainCount(c.NumStages));
     appendLine(out, formatFileNumber(c.Pin));
-    const std::size_t n = std::min(c.stages.size(), static_cast<std::size_t>(std::max<int>(c.NumStages, 0)));
+    // Exactly NumStages stages, so that the count line always matches the file; missing ones are cleared.
+    const std::size_t n = static_cast<std::size_t>(std::max<int>(c.NumStages, 0));
+    const ChainFileStage cleared;
     for (std::size_t i = 0; i < n; ++i) {
-        const StageDevice& d = c.stages[i].device;
-        const StageSpec& s = c.stages[i].spec;
+        const ChainFileStage& st = i < c.stages.size() ? c.stages[i] : cleared;
+        const StageDevice& d = st.device;
+        const StageSpec& s = st.spec;
         appendLine(out, oneLine(d.DeviceType));
         appendLine(out, oneLine(d.PartNumber));
         for (double v : {d.Frequency, d.Reserved, d.SelectedGain}) appendLine(out, formatFileNumber(v));
         for (bool f : {d.GainChosen, d.TempPart, s.SpecValid}) appendLine(out, formatChainFlag(f));
-        for (double v : {s.PowerGain, s.OIP3, s.OP1dB, s.NF, s.Zin, s.Zout, s.InputPower, s.Vcc, s.Isup,
-                         s.VoltageGain, s.PowerGainLin, s.OutputPower, s.OIP3_W, s.OP1dB_W, s.NoiseFactor,
-                         s.DcPower})
+        for (double v :
+             {s.PowerGain, s.OIP3, s.OP1dB, s.NF, s.Zin, s.Zout, s.InputPower, s.Vcc, s.Isup, s.VoltageGain,
+              s.PowerGainLin, s.OutputPower, s.OIP3_W, s.OP1dB_W, s.NoiseFactor, s.DcPower})
             appendLine(out, formatFileNumber(v));
         appendLine(out, formatChainFlag(s.SpecRead));
     }
@@ -359,8 +422,8 @@ ChainFileParse parseChainFile(std::string_view bytes, int maxStages) {
         for (int k = 0; k < ChainFileLinesPerStage; ++k, ++next)
             if (next < lines.size()) reader.line(k, lines[next]);
     }
-    for (double* v : {&c.AnalysisBandwidth, &c.PeakToAverageRatio, &c.RmsBackoffWarning, &c.PeakBackoffWarning,
-                      &c.MinSnForDemodulation}) {
+    for (double* v : {&c.AnalysisBandwidth, &c.PeakToAverageRatio, &c.RmsBackoffWarning,
+                      &c.PeakBackoffWarning, &c.MinSnForDemodulation}) {
         if (next < lines.size()) readNumber(lines[next], *v);
         ++next;
     }
@@ -377,8 +440,8 @@ bool isReadOnlyFile(const std::string& path) {
 bool setReadOnlyAttribute(const std::string& path, bool readOnly) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return false;
-    const mode_t mode = readOnly ? (st.st_mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH))
-                                 : (st.st_mode | S_IWUSR);
+    const mode_t mode =
+        readOnly ? (st.st_mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH)) : (st.st_mode | S_IWUSR);
     return ::chmod(path.c_str(), mode & 07777) == 0;
 }
 
@@ -406,17 +469,20 @@ ChainFileContent ChainFile::contentShown() const {
         try {
             return parseNumber(box.text());
         } catch (const RuntimeError& e) {
-            throw RuntimeError(e.number(), std::string("The ") + what +
-                                               " box does not hold a number; the signal chain was not saved.");
+            throw RuntimeError(
+                e.number(),
+                std::string("The ") + what + " box does not hold a number; the signal chain was not saved.");
         }
     };
     c.Pin = number(f.Text_Pin, "input power");
-    const int n = std::clamp<int>(chain.NumStages, 0,
-                                  std::min({static_cast<int>(chain.MaxStages), static_cast<int>(chain.StageSpecs.size()),
-                                            static_cast<int>(chain.StageDevices.size())}));
+    const int n = std::clamp<int>(
+        chain.NumStages, 0,
+        std::min({static_cast<int>(chain.MaxStages), static_cast<int>(chain.StageSpecs.size()),
+                  static_cast<int>(chain.StageDevices.size())}));
     c.NumStages = static_cast<std::int16_t>(n);
     for (int i = 0; i < n; ++i)
-        c.stages.push_back({chain.StageDevices[static_cast<std::size_t>(i)], chain.StageSpecs[static_cast<std::size_t>(i)]});
+        c.stages.push_back(
+            {chain.StageDevices[static_cast<std::size_t>(i)], chain.StageSpecs[static_cast<std::size_t>(i)]});
     c.AnalysisBandwidth = number(f.Text_Analysis_Bandwidth, "analysis bandwidth");
     c.PeakToAverageRatio = number(f.Text_Peak_to_Average_Ratio, "PEP-to-RMS ratio");
     c.RmsBackoffWarning = number(f.Text_RMS_Backoff_Warning, "P1dB backoff warning");
@@ -461,7 +527,9 @@ void ChainFile::fillStage(int i, const ChainFileStage& st, double pin) {
     });
     const StageDevice& d = chain.StageDevices[si];
     step([&] { f.Text_Pin.setText(formatGeneral(pin)); });
-    step([&] { f.Combo_devType(i).setListIndex(findInStageList(d.DeviceType, chain.StageDeviceTypeLists[si])); });
+    step([&] {
+        f.Combo_devType(i).setListIndex(findInStageList(d.DeviceType, chain.StageDeviceTypeLists[si]));
+    });
     step([&] {
         const std::string type = d.DeviceType;
         struct Restore {

@@ -35,15 +35,15 @@ struct ChainFileStage {
 
 // What a chain file holds.
 struct ChainFileContent {
-    std::string TxRxMode = "Tx";           // "Tx" or "Rx"
-    std::int16_t NumStages = 1;            // 1..MaxStages; stages holds this many
-    double Pin = 0;                        // dBm
+    std::string TxRxMode = "Tx";  // "Tx" or "Rx"
+    std::int16_t NumStages = 1;   // 1..MaxStages; stages holds this many
+    double Pin = 0;               // dBm
     std::vector<ChainFileStage> stages;
-    double AnalysisBandwidth = 0;          // MHz
-    double PeakToAverageRatio = 0;         // dB
-    double RmsBackoffWarning = 0;          // dB
-    double PeakBackoffWarning = 0;         // dB
-    double MinSnForDemodulation = 0;       // dB
+    double AnalysisBandwidth = 0;     // MHz
+    double PeakToAverageRatio = 0;    // dB
+    double RmsBackoffWarning = 0;     // dB
+    double PeakBackoffWarning = 0;    // dB
+    double MinSnForDemodulation = 0;  // dB
 };
 
 // The file text of a content: stages[0..NumStages-1], CR LF after every line, UTF-8.
@@ -106,7 +106,8 @@ public:
     // target only when complete, so a failed write (a chain input box without a number, a folder that does
     // not exist) leaves the earlier file as it was; such a failure is shown as "Error: ..." unless Silent.
     // True when the file was written.
-    bool writeSignalChainFile(const std::string& path, WriteFailureReport report = WriteFailureReport::Message);
+    bool writeSignalChainFile(const std::string& path,
+                              WriteFailureReport report = WriteFailureReport::Message);
 
     // Replaces the chain, mode and stage panel with the file's content and recalculates: sets TxRxMode and
     // NumStages, applies the mode (which clears every stage and saves the old chain to temp.sgc), fills each

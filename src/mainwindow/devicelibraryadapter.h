@@ -10,9 +10,12 @@ namespace vantrel::mainwindow {
 
 class DeviceLibraryAdapter : public core::DeviceLibraryServices {
 public:
-    DeviceLibraryAdapter(devicelib::DeviceLists& lists, devicelib::SpecLookup& lookup) : lists_(lists), lookup_(lookup) {}
+    DeviceLibraryAdapter(devicelib::DeviceLists& lists, devicelib::SpecLookup& lookup)
+        : lists_(lists), lookup_(lookup) {}
     // DeviceLists::loadStagePartList (the stage's PartNumber becomes "PartNumber").
-    void loadStagePartList(const std::string& deviceType, int stage) override { lists_.loadStagePartList(deviceType, stage); }
+    void loadStagePartList(const std::string& deviceType, int stage) override {
+        lists_.loadStagePartList(deviceType, stage);
+    }
     // SpecLookup::loadStageGainList at the stored frequency nearest to frequency (MHz).
     void loadStageGainList(int stage, const std::string& partNumber, double frequency) override {
         lookup_.loadStageGainList(stage, partNumber, frequency);

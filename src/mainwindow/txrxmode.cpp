@@ -27,10 +27,12 @@ struct ModeCaptions {
     const char* backoff;
 };
 
-constexpr ModeCaptions TxCaptions = {"Transmit",           "Output Freq (MHz)", "OIP3 (dBm)", "OP1dB (dBm)",
-                                     "IMD (Po/2 per tone) ", "Pout (dBm)",        "Pout Backoff (dBm)"};
-constexpr ModeCaptions RxCaptions = {"Receive",             "Input Freq (MHz)", "IIP3 (dBm)", "IP1dB (dBm)",
-                                     "IMD (Pin/2 per tone) ", "Pin (dBm)",        "Pin Backoff (dB)"};
+constexpr ModeCaptions TxCaptions = {"Transmit",          "Output Freq (MHz)",    "OIP3 (dBm)",
+                                     "OP1dB (dBm)",       "IMD (Po/2 per tone) ", "Pout (dBm)",
+                                     "Pout Backoff (dBm)"};
+constexpr ModeCaptions RxCaptions = {"Receive",         "Input Freq (MHz)",      "IIP3 (dBm)",
+                                     "IP1dB (dBm)",     "IMD (Pin/2 per tone) ", "Pin (dBm)",
+                                     "Pin Backoff (dB)"};
 
 // The scratch file exists under exactly its own name.
 bool scratchFileFound(const std::string& path, const char* name) {
@@ -104,9 +106,13 @@ void TxRxModeSwitch::switchTo(const std::string& mode, const std::string& leavin
     chain_.UndoChainFilePath.clear();
 }
 
-void TxRxModeSwitch::mode_rx_Click() { switchTo("Rx", chain_.TxAutoChainFile, chain_.RxAutoChainFile, "rx_auto.sgc"); }
+void TxRxModeSwitch::mode_rx_Click() {
+    switchTo("Rx", chain_.TxAutoChainFile, chain_.RxAutoChainFile, "rx_auto.sgc");
+}
 
-void TxRxModeSwitch::mode_tx_Click() { switchTo("Tx", chain_.RxAutoChainFile, chain_.TxAutoChainFile, "tx_auto.sgc"); }
+void TxRxModeSwitch::mode_tx_Click() {
+    switchTo("Tx", chain_.RxAutoChainFile, chain_.TxAutoChainFile, "tx_auto.sgc");
+}
 
 void TxRxModeSwitch::mode_togg_Click() {
     if (chain_.TxRxMode == "Tx")

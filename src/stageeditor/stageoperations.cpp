@@ -23,15 +23,20 @@ void step(const std::function<void()>& fn) {
     }
 }
 
-std::string shown(double v) { return core::formatGeneral(core::roundTo(v, 1)); }
+std::string shown(double v) {
+    return core::formatGeneral(core::roundTo(v, 1));
+}
 
-bool isGainControlled(const std::string& type) { return type == "VGA/VVA" || type == "DGA/DSA"; }
+bool isGainControlled(const std::string& type) {
+    return type == "VGA/VVA" || type == "DGA/DSA";
+}
 
 }  // namespace
 
 StageOperations::StageOperations(form::MainForm& form, core::ChainState& chain, core::SignalChain& core,
-                                 StageEditor& editor, core::ChainFile& chainFile, devicelib::DeviceLists& deviceLists,
-                                 devicelib::SpecLookup& specLookup, devicelib::StageComboFlags& flags)
+                                 StageEditor& editor, core::ChainFile& chainFile,
+                                 devicelib::DeviceLists& deviceLists, devicelib::SpecLookup& specLookup,
+                                 devicelib::StageComboFlags& flags)
     : form_(form),
       chain_(chain),
       core_(core),
@@ -59,14 +64,16 @@ void StageOperations::clearStage(int stage, bool keepDevice) {
         step([&] { f.Text_freq(stage).setText(""); });
     }
     step([&] {
-        for (form::TextBox* box : {&f.Text_Zin(stage), &f.Text_Zout(stage), &f.Text_Pgain(stage), &f.Text_Vgain(stage),
-                                   &f.Text_OIP3(stage), &f.Text_OP1dB(stage), &f.Text_Pout_Stage(stage)})
+        for (form::TextBox* box :
+             {&f.Text_Zin(stage), &f.Text_Zout(stage), &f.Text_Pgain(stage), &f.Text_Vgain(stage),
+              &f.Text_OIP3(stage), &f.Text_OP1dB(stage), &f.Text_Pout_Stage(stage)})
             box->setText("");
         f.Text_RMS_Backoff(stage).setText("");
         f.Text_RMS_Backoff(stage).setBackColor(form::colorLightGrey);
         f.Text_Peak_Backoff_Stage(stage).setText("");
         f.Text_Peak_Backoff_Stage(stage).setBackColor(form::colorLightGrey);
-        for (form::TextBox* box : {&f.Text_NF(stage), &f.Text_Isup(stage), &f.Text_Vcc(stage)}) box->setText("");
+        for (form::TextBox* box : {&f.Text_NF(stage), &f.Text_Isup(stage), &f.Text_Vcc(stage)})
+            box->setText("");
     });
     step([&] { f.Text_Pgain(stage).setVisible(stage < chain_.NumStages); });
     step([&] {
@@ -124,8 +131,10 @@ void StageOperations::copyStage(int fromStage, int toStage) {
             f.Text_OIP3(t).setText(shown(s.OIP3));
             f.Text_OP1dB(t).setText(shown(s.OP1dB));
         } else if (chain_.TxRxMode == "Rx") {
-            f.Text_OIP3(t).setText(core::formatGeneral(core::calcStageInputReferred(chain_, fromStage, "IP3")));
-            f.Text_OP1dB(t).setText(core::formatGeneral(core::calcStageInputReferred(chain_, fromStage, "P1dB")));
+            f.Text_OIP3(t).setText(
+                core::formatGeneral(core::calcStageInputReferred(chain_, fromStage, "IP3")));
+            f.Text_OP1dB(t).setText(
+                core::formatGeneral(core::calcStageInputReferred(chain_, fromStage, "P1dB")));
         }
     });
     step([&] {
@@ -143,8 +152,8 @@ void StageOperations::copyStage(int fromStage, int toStage) {
         if (d.Frequency != 0) {
             step([&] {
                 specLookup_.loadStageGainList(t, d.PartNumber, d.Frequency);
-                f.Combo_gain(t).setListIndex(
-                    core::findValueInStageList(d.SelectedGain, chain_.StageGainLists[static_cast<std::size_t>(t)]));
+                f.Combo_gain(t).setListIndex(core::findValueInStageList(
+                    d.SelectedGain, chain_.StageGainLists[static_cast<std::size_t>(t)]));
             });
         }
     } else {
@@ -167,8 +176,8 @@ void StageOperations::copyStage(int fromStage, int toStage) {
     {
         devicelib::ComboEventsSilenced silenced(flags_);
         step([&] {
-            f.Combo_devType(t).setListIndex(
-                core::findInStageList(d.DeviceType, chain_.StageDeviceTypeLists[static_cast<std::size_t>(fromStage)]));
+            f.Combo_devType(t).setListIndex(core::findInStageList(
+                d.DeviceType, chain_.StageDeviceTypeLists[static_cast<std::size_t>(fromStage)]));
         });
         step([&] { deviceLists_.loadStagePartList(d.DeviceType, t); });
         step([&] {
@@ -185,7 +194,9 @@ void StageOperations::insertStage(int position) {
     if (!validStage(position)) return;
     // With every place taken, the shift would overwrite the last stage: it is not dropped silently.
     const int lastIndex = chain_.MaxStages - 1;
-    if (chain_.NumStages >= chain_.MaxStages && validStage(lastIndex) && core::isStageInUse(chain_, lastIndex)) return;
+    if (chain_.NumStages >= chain_.MaxStages && validStage(lastIndex) &&
+        core::isStageInUse(chain_, lastIndex))
+        return;
     const int last = chain_.NumStages - 1;
     if (last >= 0 && validStage(last) && chain_.StageSpecs[static_cast<std::size_t>(last)].SpecValid &&
         chain_.NumStages < chain_.MaxStages) {

@@ -15,8 +15,8 @@ namespace vantrel::stageeditor {
 
 class StageOperations {
 public:
-    StageOperations(form::MainForm& form, core::ChainState& chain, core::SignalChain& core, StageEditor& editor,
-                    core::ChainFile& chainFile, devicelib::DeviceLists& deviceLists,
+    StageOperations(form::MainForm& form, core::ChainState& chain, core::SignalChain& core,
+                    StageEditor& editor, core::ChainFile& chainFile, devicelib::DeviceLists& deviceLists,
                     devicelib::SpecLookup& specLookup, devicelib::StageComboFlags& flags);
 
     // Empties the stage's figure boxes, gain combo and records and enables it. keepDevice false also resets

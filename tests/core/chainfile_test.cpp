@@ -78,11 +78,22 @@ void expectSameStage(const ChainFileStage& a, const ChainFileStage& b) {
     const StageSpec& t = b.spec;
     EXPECT_EQ(s.SpecValid, t.SpecValid);
     EXPECT_EQ(s.SpecRead, t.SpecRead);
-    for (auto [x, y] : {std::pair{s.PowerGain, t.PowerGain}, {s.OIP3, t.OIP3}, {s.OP1dB, t.OP1dB}, {s.NF, t.NF},
-                        {s.Zin, t.Zin}, {s.Zout, t.Zout}, {s.InputPower, t.InputPower}, {s.Vcc, t.Vcc},
-                        {s.Isup, t.Isup}, {s.VoltageGain, t.VoltageGain}, {s.PowerGainLin, t.PowerGainLin},
-                        {s.OutputPower, t.OutputPower}, {s.OIP3_W, t.OIP3_W}, {s.OP1dB_W, t.OP1dB_W},
-                        {s.NoiseFactor, t.NoiseFactor}, {s.DcPower, t.DcPower}})
+    for (auto [x, y] : {std::pair{s.PowerGain, t.PowerGain},
+                        {s.OIP3, t.OIP3},
+                        {s.OP1dB, t.OP1dB},
+                        {s.NF, t.NF},
+                        {s.Zin, t.Zin},
+                        {s.Zout, t.Zout},
+                        {s.InputPower, t.InputPower},
+                        {s.Vcc, t.Vcc},
+                        {s.Isup, t.Isup},
+                        {s.VoltageGain, t.VoltageGain},
+                        {s.PowerGainLin, t.PowerGainLin},
+                        {s.OutputPower, t.OutputPower},
+                        {s.OIP3_W, t.OIP3_W},
+                        {s.OP1dB_W, t.OP1dB_W},
+                        {s.NoiseFactor, t.NoiseFactor},
+                        {s.DcPower, t.DcPower}})
         EXPECT_DOUBLE_EQ(x, y);
 }
 
@@ -122,6 +133,16 @@ TEST(ChainFileFormat, NumbersUseThePointInACommaLocale) {
     const ChainFileParse p = parseChainFile(formatChainFile(sampleContent(1)), 20);
     ASSERT_EQ(p.status, ChainFileStatus::Read);
     EXPECT_EQ(p.content.stages[0].device.Frequency, 2400.5);
+}
+
+TEST(ChainFileFormat, TheCountLineAlwaysMatchesTheStagesWritten) {
+    ChainFileContent c = sampleContent(2);
+    c.NumStages = 4;  // two records short: written as cleared stages
+    const ChainFileParse p = parseChainFile(formatChainFile(c), 20);
+    ASSERT_EQ(p.status, ChainFileStatus::Read);
+    ASSERT_EQ(p.content.stages.size(), 4u);
+    EXPECT_EQ(p.content.stages[3].device.DeviceType, "Device");
+    EXPECT_EQ(p.content.MinSnForDemodulation, 12);  // the trailer is where it belongs
 }
 
 TEST(ChainFileFormat, RoundTripKeepsEveryField) {
@@ -171,23 +192,28 @@ TEST(ChainFileParser, HeaderCases) {
         {"count with blanks", withHeader("Signal Chain", "Tx", " 10 ", "0"), ChainFileStatus::Read, 10},
         {"count bare", withHeader("Signal Chain", "Tx", "10", "0"), ChainFileStatus::Read, 10},
         {"count blank after", withHeader("Signal Chain", "Tx", "10 ", "0"), ChainFileStatus::Read, 10},
-        {"marker with blanks and tab", withHeader(" Signal Chain\t", "Rx", "1", ".5"), ChainFileStatus::Read, 1},
+        {"marker with blanks and tab", withHeader(" Signal Chain\t", "Rx", "1", ".5"), ChainFileStatus::Read,
+         1},
         {"lone LF and CR line ends", "Signal Chain\nTx\r 3 \n-1", ChainFileStatus::Read, 3},
-        {"marker in lower case", withHeader("signal chain", "Tx", "10", "0"), ChainFileStatus::WrongMarker, 0},
+        {"marker in lower case", withHeader("signal chain", "Tx", "10", "0"), ChainFileStatus::WrongMarker,
+         0},
         {"another file", "PK\x03\x04 binary", ChainFileStatus::WrongMarker, 0},
         {"empty file", "", ChainFileStatus::HeaderError, 0},
         {"ends after the marker", "Signal Chain\r\n", ChainFileStatus::HeaderError, 0},
         {"ends after the count", "Signal Chain\r\nTx\r\n 2 \r\n", ChainFileStatus::HeaderError, 0},
         {"count not a number", withHeader("Signal Chain", "Tx", "ten", "0"), ChainFileStatus::HeaderError, 0},
-        {"count with a fraction", withHeader("Signal Chain", "Tx", "10.0", "0"), ChainFileStatus::HeaderError, 0},
+        {"count with a fraction", withHeader("Signal Chain", "Tx", "10.0", "0"), ChainFileStatus::HeaderError,
+         0},
         {"count zero", withHeader("Signal Chain", "Tx", "0", "0"), ChainFileStatus::HeaderError, 0},
         {"count negative", withHeader("Signal Chain", "Tx", "-3", "0"), ChainFileStatus::HeaderError, 0},
         {"count above 20", withHeader("Signal Chain", "Tx", "21", "0"), ChainFileStatus::HeaderError, 0},
         {"count beyond 64 bits", withHeader("Signal Chain", "Tx", "99999999999999999999999", "0"),
          ChainFileStatus::HeaderError, 0},
-        {"input power not a number", withHeader("Signal Chain", "Tx", "2", "0,5"), ChainFileStatus::HeaderError, 0},
+        {"input power not a number", withHeader("Signal Chain", "Tx", "2", "0,5"),
+         ChainFileStatus::HeaderError, 0},
         {"input power empty", withHeader("Signal Chain", "Tx", "2", ""), ChainFileStatus::HeaderError, 0},
-        {"input power infinite", withHeader("Signal Chain", "Tx", "2", "1E999"), ChainFileStatus::HeaderError, 0},
+        {"input power infinite", withHeader("Signal Chain", "Tx", "2", "1E999"), ChainFileStatus::HeaderError,
+         0},
         {"mode in lower case", withHeader("Signal Chain", "tx", "2", "0"), ChainFileStatus::HeaderError, 0},
         {"mode empty", withHeader("Signal Chain", "", "2", "0"), ChainFileStatus::HeaderError, 0},
     };
@@ -262,7 +288,10 @@ TEST(ChainFileParser, ABadValueLeavesOnlyItsOwnFieldAtTheDefault) {
 TEST(ChainFileText, WindowsCodePageFilesAreReadAsUtf8) {
     // "Amp µ" and "€5" in Windows-1252, and a byte the code page leaves undefined.
     EXPECT_EQ(decodeChainFileText("Amp \xB5"), "Amp \xC2\xB5");
-    EXPECT_EQ(decodeChainFileText("\x80" "5 \x81"), "\xE2\x82\xAC" "5 \xEF\xBF\xBD");
+    EXPECT_EQ(decodeChainFileText("\x80"
+                                  "5 \x81"),
+              "\xE2\x82\xAC"
+              "5 \xEF\xBF\xBD");
     // Valid UTF-8 stays as it is; its byte order mark is dropped.
     EXPECT_EQ(decodeChainFileText("\xEF\xBB\xBFSignal Chain \xC2\xB5"), "Signal Chain \xC2\xB5");
     // Overlong and surrogate forms are not UTF-8: each byte is taken from the code page.
@@ -284,17 +313,27 @@ TEST(ChainFileParser, RandomAndMutatedInputNeverEscapesOrOverrunsTheArrays) {
         if (run % 3 == 0) {
             const std::size_t n = rng() % 300;
             for (std::size_t k = 0; k < n; ++k) text += alphabet[rng() % alphabet.size()];
-            if (run % 2 == 0) text = withHeader("Signal Chain", run % 4 ? "Tx" : "Rx", std::to_string(rng() % 30), "1") + text;
+            if (run % 2 == 0)
+                text =
+                    withHeader("Signal Chain", run % 4 ? "Tx" : "Rx", std::to_string(rng() % 30), "1") + text;
         } else {
             text = valid;
             const int edits = 1 + static_cast<int>(rng() % 8);
             for (int e = 0; e < edits && !text.empty(); ++e) {
                 const std::size_t at = rng() % text.size();
                 switch (rng() % 4) {
-                    case 0: text[at] = static_cast<char>(rng() % 256); break;
-                    case 1: text.erase(at, 1 + rng() % 40); break;
-                    case 2: text.insert(at, 1, alphabet[rng() % alphabet.size()]); break;
-                    default: text.resize(at); break;
+                    case 0:
+                        text[at] = static_cast<char>(rng() % 256);
+                        break;
+                    case 1:
+                        text.erase(at, 1 + rng() % 40);
+                        break;
+                    case 2:
+                        text.insert(at, 1, alphabet[rng() % alphabet.size()]);
+                        break;
+                    default:
+                        text.resize(at);
+                        break;
                 }
             }
         }

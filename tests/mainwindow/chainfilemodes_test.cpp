@@ -67,7 +67,8 @@ protected:
     ~ChainOnProgram() override {
         program.reset();
         std::error_code ec;
-        for (const auto& e : fs::recursive_directory_iterator(root, ec)) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        for (const auto& e : fs::recursive_directory_iterator(root, ec))
+            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(root, ec);
     }
 
@@ -249,11 +250,17 @@ TEST_F(ChainOnProgram, ASavedChainOpensAsItWasSaved) {
 TEST_F(ChainOnProgram, AReceiveFileSwitchesTheModeAndShowsInputReferredFigures) {
     std::string text = "Signal Chain\r\nRx\r\n 2 \r\n-60\r\n";
     // Stage 1: a typed part, OIP3 10 / OP1dB 0 output-referred at 15 dB gain; SpecValid false, TempPart true.
-    text += "Amp\r\nTemp Part\r\n900\r\n0\r\n0\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n15\r\n10\r\n0\r\n1.5\r\n50\r\n50\r\n"
-            "-60\r\n5\r\n60\r\n15\r\n31.6227766016838\r\n-45\r\n.01\r\n.001\r\n1.41253754462275\r\n.3\r\n#TRUE#\r\n";
+    text +=
+        "Amp\r\nTemp "
+        "Part\r\n900\r\n0\r\n0\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n15\r\n10\r\n0\r\n1.5\r\n50\r\n50\r\n"
+        "-60\r\n5\r\n60\r\n15\r\n31.6227766016838\r\n-45\r\n.01\r\n.001\r\n1.41253754462275\r\n.3\r\n#TRUE#"
+        "\r\n";
     // Stage 2: the gain-controlled database part at 1000 MHz, gain setting 3 dB.
-    text += "VGA/VVA\r\nDEMO-VGA-01\r\n1000\r\n0\r\n3\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n3\r\n33\r\n18\r\n5\r\n50\r\n50\r\n"
-            "-45\r\n5\r\n100\r\n3\r\n2\r\n-42\r\n2\r\n.06\r\n3.1\r\n.5\r\n#TRUE#\r\n";
+    text +=
+        "VGA/"
+        "VVA\r\nDEMO-VGA-01\r\n1000\r\n0\r\n3\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#"
+        "\r\n3\r\n33\r\n18\r\n5\r\n50\r\n50\r\n"
+        "-45\r\n5\r\n100\r\n3\r\n2\r\n-42\r\n2\r\n.06\r\n3.1\r\n.5\r\n#TRUE#\r\n";
     text += "1\r\n0\r\n10\r\n1\r\n12\r\n";
     writeText(folder / "rx.sgc", text);
 
@@ -263,8 +270,8 @@ TEST_F(ChainOnProgram, AReceiveFileSwitchesTheModeAndShowsInputReferredFigures) 
     EXPECT_EQ(chain().NumStages, 2);
     EXPECT_EQ(f().Text_freq(0).text(), "");  // not SpecValid
     EXPECT_EQ(f().Text_Pgain(0).text(), "15");
-    EXPECT_EQ(f().Text_OIP3(0).text(), "-5");     // 10 - 15
-    EXPECT_EQ(f().Text_OP1dB(0).text(), "-14");   // 0 - 15 + 1
+    EXPECT_EQ(f().Text_OIP3(0).text(), "-5");    // 10 - 15
+    EXPECT_EQ(f().Text_OP1dB(0).text(), "-14");  // 0 - 15 + 1
     EXPECT_EQ(f().Combo_part(0).text(), "Temp Part");
     EXPECT_TRUE(chain().StageDevices[0].TempPart);
     EXPECT_EQ(f().Text_freq(1).text(), "1000");
@@ -285,9 +292,9 @@ TEST_F(ChainOnProgram, AFileEndingAfterItsHeaderGivesClearedStagesAndZeroInputs)
     EXPECT_FALSE(chain().StageSpecs[0].SpecValid);
     EXPECT_EQ(f().Text_Pgain(0).text(), "");
     EXPECT_EQ(f().Text_Pin.text(), "-3");
-    for (form::TextBox* box : {&f().Text_Analysis_Bandwidth, &f().Text_Peak_to_Average_Ratio,
-                               &f().Text_RMS_Backoff_Warning, &f().Text_Peak_Backoff_Warning,
-                               &f().Text_Min_SN_For_Demodulation})
+    for (form::TextBox* box :
+         {&f().Text_Analysis_Bandwidth, &f().Text_Peak_to_Average_Ratio, &f().Text_RMS_Backoff_Warning,
+          &f().Text_Peak_Backoff_Warning, &f().Text_Min_SN_For_Demodulation})
         EXPECT_EQ(box->text(), "0") << box->name();
 }
 
@@ -342,9 +349,10 @@ TEST_F(ChainOnProgram, SavingOverAReadOnlyFileIsRefusedAndLeavesIt) {
     EXPECT_FALSE(file().writeSignalChainFile(path("locked.sgc")));
     ASSERT_EQ(dialogs.recorded().size(), 1u);
     EXPECT_EQ(dialogs.recorded()[0].title, "Overwrite Protected File");
-    EXPECT_EQ(dialogs.recorded()[0].text,
-              "A Read-only file already exists with this name. Please choose a different name or location to save "
-              "this file.");
+    EXPECT_EQ(
+        dialogs.recorded()[0].text,
+        "A Read-only file already exists with this name. Please choose a different name or location to save "
+        "this file.");
     EXPECT_EQ(dialogs.recorded()[0].icon, form::MsgBoxIcon::Critical);
     EXPECT_EQ(fileText(folder / "locked.sgc"), "old content");
 }
@@ -357,16 +365,19 @@ TEST_F(ChainOnProgram, AFailedSaveKeepsTheEarlierFileWholeAndSaysSo) {
     EXPECT_FALSE(file().writeSignalChainFile(path("mine.sgc")));
     EXPECT_EQ(fileText(folder / "mine.sgc"), before);
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0], "Error: The input power box does not hold a number; the signal chain was not saved.");
+    EXPECT_EQ(dialogs.messages()[0],
+              "Error: The input power box does not hold a number; the signal chain was not saved.");
     // Nothing but the target is left in the folder.
     int files = 0;
-    for (const auto& e : fs::directory_iterator(folder)) files += e.path().filename().string().rfind("mine.sgc", 0) == 0;
+    for (const auto& e : fs::directory_iterator(folder))
+        files += e.path().filename().string().rfind("mine.sgc", 0) == 0;
     EXPECT_EQ(files, 1);
     // The silent form used for scratch files shows nothing; a missing folder fails the same way.
     dialogs.clearRecorded();
     EXPECT_FALSE(file().writeSignalChainFile(path("mine.sgc"), core::WriteFailureReport::Silent));
     f().Text_Pin.setText("0");
-    EXPECT_FALSE(file().writeSignalChainFile((folder / "no-such-folder" / "x.sgc").string(), core::WriteFailureReport::Silent));
+    EXPECT_FALSE(file().writeSignalChainFile((folder / "no-such-folder" / "x.sgc").string(),
+                                             core::WriteFailureReport::Silent));
     EXPECT_TRUE(dialogs.recorded().empty());
 }
 
