@@ -12,6 +12,7 @@
 
 #include "core/chainfile.h"
 #include "form/colors.h"
+#include "form/locale.h"
 #include "mainwindow/program.h"
 #include "support/scripteddialogs.h"
 
@@ -296,6 +297,25 @@ TEST_F(ChainOnProgram, AFileEndingAfterItsHeaderGivesClearedStagesAndZeroInputs)
          {&f().Text_Analysis_Bandwidth, &f().Text_Peak_to_Average_Ratio, &f().Text_RMS_Backoff_Warning,
           &f().Text_Peak_Backoff_Warning, &f().Text_Min_SN_For_Demodulation})
         EXPECT_EQ(box->text(), "0") << box->name();
+}
+
+TEST_F(ChainOnProgram, InACommaLocaleTheFileKeepsThePointAndTheBoxesShowTheComma) {
+    form::setNumberLocale(form::NumberLocale{','});
+    struct Restore {
+        ~Restore() { form::setNumberLocale(form::NumberLocale{'.'}); }
+    } restore;
+    enter(f().Text_Pin, "-0,5");
+    typeStage(0, "12,5", "30", "20", "2,5");
+    ASSERT_TRUE(file().writeSignalChainFile(path("comma.sgc")));
+    const std::string text = fileText(folder / "comma.sgc");
+    EXPECT_NE(text.find("\r\n-.5\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n12.5\r\n"), std::string::npos);
+    EXPECT_EQ(text.find(','), std::string::npos);
+    ops().clearAllStages();
+    ASSERT_EQ(file().readSignalChainFile(path("comma.sgc")), core::ChainReadResult::Read);
+    EXPECT_EQ(f().Text_Pin.text(), "-0,5");
+    EXPECT_EQ(f().Text_Pgain(0).text(), "12,5");
+    EXPECT_EQ(f().Text_NF(0).text(), "2,5");
 }
 
 TEST_F(ChainOnProgram, UnusableFilesAreRefusedWithNothingChanged) {
