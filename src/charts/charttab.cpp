@@ -81,7 +81,8 @@ void ChartTab::bindChartToRecordset(form::Chart& chart) {
     std::vector<form::ChartSeriesData> series;
     if (chart.dataSeriesInRow) {
         // Each row is a series named by its label; the stage columns lie along the X axis.
-        for (int f = 1; f < rs.fieldCount(); ++f) categories.push_back(rs.fields()[static_cast<std::size_t>(f)].name);
+        for (int f = 1; f < rs.fieldCount(); ++f)
+            categories.push_back(rs.fields()[static_cast<std::size_t>(f)].name);
         for (int r = 0; r < rs.recordCount(); ++r) {
             form::ChartSeriesData s;
             if (const auto* label = std::get_if<std::string>(&rs.value(r, 0))) s.name = *label;
@@ -90,8 +91,10 @@ void ChartTab::bindChartToRecordset(form::Chart& chart) {
         }
     } else {
         for (int r = 0; r < rs.recordCount(); ++r)
-            if (const auto* label = std::get_if<std::string>(&rs.value(r, 0))) categories.push_back(*label);
-            else categories.emplace_back();
+            if (const auto* label = std::get_if<std::string>(&rs.value(r, 0)))
+                categories.push_back(*label);
+            else
+                categories.emplace_back();
         for (int f = 1; f < rs.fieldCount(); ++f) {
             form::ChartSeriesData s{rs.fields()[static_cast<std::size_t>(f)].name, {}};
             for (int r = 0; r < rs.recordCount(); ++r) s.values.push_back(numberOf(rs.value(r, f)));
@@ -113,7 +116,8 @@ void ChartTab::MSChart1_applySeriesStyles() {
         s.penAuto = false;
         s.penColor = ChartSeriesColors[i - 1];
     }
-    for (int i = 1; i <= n; ++i) chart.seriesStyle(i).markerVisible = chart.chartType == form::ChartType2dLine;
+    for (int i = 1; i <= n; ++i)
+        chart.seriesStyle(i).markerVisible = chart.chartType == form::ChartType2dLine;
     if (!ChartMarkersAutoSet) {
         for (int i = 1; i <= n; ++i) chart.seriesStyle(i).markerAuto = true;
         ChartMarkersAutoSet = true;
@@ -136,15 +140,18 @@ void ChartTab::MSChart1_applyLineMarkerSize() {
     ChartMarkerSizeSet = true;
 }
 
-void ChartTab::btnWriteChartDataToExcel_Click() { helper().WriteChartData_ToExcel(ChartPoints); }
+void ChartTab::btnWriteChartDataToExcel_Click() {
+    helper().WriteChartData_ToExcel(ChartPoints);
+}
 
 void ChartTab::btnWriteChartDataToDB_Click() {
     const std::string table =
         ChartPoints.mbIsTxMode ? MsChartHelper::getDbTableName_tx() : MsChartHelper::getDbTableName_rx();
     if (helper().WriteChartData_ToDatabase(ConnectionString, SystemDatabasePath, ChartPoints) != 1) return;
-    dialogs_.msgBox("Chart data written to Database table '" + table + "'\n\n" +
-                        "Note: this button is intended for test purposes and will not be visible in release versions.",
-                    form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Information, "");
+    dialogs_.msgBox(
+        "Chart data written to Database table '" + table + "'\n\n" +
+            "Note: this button is intended for test purposes and will not be visible in release versions.",
+        form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Information, "");
 }
 
 void ChartTab::cboChartType_Click() {

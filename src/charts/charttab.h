@@ -20,15 +20,14 @@ struct ChartTypeEntry {
     const char* text;
 };
 inline constexpr ChartTypeEntry ChartTypeEntries[] = {
-    {0, " - VtChChartType3dBar"},          {1, " - VtChChartType2dBar"},
-    {2, " - VtChChartType3dLine"},         {3, " - VtChChartType2dLine"},
-    {4, " - VtChChartType3dArea"},         {5, " - VtChChartType2dArea"},
-    {6, " - VtChChartType3dStep"},         {7, " - VtChChartType2dStep"},
-    {8, " - VtChChartType3dCombination"},  {9, " - VtChChartType2dCombination"},
-    {14, " - VtChChartType2dPie"},         {16, " - VtChChartType2dXY"}};
+    {0, " - VtChChartType3dBar"},         {1, " - VtChChartType2dBar"},  {2, " - VtChChartType3dLine"},
+    {3, " - VtChChartType2dLine"},        {4, " - VtChChartType3dArea"}, {5, " - VtChChartType2dArea"},
+    {6, " - VtChChartType3dStep"},        {7, " - VtChChartType2dStep"}, {8, " - VtChChartType3dCombination"},
+    {9, " - VtChChartType2dCombination"}, {14, " - VtChChartType2dPie"}, {16, " - VtChChartType2dXY"}};
 
 // Pen colours of series 1 to 6 (0x00BBGGRR): red, green, blue, orange, purple, teal.
-inline constexpr form::Color ChartSeriesColors[6] = {0x0000FF, 0x00C800, 0xFF0000, 0x007DFF, 0xC80096, 0x969600};
+inline constexpr form::Color ChartSeriesColors[6] = {0x0000FF, 0x00C800, 0xFF0000,
+                                                     0x007DFF, 0xC80096, 0x969600};
 
 // Line marker size after the first line chart: 6 pixels, in twips.
 inline constexpr form::Twips ChartLineMarkerSize = 6 * 15;

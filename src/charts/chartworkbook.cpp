@@ -45,13 +45,20 @@ constexpr int LastBoldRow = 9;           // A10
 
 double chartQuantity(const core::ChartData& p, int j) {
     switch (j) {
-        case 0: return p.mdPRMS_dBm;
-        case 1: return p.mdPPEAK_dBm;
-        case 2: return p.mdIP3_dBm;
-        case 3: return p.mdP1dB_dBm;
-        case 4: return p.mdIMD_dBc;
-        case 5: return p.mdNoise_dBm;
-        default: throw form::RuntimeError(form::errSubscriptOutOfRange, "Subscript out of range");
+        case 0:
+            return p.mdPRMS_dBm;
+        case 1:
+            return p.mdPPEAK_dBm;
+        case 2:
+            return p.mdIP3_dBm;
+        case 3:
+            return p.mdP1dB_dBm;
+        case 4:
+            return p.mdIMD_dBc;
+        case 5:
+            return p.mdNoise_dBm;
+        default:
+            throw form::RuntimeError(form::errSubscriptOutOfRange, "Subscript out of range");
     }
 }
 
@@ -76,13 +83,19 @@ void writeChartWorkbook(const std::string& path, const core::ChartData_Collectio
         int& w = widths[static_cast<std::size_t>(col)];
         w = std::max(w, form::utf8::length(text));
     };
-    auto isBold = [](int row, int col) { return (row == 0 && col <= LastFormattedColumn) || (col == 0 && row <= LastBoldRow); };
+    auto isBold = [](int row, int col) {
+        return (row == 0 && col <= LastFormattedColumn) || (col == 0 && row <= LastBoldRow);
+    };
     auto text = [&](int row, int col, const std::string& s) {
         lxw_format* f = isBold(row, col) ? bold : nullptr;
         if (s.empty()) {
-            if (f) check(worksheet_write_blank(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), f), "cell");
+            if (f)
+                check(worksheet_write_blank(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), f),
+                      "cell");
         } else {
-            check(worksheet_write_string(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), s.c_str(), f), "cell");
+            check(worksheet_write_string(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col),
+                                         s.c_str(), f),
+                  "cell");
         }
         fit(col, s);
     };
@@ -93,7 +106,8 @@ void writeChartWorkbook(const std::string& path, const core::ChartData_Collectio
             text(row, col, core::formatGeneral(v, '.'));
             return;
         }
-        check(worksheet_write_number(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), v, f), "cell");
+        check(worksheet_write_number(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), v, f),
+              "cell");
         fit(col, core::formatGeneral(v, '.'));
     };
 
@@ -110,7 +124,8 @@ void writeChartWorkbook(const std::string& path, const core::ChartData_Collectio
     for (int col = 0; col <= LastFormattedColumn; ++col) {
         const int w = widths[static_cast<std::size_t>(col)];
         if (w > 0)
-            check(worksheet_set_column(ws, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), w * 1.15 + 1.5, nullptr),
+            check(worksheet_set_column(ws, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
+                                       w * 1.15 + 1.5, nullptr),
                   "column");
     }
     const lxw_error closed = workbook_close(wb.release());

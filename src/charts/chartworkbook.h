@@ -15,7 +15,8 @@ inline constexpr std::array<const char*, 6> ChartQuantityLabels{
 // Value of quantity j (0..5, in the order of ChartQuantityLabels) of one point.
 double chartQuantity(const core::ChartData& point, int j);
 
-// Sheet header of point k (1-based): k, a blank, the device type, " - " and the part ("2 Mixer - PartNumber").
+// Sheet header of point k (1-based): k, a blank, the device type, " - " and the part ("2 Mixer -
+// PartNumber").
 std::string chartColumnHeader(int k, const core::ChartData& point);
 
 // Writes the workbook to path (replacing a file of that name): A1 empty, row 1 the column headers from B on,

@@ -19,7 +19,9 @@ std::string trimBlanks(const std::string& s) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-bool beginsWith(const std::string& s, const char* prefix) { return std::string_view(s).starts_with(prefix); }
+bool beginsWith(const std::string& s, const char* prefix) {
+    return std::string_view(s).starts_with(prefix);
+}
 
 std::vector<std::string> split(const std::string& s, const std::string& sep) {
     std::vector<std::string> out;
@@ -31,7 +33,9 @@ std::vector<std::string> split(const std::string& s, const std::string& sep) {
 }
 
 // A number of the table's format data: "." as separator whatever the user's locale (it is data).
-double formatNumber(const std::string& text) { return core::parseNumber(text, '.'); }
+double formatNumber(const std::string& text) {
+    return core::parseNumber(text, '.');
+}
 
 // value x factor as whole twips, halves to even; error 6 beyond the grid's range.
 form::Twips scaledTwips(double value, double factor) {
@@ -66,7 +70,8 @@ int findRowByFirstColText(const form::Grid& grid, const std::string& marker) {
 void applyColHeaderRow(form::Grid& grid, int r) {
     if (r < 0) return;
     for (int c = 0; c < grid.cols(); ++c)
-        if (!GridHelper::isFormatDataField(grid.textMatrix(0, c))) grid.setTextMatrix(0, c, grid.textMatrix(r, c));
+        if (!GridHelper::isFormatDataField(grid.textMatrix(0, c)))
+            grid.setTextMatrix(0, c, grid.textMatrix(r, c));
 }
 
 std::string getColWidthSpec(const form::Grid& grid, int r) {
@@ -122,7 +127,9 @@ void applyRowHeightSpec(form::Grid& grid, const std::string& spec) {
     }
 }
 
-void removeLastColumn(form::Grid& grid) { grid.setSize(grid.rows(), grid.cols() - 1); }
+void removeLastColumn(form::Grid& grid) {
+    grid.setSize(grid.rows(), grid.cols() - 1);
+}
 
 void alignHeaderRow(form::Grid& grid, form::Alignment a) {
     if (grid.rows() < 1) return;
@@ -150,21 +157,31 @@ void boldAllColumns(form::Grid& grid) {
 
 // ---- GridHelper ----
 
-GridHelper::GridHelper(form::Dialogs& dialogs) : dialogs_(dialogs) { errors_.Init(); }
+GridHelper::GridHelper(form::Dialogs& dialogs) : dialogs_(dialogs) {
+    errors_.Init();
+}
 
-GridHelper::~GridHelper() { CloseDbConnection(); }
+GridHelper::~GridHelper() {
+    CloseDbConnection();
+}
 
-bool GridHelper::isFormatDataField(const std::string& name) { return beginsWith(name, FormatDataPrefix); }
+bool GridHelper::isFormatDataField(const std::string& name) {
+    return beginsWith(name, FormatDataPrefix);
+}
 
-std::int16_t GridHelper::ConnectToDb(const std::string& in_sDbConnStr, const std::string& in_sPathToSystem1Mdw) {
+std::int16_t GridHelper::ConnectToDb(const std::string& in_sDbConnStr,
+                                     const std::string& in_sPathToSystem1Mdw) {
     errors_.Init();
     CloseDbConnection();
     (void)in_sPathToSystem1Mdw;
-    return devicelib::runReported(errors_, &dialogs_, "GridHelper.ConnectToDb",
-                                  [&] { connection_.emplace(devicelib::openPartsConnection(in_sDbConnStr)); });
+    return devicelib::runReported(errors_, &dialogs_, "GridHelper.ConnectToDb", [&] {
+        connection_.emplace(devicelib::openPartsConnection(in_sDbConnStr));
+    });
 }
 
-void GridHelper::CloseDbConnection() { connection_.reset(); }
+void GridHelper::CloseDbConnection() {
+    connection_.reset();
+}
 
 std::int16_t GridHelper::fail(form::Grid& grid, const std::string& place, const std::string& tableName,
                               std::exception_ptr failure) {
@@ -177,7 +194,8 @@ std::int16_t GridHelper::fail(form::Grid& grid, const std::string& place, const 
     if (f.code == errTableNotFound)
         message = "Selection table could not be found in the database :\n\n'" + tableName + "'";
     else if (f.code == 30015)
-        message = devicelib::formatErrorMessage(f.code, f.description) + " : The database table may have no data rows.";
+        message = devicelib::formatErrorMessage(f.code, f.description) +
+                  " : The database table may have no data rows.";
     else
         message = devicelib::formatErrorMessage(f.code, f.description);
     errors_.SetDetails(-1, place, message);
@@ -203,7 +221,8 @@ std::int16_t GridHelper::loadGridFromRecordset(form::Grid& grid, const devicelib
         for (int r = 0; r < records; ++r)
             for (int j = 0; j < fields; ++j) {
                 grid.setTextMatrix(r + 1, j, "");
-                const devicelib::DbValue& v = rs.value(static_cast<std::size_t>(r), static_cast<std::size_t>(j));
+                const devicelib::DbValue& v =
+                    rs.value(static_cast<std::size_t>(r), static_cast<std::size_t>(j));
                 if (v.isNull()) continue;
                 grid.setTextMatrix(r + 1, j, textOf(v));
                 grid.setCellAlignment(r + 1, j, form::Alignment::Left);
@@ -225,13 +244,15 @@ std::int16_t GridHelper::loadFromDbTable(const std::string& in_sTableName, form:
     return showTable(in_sTableName, rs, grid);
 }
 
-std::int16_t GridHelper::showTable(const std::string& in_sTableName, const devicelib::ResultSet& rs, form::Grid& grid) {
+std::int16_t GridHelper::showTable(const std::string& in_sTableName, const devicelib::ResultSet& rs,
+                                   form::Grid& grid) {
     using namespace gridformat;
     try {
         const bool formatted = !rs.columns().empty() && rs.columns().front() == FormatTagField;
         if (!formatted)
-            dialogs_.msgBox("Warning. Table '" + in_sTableName + "' is missing field '" + FormatTagField + "'",
-                            form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Exclamation, "");
+            dialogs_.msgBox(
+                "Warning. Table '" + in_sTableName + "' is missing field '" + FormatTagField + "'",
+                form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Exclamation, "");
         grid.setRedraw(false);
         grid.setWordWrap(true);
         loadGridFromRecordset(grid, rs);

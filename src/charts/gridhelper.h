@@ -47,7 +47,8 @@ public:
     std::int16_t loadFromDbTable(const std::string& in_sTableName, form::Grid& io_oFlexGrid);
 
     // The formatting part of loadFromDbTable, on a table already read: the same result and reports.
-    std::int16_t showTable(const std::string& in_sTableName, const devicelib::ResultSet& rs, form::Grid& io_oFlexGrid);
+    std::int16_t showTable(const std::string& in_sTableName, const devicelib::ResultSet& rs,
+                           form::Grid& io_oFlexGrid);
 
     // The last recorded failure.
     const devicelib::ErrorHelper& errors() const { return errors_; }

@@ -24,8 +24,8 @@ std::string trimBlanks(const std::string& s) {
 }
 
 // The failure that reached a handler, recorded under place with the given message and shown.
-std::int16_t reportWithMessage(devicelib::ErrorHelper& errors, form::Dialogs& dialogs, const std::string& place,
-                               const std::string& message) {
+std::int16_t reportWithMessage(devicelib::ErrorHelper& errors, form::Dialogs& dialogs,
+                               const std::string& place, const std::string& message) {
     errors.SetDetails(-1, place, message);
     devicelib::showRecordedFailure(errors, dialogs);
     return devicelib::StatusFailed;
@@ -50,7 +50,9 @@ MsChartHelper::~MsChartHelper() {
     CloseDbConnection();
 }
 
-void MsChartHelper::setRsChartData(std::unique_ptr<Recordset> rs) { rs_ = std::move(rs); }
+void MsChartHelper::setRsChartData(std::unique_ptr<Recordset> rs) {
+    rs_ = std::move(rs);
+}
 
 std::int16_t MsChartHelper::ErrorNum() const {
     const double v = errors_.mnErrorNum;
@@ -112,16 +114,20 @@ std::int16_t MsChartHelper::WriteChartData_ToExcel(const core::ChartData_Collect
     return devicelib::StatusFailed;
 }
 
-std::int16_t MsChartHelper::ConnectToDb(const std::string& in_sDbConnStr, const std::string& in_sPathToSystem1Mdw) {
+std::int16_t MsChartHelper::ConnectToDb(const std::string& in_sDbConnStr,
+                                        const std::string& in_sPathToSystem1Mdw) {
     errors_.Init();
     CloseDbConnection();
     // SQLite has no workgroup file: the second setting has nothing to apply to.
     (void)in_sPathToSystem1Mdw;
-    return devicelib::runReported(errors_, &dialogs_, "MsChartHelper.ConnectToDb",
-                                  [&] { connection_.emplace(devicelib::openPartsConnection(in_sDbConnStr)); });
+    return devicelib::runReported(errors_, &dialogs_, "MsChartHelper.ConnectToDb", [&] {
+        connection_.emplace(devicelib::openPartsConnection(in_sDbConnStr));
+    });
 }
 
-void MsChartHelper::CloseDbConnection() { connection_.reset(); }
+void MsChartHelper::CloseDbConnection() {
+    connection_.reset();
+}
 
 std::int16_t MsChartHelper::WriteChartData_ToDatabase(const std::string& in_sDbConnStr,
                                                       const std::string& in_sPathToSystem1Mdw,
@@ -132,7 +138,8 @@ std::int16_t MsChartHelper::WriteChartData_ToDatabase(const std::string& in_sDbC
     const std::string table = devicelib::quoteIdentifier(getDbTableName_tx());
     try {
         auto db = [&]() -> devicelib::Database& {
-            if (!connection_) throw devicelib::DbError(21, "The connection to the parts database is not open.");
+            if (!connection_)
+                throw devicelib::DbError(21, "The connection to the parts database is not open.");
             return *connection_;
         };
         try {
@@ -154,13 +161,15 @@ std::int16_t MsChartHelper::WriteChartData_ToDatabase(const std::string& in_sDbC
                 db().execute("INSERT INTO " + table + " VALUES (" + places + ")", params);
             } catch (...) {
                 const devicelib::FailureInfo f = describeDbFailure(std::current_exception());
-                return reportWithMessage(errors_, dialogs_, place,
-                                         "Chart Data is invalid.\n\n" + devicelib::formatErrorMessage(f.code, f.description));
+                return reportWithMessage(
+                    errors_, dialogs_, place,
+                    "Chart Data is invalid.\n\n" + devicelib::formatErrorMessage(f.code, f.description));
             }
         }
     } catch (...) {
         const devicelib::FailureInfo f = describeDbFailure(std::current_exception());
-        return reportWithMessage(errors_, dialogs_, place, devicelib::formatErrorMessage(f.code, f.description));
+        return reportWithMessage(errors_, dialogs_, place,
+                                 devicelib::formatErrorMessage(f.code, f.description));
     }
     CloseDbConnection();
     return devicelib::StatusOk;

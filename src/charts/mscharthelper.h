@@ -45,7 +45,8 @@ public:
     const std::string& lastWorkbookPath() const { return lastWorkbook_; }
 
     // Replaces the table "_ChartData" of the parts database with the points: 1, or -1 after a report.
-    std::int16_t WriteChartData_ToDatabase(const std::string& in_sDbConnStr, const std::string& in_sPathToSystem1Mdw,
+    std::int16_t WriteChartData_ToDatabase(const std::string& in_sDbConnStr,
+                                           const std::string& in_sPathToSystem1Mdw,
                                            const core::ChartData_Collection& in_ChartData_Collection);
 
     // The last recorded failure: number (16-bit), place and message.

@@ -42,16 +42,21 @@ void Recordset::addNew() {
 void Recordset::setValue(const std::string& fieldName, FieldValue value) {
     const int f = fieldIndex(fieldName);
     if (f < 0)
-        throw RuntimeError(errRsItemNotFound,
-                           "Item cannot be found in the collection corresponding to the requested name or ordinal.");
-    if (!adding_) throw RuntimeError(errRsNoCurrentRecord, "Either BOF or EOF is True, or the current record has been deleted.");
+        throw RuntimeError(
+            errRsItemNotFound,
+            "Item cannot be found in the collection corresponding to the requested name or ordinal.");
+    if (!adding_)
+        throw RuntimeError(errRsNoCurrentRecord,
+                           "Either BOF or EOF is True, or the current record has been deleted.");
     const FieldDef& def = fields_[static_cast<std::size_t>(f)];
     if (std::holds_alternative<std::monostate>(value)) {
         if (!def.nullable) throw RuntimeError(form::errTypeMismatch, "Type mismatch");
     } else if (def.type == FieldType::Double) {
-        if (!std::holds_alternative<double>(value)) throw RuntimeError(form::errTypeMismatch, "Type mismatch");
+        if (!std::holds_alternative<double>(value))
+            throw RuntimeError(form::errTypeMismatch, "Type mismatch");
     } else {
-        if (!std::holds_alternative<std::string>(value)) throw RuntimeError(form::errTypeMismatch, "Type mismatch");
+        if (!std::holds_alternative<std::string>(value))
+            throw RuntimeError(form::errTypeMismatch, "Type mismatch");
         if (form::utf8::length(std::get<std::string>(value)) > def.definedSize)
             throw RuntimeError(form::errTypeMismatch, "Type mismatch");
     }
@@ -59,7 +64,9 @@ void Recordset::setValue(const std::string& fieldName, FieldValue value) {
 }
 
 void Recordset::update() {
-    if (!adding_) throw RuntimeError(errRsNoCurrentRecord, "Either BOF or EOF is True, or the current record has been deleted.");
+    if (!adding_)
+        throw RuntimeError(errRsNoCurrentRecord,
+                           "Either BOF or EOF is True, or the current record has been deleted.");
     records_.push_back(std::move(pending_));
     pending_.clear();
     adding_ = false;

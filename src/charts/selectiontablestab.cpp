@@ -4,9 +4,12 @@
 
 namespace vantrel::charts {
 
-SelectionTablesTab::SelectionTablesTab(form::MainForm& form, form::Dialogs& dialogs) : form_(form), dialogs_(dialogs) {}
+SelectionTablesTab::SelectionTablesTab(form::MainForm& form, form::Dialogs& dialogs)
+    : form_(form), dialogs_(dialogs) {}
 
-void SelectionTablesTab::attach() { form_.cboSelectionTable.onClick = [this] { cboSelectionTable_Click(); }; }
+void SelectionTablesTab::attach() {
+    form_.cboSelectionTable.onClick = [this] { cboSelectionTable_Click(); };
+}
 
 void SelectionTablesTab::loadSelectionTableTypes() {
     form::ComboBox& list = form_.cboSelectionTable;

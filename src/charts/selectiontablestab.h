@@ -10,10 +10,21 @@
 namespace vantrel::charts {
 
 // The selection-table types in list order; each is also the end of its table's name.
-inline constexpr std::array<const char*, 15> SelectionTableTypes{
-    "ADC",       "Amplifier", "DGA/DSA",   "DualDAC", "IQ_Demodulator", "IQ Modulator", "IQ Modulator with Integrated PLL",
-    "Mixer",     "VGA",       "Balun 1:1", "Balun 1:2", "Balun 1:4",    "IF SAW",       "RF SAW Tx",
-    "RF SAW Rx"};
+inline constexpr std::array<const char*, 15> SelectionTableTypes{"ADC",
+                                                                 "Amplifier",
+                                                                 "DGA/DSA",
+                                                                 "DualDAC",
+                                                                 "IQ_Demodulator",
+                                                                 "IQ Modulator",
+                                                                 "IQ Modulator with Integrated PLL",
+                                                                 "Mixer",
+                                                                 "VGA",
+                                                                 "Balun 1:1",
+                                                                 "Balun 1:2",
+                                                                 "Balun 1:4",
+                                                                 "IF SAW",
+                                                                 "RF SAW Tx",
+                                                                 "RF SAW Rx"};
 
 // Prefix of every selection table's name.
 inline constexpr const char* SelectionTablePrefix = "SelectionTable_";

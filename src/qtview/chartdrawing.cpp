@@ -23,12 +23,15 @@ namespace vantrel::qtview {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // The chart's own colours for series without a pen colour of their own.
 QColor automaticColor(int position) {
-    static const QColor colors[] = {QColor(0x1F, 0x77, 0xB4), QColor(0xFF, 0x7F, 0x0E), QColor(0x2C, 0xA0, 0x2C),
-                                    QColor(0xD6, 0x27, 0x28), QColor(0x94, 0x67, 0xBD), QColor(0x8C, 0x56, 0x4B),
+    static const QColor colors[] = {QColor(0x1F, 0x77, 0xB4), QColor(0xFF, 0x7F, 0x0E),
+                                    QColor(0x2C, 0xA0, 0x2C), QColor(0xD6, 0x27, 0x28),
+                                    QColor(0x94, 0x67, 0xBD), QColor(0x8C, 0x56, 0x4B),
                                     QColor(0xE3, 0x77, 0xC2), QColor(0x7F, 0x7F, 0x7F)};
     return colors[(position - 1) % 8];
 }
@@ -37,7 +40,9 @@ QColor seriesColor(const form::ChartSeriesStyle& s, int position) {
     return s.penAuto ? automaticColor(position) : toQColor(s.penColor);
 }
 
-bool isBarType(int type) { return type == form::ChartType3dBar || type == form::ChartType2dBar; }
+bool isBarType(int type) {
+    return type == form::ChartType3dBar || type == form::ChartType2dBar;
+}
 
 // A value range with some room above and below, on round numbers.
 void fitValueAxis(QValueAxis* axis, const form::Chart& m, bool includeZero) {
@@ -82,7 +87,9 @@ QImage markerImage(form::ChartMarkerStyle shape, const QColor& color, int size) 
     const double s = size - 1, h = s / 2;
     QPainterPath path;
     switch (shape) {
-        case form::ChartMarkerStyle::Square: path.addRect(0.5, 0.5, s - 1, s - 1); break;
+        case form::ChartMarkerStyle::Square:
+            path.addRect(0.5, 0.5, s - 1, s - 1);
+            break;
         case form::ChartMarkerStyle::Diamond:
             path.moveTo(h, 0);
             path.lineTo(s, h);
@@ -102,7 +109,9 @@ QImage markerImage(form::ChartMarkerStyle shape, const QColor& color, int size) 
             path.lineTo(h, s);
             path.closeSubpath();
             break;
-        case form::ChartMarkerStyle::Circle: path.addEllipse(0.5, 0.5, s - 1, s - 1); break;
+        case form::ChartMarkerStyle::Circle:
+            path.addEllipse(0.5, 0.5, s - 1, s - 1);
+            break;
         case form::ChartMarkerStyle::Cross:
         case form::ChartMarkerStyle::Plus:
         case form::ChartMarkerStyle::Star: {
@@ -199,7 +208,8 @@ void drawGrid(QTableWidget* t, const form::Grid& m, const QFont& font) {
     t->setRowCount(m.rows());
     t->setColumnCount(m.cols());
     t->setWordWrap(m.wordWrap());
-    t->setHorizontalScrollBarPolicy(m.verticalScrollBarOnly() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    t->setHorizontalScrollBarPolicy(m.verticalScrollBarOnly() ? Qt::ScrollBarAlwaysOff
+                                                              : Qt::ScrollBarAsNeeded);
     QFont bold = font;
     bold.setBold(true);
     for (int r = 0; r < m.rows(); ++r)
@@ -211,9 +221,10 @@ void drawGrid(QTableWidget* t, const form::Grid& m, const QFont& font) {
             }
             item->setText(q(m.textMatrix(r, col)));
             item->setFont(m.cellBold(r, col) ? bold : font);
-            item->setTextAlignment(m.cellAlignment(r, col) == form::Alignment::Center  ? Qt::AlignCenter
-                                   : m.cellAlignment(r, col) == form::Alignment::Right ? Qt::AlignRight | Qt::AlignVCenter
-                                                                                       : Qt::AlignLeft | Qt::AlignVCenter);
+            item->setTextAlignment(m.cellAlignment(r, col) == form::Alignment::Center ? Qt::AlignCenter
+                                   : m.cellAlignment(r, col) == form::Alignment::Right
+                                       ? Qt::AlignRight | Qt::AlignVCenter
+                                       : Qt::AlignLeft | Qt::AlignVCenter);
             const bool fixed = r < m.fixedRows || col < m.fixedCols;
             item->setBackground(fixed ? QBrush(QColor(0xE0, 0xE0, 0xE0)) : QBrush());
         }

@@ -37,8 +37,8 @@ TEST_P(SheetContents, OneColumnPerPointOneRowPerQuantityHeadersAndLabelsBold) {
     const int n = GetParam();
     std::vector<core::ChartData> list;
     for (int k = 1; k <= n; ++k)
-        list.push_back(point(k % 2 ? "Amp" : "Mixer", k % 2 ? "DEMO-LNA-01" : "PartNumber", -10.25 + k, k + 0.5, 30 - k,
-                             20.75, -80.5 - k, -150 + k / 4.0));
+        list.push_back(point(k % 2 ? "Amp" : "Mixer", k % 2 ? "DEMO-LNA-01" : "PartNumber", -10.25 + k,
+                             k + 0.5, 30 - k, 20.75, -80.5 - k, -150 + k / 4.0));
     const core::ChartData_Collection pts = points(list);
     ASSERT_EQ(helper.WriteChartData_ToExcel(pts), 1);
     EXPECT_TRUE(dialogs.recorded().empty());
@@ -63,23 +63,29 @@ TEST_P(SheetContents, OneColumnPerPointOneRowPerQuantityHeadersAndLabelsBold) {
         }
     }
     EXPECT_EQ(cell(columnName(n + 2) + "2").text, "<none>");  // nothing right of the last point
-    for (int j = 0; j < 6; ++j) EXPECT_EQ(cell("A" + std::to_string(j + 2)).text, ChartQuantityLabels[static_cast<std::size_t>(j)]);
+    for (int j = 0; j < 6; ++j)
+        EXPECT_EQ(cell("A" + std::to_string(j + 2)).text, ChartQuantityLabels[static_cast<std::size_t>(j)]);
     for (int col = 1; col <= 26; ++col) EXPECT_TRUE(cell(columnName(col) + "1").bold) << columnName(col);
     for (int row = 1; row <= 10; ++row) EXPECT_TRUE(cell("A" + std::to_string(row)).bold) << row;
     EXPECT_EQ(cell("A11").text, "<none>");
-    if (n < 26) EXPECT_EQ(cell("AA1").text, "<none>");
-    else EXPECT_FALSE(cell("AA1").bold);  // the bold range ends at Z
+    if (n < 26)
+        EXPECT_EQ(cell("AA1").text, "<none>");
+    else
+        EXPECT_FALSE(cell("AA1").bold);  // the bold range ends at Z
     // Fitted columns A to Z: A to the widest label, each point's column at least as wide as its header.
     EXPECT_GE(wb.columnWidths.at(1), std::string("Output Noise(dBm)").size());
     for (int k = 1; k <= std::min(n, 25); ++k)
-        EXPECT_GE(wb.columnWidths.at(k + 1), chartColumnHeader(k, list[static_cast<std::size_t>(k - 1)]).size());
+        EXPECT_GE(wb.columnWidths.at(k + 1),
+                  chartColumnHeader(k, list[static_cast<std::size_t>(k - 1)]).size());
     EXPECT_EQ(wb.columnWidths.count(27), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, SheetContents, ::testing::Values(0, 1, 2, 20, 30));
 
 TEST_F(ExportFixture, TwoStagesAlikeDifferOnlyInTheirPointNumbers) {
-    ASSERT_EQ(helper.WriteChartData_ToExcel(points({point("Mixer", "PartNumber", 1), point("Mixer", "PartNumber", 2)})), 1);
+    ASSERT_EQ(helper.WriteChartData_ToExcel(
+                  points({point("Mixer", "PartNumber", 1), point("Mixer", "PartNumber", 2)})),
+              1);
     const test::Workbook wb = test::readWorkbook(opener.opened.at(0));
     EXPECT_EQ(wb.cells.at("B1").text, "1 Mixer - PartNumber");
     EXPECT_EQ(wb.cells.at("C1").text, "2 Mixer - PartNumber");
@@ -116,7 +122,8 @@ TEST(ChartExportTarget, AMissingFolderOrNoOpenerIsReportedAndNothingIsOpened) {
     EXPECT_EQ(missingFolder.WriteChartData_ToExcel(points({point("Amp", "X", 1)})), -1);
     ASSERT_EQ(dialogs.recorded().size(), 1u);
     EXPECT_EQ(dialogs.recorded()[0].text,
-              "Error 76, Path not found: /nonexistent/vantrel-user-data\n\nin MsChartHelper.WriteChartData_ToExcel");
+              "Error 76, Path not found: /nonexistent/vantrel-user-data\n\nin "
+              "MsChartHelper.WriteChartData_ToExcel");
     EXPECT_TRUE(opener.opened.empty());
 
     test::TempDir dir;
@@ -174,7 +181,8 @@ TEST_F(TableExport, EachExportReplacesTheTableAndItsSixRowsInEitherMode) {
     tab.btnWriteChartDataToDB_Click();  // the button is never shown
     ASSERT_EQ(dialogs.recorded().size(), 1u);
     EXPECT_EQ(dialogs.recorded()[0].text,
-              "Chart data written to Database table '_ChartData'\n\nNote: this button is intended for test purposes "
+              "Chart data written to Database table '_ChartData'\n\nNote: this button is intended for test "
+              "purposes "
               "and will not be visible in release versions.");
     EXPECT_EQ(dialogs.recorded()[0].icon, form::MsgBoxIcon::Information);
     devicelib::ResultSet rs = table();
@@ -206,8 +214,9 @@ TEST_F(TableExport, AnUnreachableDatabaseIsReportedTwiceAndNoSuccessIsShown) {
     const auto& r = dialogs.recorded();
     ASSERT_EQ(r.size(), 2u);
     EXPECT_NE(r[0].text.find("in MsChartHelper.ConnectToDb"), std::string::npos) << r[0].text;
-    EXPECT_EQ(r[1].text, "Error 21, The connection to the parts database is not open.\n\nin "
-                         "MsChartHelper.WriteChartData_ToDatabase");
+    EXPECT_EQ(r[1].text,
+              "Error 21, The connection to the parts database is not open.\n\nin "
+              "MsChartHelper.WriteChartData_ToDatabase");
 }
 
 TEST_F(TableExport, ATableThatCannotBeCreatedIsReportedWithoutTheSuccessBox) {
@@ -219,7 +228,8 @@ TEST_F(TableExport, ATableThatCannotBeCreatedIsReportedWithoutTheSuccessBox) {
     pts = points({point("Amp", "X", 1)});
     tab.btnWriteChartDataToDB_Click();  // the button is never shown
     ASSERT_EQ(dialogs.recorded().size(), 1u);
-    EXPECT_NE(dialogs.recorded()[0].text.find("in MsChartHelper.WriteChartData_ToDatabase"), std::string::npos);
+    EXPECT_NE(dialogs.recorded()[0].text.find("in MsChartHelper.WriteChartData_ToDatabase"),
+              std::string::npos);
     EXPECT_EQ(tab.ChartHelper()->ErrorNum(), -1);
 }
 

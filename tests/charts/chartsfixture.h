@@ -31,8 +31,8 @@ struct TempDir {
     std::string str() const { return path.string(); }
 };
 
-inline core::ChartData point(std::string type, std::string part, double prms, double ppeak = 0, double ip3 = 0,
-                             double p1db = 0, double imd = 0, double noise = 0) {
+inline core::ChartData point(std::string type, std::string part, double prms, double ppeak = 0,
+                             double ip3 = 0, double p1db = 0, double imd = 0, double noise = 0) {
     return core::ChartData{std::move(type), std::move(part), prms, ppeak, ip3, p1db, imd, noise};
 }
 
@@ -80,10 +80,11 @@ inline std::string unzipMember(const std::string& file, const std::string& membe
 }
 
 inline std::string unescapeXml(std::string s) {
-    const std::pair<const char*, const char*> entities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
-                                                            {"&apos;", "'"}, {"&amp;", "&"}};
+    const std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
     for (auto [from, to] : entities)
-        for (std::size_t at; (at = s.find(from)) != std::string::npos;) s.replace(at, std::string(from).size(), to);
+        for (std::size_t at; (at = s.find(from)) != std::string::npos;)
+            s.replace(at, std::string(from).size(), to);
     return s;
 }
 
@@ -103,12 +104,14 @@ inline Workbook readWorkbook(const std::string& file) {
     wb.ok = true;
     std::vector<std::string> shared;
     static const std::regex si(R"re(<si><t(?: [^>]*)?>([^<]*)</t></si>)re");
-    for (auto it = std::sregex_iterator(strings.begin(), strings.end(), si); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(strings.begin(), strings.end(), si); it != std::sregex_iterator();
+         ++it)
         shared.push_back(unescapeXml((*it)[1]));
     // Cell formats: index -> bold (its font is bold).
     std::vector<bool> boldFonts, boldXf;
     static const std::regex font(R"re(<font>(.*?)</font>)re");
-    for (auto it = std::sregex_iterator(styles.begin(), styles.end(), font); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(styles.begin(), styles.end(), font); it != std::sregex_iterator();
+         ++it)
         boldFonts.push_back((*it)[1].str().find("<b/>") != std::string::npos);
     const auto xfs = styles.find("<cellXfs");
     static const std::regex xf(R"re(<xf [^>]*fontId="(\d+)")re");
@@ -119,8 +122,10 @@ inline Workbook readWorkbook(const std::string& file) {
             boldXf.push_back(f < boldFonts.size() && boldFonts[f]);
         }
     static const std::regex cell(R"re(<c r="([A-Z]+\d+)"((?: [a-z]+="[^"]*")*)(?:/>|>(.*?)</c>))re");
-    static const std::regex sAttr(R"re( s="(\d+)")re"), tAttr(R"re( t="([a-z]+)")re"), v(R"re(<v>([^<]*)</v>)re");
-    for (auto it = std::sregex_iterator(sheet.begin(), sheet.end(), cell); it != std::sregex_iterator(); ++it) {
+    static const std::regex sAttr(R"re( s="(\d+)")re"), tAttr(R"re( t="([a-z]+)")re"),
+        v(R"re(<v>([^<]*)</v>)re");
+    for (auto it = std::sregex_iterator(sheet.begin(), sheet.end(), cell); it != std::sregex_iterator();
+         ++it) {
         SheetCell c;
         const std::string attrs = (*it)[2], body = (*it)[3];
         std::smatch m;
@@ -142,7 +147,8 @@ inline Workbook readWorkbook(const std::string& file) {
     }
     static const std::regex col(R"re(<col min="(\d+)" max="(\d+)" width="([0-9.]+)")re");
     for (auto it = std::sregex_iterator(sheet.begin(), sheet.end(), col); it != std::sregex_iterator(); ++it)
-        for (int k = std::stoi((*it)[1]); k <= std::stoi((*it)[2]); ++k) wb.columnWidths[k] = numberText((*it)[3]);
+        for (int k = std::stoi((*it)[1]); k <= std::stoi((*it)[2]); ++k)
+            wb.columnWidths[k] = numberText((*it)[3]);
     return wb;
 }
 

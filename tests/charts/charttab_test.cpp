@@ -77,7 +77,8 @@ TEST_P(ChartReload, RowsAreTheSixQuantitiesAndStagesLieAlongTheAxis) {
     ASSERT_EQ(chart.seriesCount(), 6);
     for (int j = 0; j < 6; ++j) {
         EXPECT_EQ(std::get<std::string>(rs.value(j, 0)), ChartQuantityLabels[static_cast<std::size_t>(j)]);
-        EXPECT_EQ(chart.series()[static_cast<std::size_t>(j)].name, ChartQuantityLabels[static_cast<std::size_t>(j)]);
+        EXPECT_EQ(chart.series()[static_cast<std::size_t>(j)].name,
+                  ChartQuantityLabels[static_cast<std::size_t>(j)]);
         for (std::size_t k = 0; k < c.points.size(); ++k) {
             const double expected = chartQuantity(c.points[k], j);
             EXPECT_EQ(std::get<double>(rs.value(j, static_cast<int>(k) + 1)), expected);
@@ -95,16 +96,18 @@ TEST_P(ChartReload, RowsAreTheSixQuantitiesAndStagesLieAlongTheAxis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, ChartReload,
-    ::testing::Values(
-        ReloadCase{"None", {}, form::ChartType2dBar, {}, false},
-        ReloadCase{"One", {point("Amp", "DEMO-LNA-01", -8.5, 1.5, 30, 20, -83, -150.25)}, form::ChartType2dBar,
-                   {"Amp-DEMO-LNA-01"}, true},
-        ReloadCase{"Two",
-                   {point("Amp", "DEMO-LNA-01", -8.5, 1.5, 30, 20, -83, -150.25),
-                    point("Mixer (Tx)", "Temp Part", -15, -5, 20.4, 10.1, -76.8, -140)},
-                   form::ChartType2dLine,
-                   {"Amp-DEMO-LNA-01", "Mixer (Tx)-Temp Part"},
-                   true}),
+    ::testing::Values(ReloadCase{"None", {}, form::ChartType2dBar, {}, false},
+                      ReloadCase{"One",
+                                 {point("Amp", "DEMO-LNA-01", -8.5, 1.5, 30, 20, -83, -150.25)},
+                                 form::ChartType2dBar,
+                                 {"Amp-DEMO-LNA-01"},
+                                 true},
+                      ReloadCase{"Two",
+                                 {point("Amp", "DEMO-LNA-01", -8.5, 1.5, 30, 20, -83, -150.25),
+                                  point("Mixer (Tx)", "Temp Part", -15, -5, 20.4, 10.1, -76.8, -140)},
+                                 form::ChartType2dLine,
+                                 {"Amp-DEMO-LNA-01", "Mixer (Tx)-Temp Part"},
+                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Device type and part texts of the points -> the column (category) names.
@@ -150,8 +153,9 @@ TEST_F(ChartTabFixture, ANameThatStillCollidesIsReportedAndTheChartKeepsItsData)
     tab.loadChartData();
     ASSERT_EQ(dialogs.recorded().size(), 2u);
     const std::string& text = dialogs.recorded()[0].text;
-    EXPECT_EQ(text, "Error 3367, Object is already in collection. Cannot append.\n\nin "
-                    "MsChartHelper.LoadChartData_IntoInMemoryRs");
+    EXPECT_EQ(text,
+              "Error 3367, Object is already in collection. Cannot append.\n\nin "
+              "MsChartHelper.LoadChartData_IntoInMemoryRs");
     EXPECT_EQ(dialogs.recorded()[0].icon, form::MsgBoxIcon::Exclamation);
     EXPECT_EQ(tab.ChartHelper()->ErrorNum(), -1);
     EXPECT_EQ(tab.ChartHelper()->ErrorFn(), "MsChartHelper.LoadChartData_IntoInMemoryRs");
@@ -244,8 +248,8 @@ TEST_P(LabelSizeBox, OnlyAWholeSizeFrom1To15IsTaken) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, LabelSizeBox,
                          ::testing::Values(SizeCase{"12", '.', 12, true}, SizeCase{" 15 ", '.', 15, true},
-                                           SizeCase{"2.5", '.', 2, true},   // halves to even
-                                           SizeCase{"3,5", ',', 4, true},   // the user's separator
+                                           SizeCase{"2.5", '.', 2, true},  // halves to even
+                                           SizeCase{"3,5", ',', 4, true},  // the user's separator
                                            SizeCase{"16", '.', 8, true}, SizeCase{"0", '.', 8, true},
                                            SizeCase{"99999", '.', 8, true},  // too large for a size
                                            SizeCase{"abc", '.', 8, false}, SizeCase{"", '.', 8, false},

@@ -93,63 +93,135 @@ const std::string standardRows =
 INSTANTIATE_TEST_SUITE_P(
     Tables, SelectionTableFormat,
     ::testing::Values(
-        TableCase{"WidthsOneTwoTwo", std::string("CREATE TABLE T ") + Columns5 + ";" + standardRows, 10000, 1,
-                  {"FORMATDATA_FormatTag", "Part", "Range", "Notes"}, {0, 2000, 4000, 4000}, {700, 810, 270},
-                  {"P1", "P2"}, {}},
+        TableCase{"WidthsOneTwoTwo",
+                  std::string("CREATE TABLE T ") + Columns5 + ";" + standardRows,
+                  10000,
+                  1,
+                  {"FORMATDATA_FormatTag", "Part", "Range", "Notes"},
+                  {0, 2000, 4000, 4000},
+                  {700, 810, 270},
+                  {"P1", "P2"},
+                  {}},
         TableCase{"NoWidthRowGivesEqualWidths",
                   std::string("CREATE TABLE T ") + Columns5 +
                       "; INSERT INTO T VALUES ('|#|COLHEADER|#|', 'Part', 'Range', 'Notes', ''), ('', 'P1', "
                       "'10', 'n', '2.5');",
-                  10000, 1, {"FORMATDATA_FormatTag", "Part", "Range", "Notes"}, {0, 3333, 3333, 3333}, {700, 675},
-                  {"P1"}, {}},
-        TableCase{"NoHeaderRowKeepsTheFieldNames",
-                  std::string("CREATE TABLE T ") + Columns5 +
-                      "; INSERT INTO T VALUES ('|#|COLWIDTH|#|', '1', '1', '2', ''), ('', 'P1', '10', 'n', '');",
-                  8000, 1, {"FORMATDATA_FormatTag", "A", "B", "C"}, {0, 2000, 2000, 4000}, {700, 270}, {"P1"}, {}},
-        TableCase{"NoRecordsShowsTheHeaderRowOnly", std::string("CREATE TABLE T ") + Columns5 + ";", 9000, 1,
-                  {"FORMATDATA_FormatTag", "A", "B", "C"}, {0, 3000, 3000, 3000}, {}, {}, {}},
+                  10000,
+                  1,
+                  {"FORMATDATA_FormatTag", "Part", "Range", "Notes"},
+                  {0, 3333, 3333, 3333},
+                  {700, 675},
+                  {"P1"},
+                  {}},
+        TableCase{
+            "NoHeaderRowKeepsTheFieldNames",
+            std::string("CREATE TABLE T ") + Columns5 +
+                "; INSERT INTO T VALUES ('|#|COLWIDTH|#|', '1', '1', '2', ''), ('', 'P1', '10', 'n', '');",
+            8000,
+            1,
+            {"FORMATDATA_FormatTag", "A", "B", "C"},
+            {0, 2000, 2000, 4000},
+            {700, 270},
+            {"P1"},
+            {}},
+        TableCase{"NoRecordsShowsTheHeaderRowOnly",
+                  std::string("CREATE TABLE T ") + Columns5 + ";",
+                  9000,
+                  1,
+                  {"FORMATDATA_FormatTag", "A", "B", "C"},
+                  {0, 3000, 3000, 3000},
+                  {},
+                  {},
+                  {}},
         TableCase{"OnlyMarkerRows",
                   std::string("CREATE TABLE T ") + Columns5 +
                       "; INSERT INTO T VALUES ('|#|COLHEADER|#|', 'Part', 'Range', 'Notes', ''), "
                       "('|#|COLWIDTH|#|', '1', '2', '2', '');",
-                  10000, -1, {"FORMATDATA_FormatTag", "Part", "Range", "Notes", "FORMATDATA_NrRowsToAllow"}, {}, {},
+                  10000,
+                  -1,
+                  {"FORMATDATA_FormatTag", "Part", "Range", "Notes", "FORMATDATA_NrRowsToAllow"},
+                  {},
+                  {},
                   {"1"},
-                  {"Error 30015, Cannot remove last non-fixed row : The database table may have no data rows.\n\nin "
+                  {"Error 30015, Cannot remove last non-fixed row : The database table may have no data "
+                   "rows.\n\nin "
                    "GridHelper.loadFromDbTable"}},
         TableCase{"LowerCaseTagIsNotAFormatTag",
-                  "CREATE TABLE T (formatdata_formattag TEXT, A TEXT, FORMATDATA_NrRowsToAllow TEXT); INSERT INTO T "
+                  "CREATE TABLE T (formatdata_formattag TEXT, A TEXT, FORMATDATA_NrRowsToAllow TEXT); INSERT "
+                  "INTO T "
                   "VALUES ('|#|COLHEADER|#|', 'Part', ''), ('', 'P1', '2');",
-                  6000, 1, {"formatdata_formattag", "A", "FORMATDATA_NrRowsToAllow"}, {1215, 1215, 0}, {}, {"Part", "P1"},
+                  6000,
+                  1,
+                  {"formatdata_formattag", "A", "FORMATDATA_NrRowsToAllow"},
+                  {1215, 1215, 0},
+                  {},
+                  {"Part", "P1"},
                   {"Warning. Table 'T' is missing field 'FORMATDATA_FormatTag'"}},
-        TableCase{"WidthThatIsNotANumber",
-                  std::string("CREATE TABLE T ") + Columns5 +
-                      "; INSERT INTO T VALUES ('|#|COLWIDTH|#|', '1', 'wide', '2', ''), ('', 'P1', '1', '1', '');",
-                  10000, -1, {"FORMATDATA_FormatTag", "A", "B", "C", "FORMATDATA_NrRowsToAllow"}, {}, {}, {"1", "P1"},
-                  {"Error 13, Type mismatch\n\nin GridHelper.loadFromDbTable"}},
-        TableCase{"WidthsAddingUpToZero",
-                  std::string("CREATE TABLE T ") + Columns5 +
-                      "; INSERT INTO T VALUES ('|#|COLWIDTH|#|', '0', '0', '0', ''), ('', 'P1', '1', '1', '');",
-                  10000, -1, {"FORMATDATA_FormatTag", "A", "B", "C", "FORMATDATA_NrRowsToAllow"}, {}, {}, {"P1"},
-                  {"Error 11, Division by zero\n\nin GridHelper.loadFromDbTable"}},
+        TableCase{
+            "WidthThatIsNotANumber",
+            std::string("CREATE TABLE T ") + Columns5 +
+                "; INSERT INTO T VALUES ('|#|COLWIDTH|#|', '1', 'wide', '2', ''), ('', 'P1', '1', '1', '');",
+            10000,
+            -1,
+            {"FORMATDATA_FormatTag", "A", "B", "C", "FORMATDATA_NrRowsToAllow"},
+            {},
+            {},
+            {"1", "P1"},
+            {"Error 13, Type mismatch\n\nin GridHelper.loadFromDbTable"}},
+        TableCase{
+            "WidthsAddingUpToZero",
+            std::string("CREATE TABLE T ") + Columns5 +
+                "; INSERT INTO T VALUES ('|#|COLWIDTH|#|', '0', '0', '0', ''), ('', 'P1', '1', '1', '');",
+            10000,
+            -1,
+            {"FORMATDATA_FormatTag", "A", "B", "C", "FORMATDATA_NrRowsToAllow"},
+            {},
+            {},
+            {"P1"},
+            {"Error 11, Division by zero\n\nin GridHelper.loadFromDbTable"}},
         TableCase{"TwoFormatColumnsAtTheEnd",
                   "CREATE TABLE T (FORMATDATA_FormatTag TEXT, A TEXT, B TEXT, FORMATDATA_X TEXT, "
                   "FORMATDATA_NrRowsToAllow TEXT); INSERT INTO T VALUES ('', 'P1', '1', 'x', '');",
-                  10000, -1, {"FORMATDATA_FormatTag", "A", "B", "FORMATDATA_X", "FORMATDATA_NrRowsToAllow"}, {}, {},
-                  {"P1"}, {"Error 9, Subscript out of range\n\nin GridHelper.loadFromDbTable"}},
-        TableCase{"NegativeLineCount",
-                  std::string("CREATE TABLE T ") + Columns5 + "; INSERT INTO T VALUES ('', 'P1', '1', '1', '-2');",
-                  10000, -1, {"FORMATDATA_FormatTag", "A", "B", "C", "FORMATDATA_NrRowsToAllow"}, {}, {}, {"P1"},
-                  {"Error 380, Invalid property value\n\nin GridHelper.loadFromDbTable"}},
+                  10000,
+                  -1,
+                  {"FORMATDATA_FormatTag", "A", "B", "FORMATDATA_X", "FORMATDATA_NrRowsToAllow"},
+                  {},
+                  {},
+                  {"P1"},
+                  {"Error 9, Subscript out of range\n\nin GridHelper.loadFromDbTable"}},
+        TableCase{
+            "NegativeLineCount",
+            std::string("CREATE TABLE T ") + Columns5 + "; INSERT INTO T VALUES ('', 'P1', '1', '1', '-2');",
+            10000,
+            -1,
+            {"FORMATDATA_FormatTag", "A", "B", "C", "FORMATDATA_NrRowsToAllow"},
+            {},
+            {},
+            {"P1"},
+            {"Error 380, Invalid property value\n\nin GridHelper.loadFromDbTable"}},
         TableCase{"NumbersAndNullsAsText",
-                  "CREATE TABLE T (FORMATDATA_FormatTag TEXT, A, B, FORMATDATA_NrRowsToAllow); INSERT INTO T VALUES "
+                  "CREATE TABLE T (FORMATDATA_FormatTag TEXT, A, B, FORMATDATA_NrRowsToAllow); INSERT INTO T "
+                  "VALUES "
                   "(NULL, 7, 2.5, NULL), ('', NULL, -0.125, 2);",
-                  4000, 1, {"FORMATDATA_FormatTag", "A", "B"}, {0, 2000, 2000}, {700, 270, 540}, {"7", ""}, {}},
-        TableCase{"OtherMarkerRowsStayButLeaveTheHeightList",
-                  std::string("CREATE TABLE T ") + Columns5 +
-                      "; INSERT INTO T VALUES ('|#|NOTE|#|', 'note', '', '', '4'), ('', 'P1', '1', '1', '2');",
-                  10000, 1, {"FORMATDATA_FormatTag", "A", "B", "C"}, {0, 3333, 3333, 3333},
-                  // the list holds only P1's 2 lines, which land on row 1 by position
-                  {700, 540, 240}, {"note", "P1"}, {}}),
+                  4000,
+                  1,
+                  {"FORMATDATA_FormatTag", "A", "B"},
+                  {0, 2000, 2000},
+                  {700, 270, 540},
+                  {"7", ""},
+                  {}},
+        TableCase{
+            "OtherMarkerRowsStayButLeaveTheHeightList",
+            std::string("CREATE TABLE T ") + Columns5 +
+                "; INSERT INTO T VALUES ('|#|NOTE|#|', 'note', '', '', '4'), ('', 'P1', '1', '1', '2');",
+            10000,
+            1,
+            {"FORMATDATA_FormatTag", "A", "B", "C"},
+            {0, 3333, 3333, 3333},
+            // the list holds only P1's 2 lines, which land on row 1 by position
+            {700, 540, 240},
+            {"note", "P1"},
+            {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SelectionTableCells, FormattedTablesAreBoldWithCentredDataCells) {
@@ -164,17 +236,19 @@ TEST(SelectionTableCells, FormattedTablesAreBoldWithCentredDataCells) {
     for (int r = 0; r < g.rows(); ++r)
         for (int c = 0; c < g.cols(); ++c) {
             EXPECT_TRUE(g.cellBold(r, c));
-            EXPECT_EQ(g.cellAlignment(r, c), r == 0 || c >= 1 ? Alignment::Center : Alignment::Left) << r << "," << c;
+            EXPECT_EQ(g.cellAlignment(r, c), r == 0 || c >= 1 ? Alignment::Center : Alignment::Left)
+                << r << "," << c;
         }
     EXPECT_EQ(g.textMatrix(2, 2), "");  // NULL
 }
 
 TEST(SelectionTableCells, UnformattedTablesKeepTheirMarkerRowsWithLeftAlignedData) {
     test::TempDir dir;
-    auto t = loadFixtureTable(dir,
-                              "CREATE TABLE T (Tag TEXT, A TEXT); INSERT INTO T VALUES ('|#|COLHEADER|#|', 'Part'), "
-                              "('|#|COLWIDTH|#|', '3'), ('', NULL);",
-                              10000);
+    auto t = loadFixtureTable(
+        dir,
+        "CREATE TABLE T (Tag TEXT, A TEXT); INSERT INTO T VALUES ('|#|COLHEADER|#|', 'Part'), "
+        "('|#|COLWIDTH|#|', '3'), ('', NULL);",
+        10000);
     const form::Grid& g = t->grid;
     ASSERT_EQ(g.rows(), 4);
     EXPECT_EQ(g.textMatrix(1, 0), "|#|COLHEADER|#|");
@@ -189,12 +263,14 @@ TEST(SelectionTableNames, ANameWithQuotesAndBracketsIsReadAsOneIdentifier) {
     const std::string name = "SelectionTable_Odd \"q\" [x]; DROP TABLE Other";
     auto t = loadFixtureTable(dir,
                               "CREATE TABLE \"SelectionTable_Odd \"\"q\"\" [x]; DROP TABLE Other\" " +
-                                  std::string(Columns5) + "; INSERT INTO \"SelectionTable_Odd \"\"q\"\" [x]; DROP "
-                                                          "TABLE Other\" VALUES ('', 'P1', '1', '1', '');",
+                                  std::string(Columns5) +
+                                  "; INSERT INTO \"SelectionTable_Odd \"\"q\"\" [x]; DROP "
+                                  "TABLE Other\" VALUES ('', 'P1', '1', '1', '');",
                               10000, name);
     EXPECT_EQ(t->result, 1);
     EXPECT_EQ(t->grid.textMatrix(1, 1), "P1");
-    devicelib::Database db = devicelib::Database::open((dir.path / "fixture.db").string(), devicelib::OpenMode::ReadOnly);
+    devicelib::Database db =
+        devicelib::Database::open((dir.path / "fixture.db").string(), devicelib::OpenMode::ReadOnly);
     EXPECT_EQ(db.query("SELECT count(*) AS n FROM Other").whole(0, "n"), 0);  // still there
 }
 
@@ -230,14 +306,16 @@ TEST_F(SelectionTab, EveryTypeOfTheListShowsItsTable) {
     EXPECT_EQ(form.gridSelectionTable.textMatrix(1, 1), "DEMO-SAW-03");
     EXPECT_TRUE(dialogs.recorded().empty());
     form.cboSelectionTable.setListIndex(6);
-    EXPECT_EQ(form.gridSelectionTable.textMatrix(1, 1), "DEMO-IQM-02");  // SelectionTable_IQ Modulator with ...
+    EXPECT_EQ(form.gridSelectionTable.textMatrix(1, 1),
+              "DEMO-IQM-02");  // SelectionTable_IQ Modulator with ...
 }
 
 TEST_F(SelectionTab, AMissingTableIsReportedAndTheGridStaysEmpty) {
     form.cboSelectionTable.setListIndex(0);
     ASSERT_EQ(form.gridSelectionTable.textMatrix(1, 1), "DEMO-ADC-01");
     {
-        devicelib::Database db = devicelib::Database::open(tab.ConnectionString, devicelib::OpenMode::ReadWrite);
+        devicelib::Database db =
+            devicelib::Database::open(tab.ConnectionString, devicelib::OpenMode::ReadWrite);
         db.execute("DROP TABLE \"SelectionTable_Amplifier\"");
     }
     form.cboSelectionTable.setListIndex(1);
@@ -256,7 +334,8 @@ TEST_F(SelectionTab, AnUnreachableDatabaseIsReportedByTheConnectionAndByTheLoad)
     const auto messages = dialogs.messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[0].find("in GridHelper.ConnectToDb"), std::string::npos) << messages[0];
-    EXPECT_EQ(messages[1], "Error 21, The connection to the parts database is not open.\n\nin GridHelper.loadFromDbTable");
+    EXPECT_EQ(messages[1],
+              "Error 21, The connection to the parts database is not open.\n\nin GridHelper.loadFromDbTable");
 }
 
 TEST_F(SelectionTab, ABlankChoiceOnlyClearsTheGrid) {
@@ -273,24 +352,38 @@ TEST_F(SelectionTab, ABlankChoiceOnlyClearsTheGrid) {
 // Loading never crashes or throws, answers 1 or -1, leaves the grid drawing and reports every -1.
 TEST(SelectionTableRandom, AnyTableLoadsOrIsReported) {
     std::mt19937 rng(20261217);
-    const std::vector<std::string> names{"FORMATDATA_FormatTag", "FORMATDATA_NrRowsToAllow", "FORMATDATA_X",
-                                         "formatdata_formattag", "A", "B", "Part Number", ""};
-    const std::vector<std::string> texts{"|#|COLHEADER|#|", "|#|COLWIDTH|#|", "|#|", "1", "2.5", "0", "-1", " 3 ",
-                                         "1e308", "1e-320", "abc", "", "1|#|2", "nan", "inf", "99999999999"};
+    const std::vector<std::string> names{"FORMATDATA_FormatTag",
+                                         "FORMATDATA_NrRowsToAllow",
+                                         "FORMATDATA_X",
+                                         "formatdata_formattag",
+                                         "A",
+                                         "B",
+                                         "Part Number",
+                                         ""};
+    const std::vector<std::string> texts{
+        "|#|COLHEADER|#|", "|#|COLWIDTH|#|", "|#|", "1", "2.5",   "0",   "-1",  " 3 ",
+        "1e308",           "1e-320",         "abc", "",  "1|#|2", "nan", "inf", "99999999999"};
     auto pick = [&](const std::vector<std::string>& from) { return from[rng() % from.size()]; };
     for (int round = 0; round < 2000; ++round) {
         std::vector<std::string> columns;
         const int nCols = static_cast<int>(rng() % 7);
-        for (int c = 0; c < nCols; ++c) columns.push_back(c == 0 && rng() % 2 ? "FORMATDATA_FormatTag" : pick(names));
+        for (int c = 0; c < nCols; ++c)
+            columns.push_back(c == 0 && rng() % 2 ? "FORMATDATA_FormatTag" : pick(names));
         std::vector<std::vector<devicelib::DbValue>> rows;
         const int nRows = static_cast<int>(rng() % 6);
         for (int r = 0; r < nRows; ++r) {
             std::vector<devicelib::DbValue> row;
             for (int c = 0; c < nCols; ++c) {
                 switch (rng() % 4) {
-                    case 0: row.emplace_back(nullptr); break;
-                    case 1: row.emplace_back(static_cast<double>(static_cast<int>(rng() % 2001) - 1000) / 8); break;
-                    default: row.emplace_back(pick(texts)); break;
+                    case 0:
+                        row.emplace_back(nullptr);
+                        break;
+                    case 1:
+                        row.emplace_back(static_cast<double>(static_cast<int>(rng() % 2001) - 1000) / 8);
+                        break;
+                    default:
+                        row.emplace_back(pick(texts));
+                        break;
                 }
             }
             rows.push_back(std::move(row));

@@ -16,7 +16,8 @@ using namespace vantrel;
 
 class QuietDialogs : public form::Dialogs {
 public:
-    form::MsgBoxResult msgBox(const std::string&, form::MsgBoxButtons, form::MsgBoxIcon, const std::string&) override {
+    form::MsgBoxResult msgBox(const std::string&, form::MsgBoxButtons, form::MsgBoxIcon,
+                              const std::string&) override {
         ++boxes;
         return form::MsgBoxResult::OK;
     }
@@ -38,10 +39,18 @@ struct Reader {
         return *p++;
     }
     std::string text() {
-        static const char* words[] = {"FORMATDATA_FormatTag", "FORMATDATA_NrRowsToAllow", "FORMATDATA_",
-                                      "|#|COLHEADER|#|",      "|#|COLWIDTH|#|",           "|#|",
-                                      "1",                    "2.5",                      "0",
-                                      "-3",                   "1e300",                    " 7 "};
+        static const char* words[] = {"FORMATDATA_FormatTag",
+                                      "FORMATDATA_NrRowsToAllow",
+                                      "FORMATDATA_",
+                                      "|#|COLHEADER|#|",
+                                      "|#|COLWIDTH|#|",
+                                      "|#|",
+                                      "1",
+                                      "2.5",
+                                      "0",
+                                      "-3",
+                                      "1e300",
+                                      " 7 "};
         const std::uint8_t b = byte();
         if (b < 0x80) return words[b % (sizeof words / sizeof *words)];
         std::string s;
@@ -64,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<devicelib::DbValue> rec;
         for (int c = 0; c < cols; ++c) {
             switch (in.byte() % 4) {
-                case 0: rec.emplace_back(nullptr); break;
+                case 0:
+                    rec.emplace_back(nullptr);
+                    break;
                 case 1: {
                     double v = 0;
                     std::uint8_t raw[8];
@@ -73,8 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     rec.emplace_back(v);
                     break;
                 }
-                case 2: rec.emplace_back(static_cast<std::int64_t>(static_cast<std::int8_t>(in.byte()))); break;
-                default: rec.emplace_back(in.text()); break;
+                case 2:
+                    rec.emplace_back(static_cast<std::int64_t>(static_cast<std::int8_t>(in.byte())));
+                    break;
+                default:
+                    rec.emplace_back(in.text());
+                    break;
             }
         }
         records.push_back(std::move(rec));

@@ -23,7 +23,8 @@ struct ChartModel {
     ChartModel(int stages, int type) {
         chart.setWidth(15000);
         std::vector<std::string> categories;
-        for (int k = 1; k <= stages; ++k) categories.push_back("Amp-P" + std::string(1, static_cast<char>('0' + k)));
+        for (int k = 1; k <= stages; ++k)
+            categories.push_back("Amp-P" + std::string(1, static_cast<char>('0' + k)));
         std::vector<form::ChartSeriesData> series;
         for (int j = 0; j < 6; ++j) {
             form::ChartSeriesData s{"S" + std::string(1, static_cast<char>('1' + j)), {}};
