@@ -516,6 +516,40 @@ TEST_F(ChainOnProgram, CopyingInReceiveModeWritesInputReferredFiguresAndKeepsThe
     EXPECT_DOUBLE_EQ(chain().StageSpecs[0].OIP3, 10);
 }
 
+TEST_F(ChainOnProgram, CopyingAGainControlledPartCopiesItsGainSettings) {
+    std::string text = "Signal Chain\r\nTx\r\n 4 \r\n-20\r\n";
+    text +=
+        "VGA/"
+        "VVA\r\nDEMO-VGA-01\r\n1000\r\n0\r\n3\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n3\r\n33\r\n18\r\n5\r\n50\r\n"
+        "50\r\n-20\r\n5\r\n100\r\n3\r\n2\r\n-17\r\n2\r\n.06\r\n3.1\r\n.5\r\n#TRUE#\r\n";
+    writeText(folder / "vga.sgc", text);
+    ASSERT_EQ(file().readSignalChainFile(path("vga.sgc")), core::ChainReadResult::Read);
+    ASSERT_EQ(f().Combo_gain(0).text(), "3");
+
+    ops().copyStage(0, 2);
+    EXPECT_TRUE(f().Combo_gain(2).visible());
+    EXPECT_FALSE(f().Text_Pgain(2).visible());
+    EXPECT_EQ(f().Combo_gain(2).text(), "3");
+    EXPECT_EQ(chain().StageGainLists[2].Items, chain().StageGainLists[0].Items);
+    EXPECT_EQ(f().Combo_part(2).text(), "DEMO-VGA-01");
+    EXPECT_EQ(f().Text_freq(2).text(), "1000");
+    EXPECT_EQ(f().StagePic(2).picture(), f().PicVGA.picture());
+
+    // Stored at 0 MHz: the copied list is shown, nothing is looked up or selected.
+    chain().StageDevices[0].Frequency = 0;
+    ops().copyStage(0, 3);
+    EXPECT_TRUE(f().Combo_gain(3).visible());
+    EXPECT_EQ(f().Combo_gain(3).items(), chain().StageGainLists[0].Items);
+    EXPECT_EQ(f().Combo_gain(3).listIndex(), -1);
+
+    // Clearing puts the power-gain box back in the gain combo's place.
+    ops().clearStage(2, false);
+    EXPECT_FALSE(f().Combo_gain(2).visible());
+    EXPECT_EQ(f().Combo_gain(2).listCount(), 0);
+    EXPECT_TRUE(f().Text_Pgain(2).visible());
+    EXPECT_TRUE(dialogs.recorded().empty());
+}
+
 TEST_F(ChainOnProgram, ClearAllThenUndoRestoresTheChainFileNameAndCaption) {
     setStageCount(4);
     enter(f().Text_Pin, "-20");
