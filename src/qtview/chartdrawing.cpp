@@ -148,13 +148,16 @@ void drawChart(QChartView* view, const form::Chart& m) {
     axisX->append(categories);
     const QFont labelFont = pixelFont(m.labelFontSize);
     axisX->setLabelsFont(labelFont);
-    // Labels that do not fit their category's width are turned rather than cut short.
+    // Labels that do not fit their category's width stand upright under their points rather than being cut.
     if (!categories.isEmpty()) {
         const QFontMetrics fm(labelFont);
         int widest = 0;
         for (const QString& c : categories) widest = std::max(widest, fm.horizontalAdvance(c));
         const int slot = std::max(1, (toPixels(m.width()) - 200) / static_cast<int>(categories.size()));
-        if (widest > slot) axisX->setLabelsAngle(-45);
+        if (widest > slot) {
+            axisX->setLabelsAngle(-90);
+            axisX->setTruncateLabels(false);
+        }
     }
     auto* axisY = new QValueAxis;
     axisY->setLabelsFont(pixelFont(8));
