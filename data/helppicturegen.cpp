@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         font.setPixelSize(24);
         font.setBold(true);
         p.setFont(font);
-        p.drawText(image.rect().adjusted(20, 20, -20, -height / 2), Qt::AlignCenter | Qt::TextWordWrap, title);
+        p.drawText(image.rect().adjusted(20, 20, -20, -height / 2), Qt::AlignCenter | Qt::TextWordWrap,
+                   title);
         font.setPixelSize(14);
         font.setBold(false);
         p.setFont(font);

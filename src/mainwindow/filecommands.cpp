@@ -38,7 +38,11 @@ void printFormImage(form::Dialogs& dialogs, WindowPrinter* printer, const form::
 FileCommands::FileCommands(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs,
                            const ProgramFolders& folders, stageeditor::Input_Dialog& inputDialog,
                            stageeditor::InputDialogGlobals& inputGlobals)
-    : form_(form), chain_(chain), dialogs_(dialogs), folders_(folders), inputDialog_(inputDialog),
+    : form_(form),
+      chain_(chain),
+      dialogs_(dialogs),
+      folders_(folders),
+      inputDialog_(inputDialog),
       inputGlobals_(inputGlobals) {}
 
 void FileCommands::attach() {
@@ -51,7 +55,9 @@ void FileCommands::attach() {
     form_.mnuToolsCalculator.onClick = [this] { mnuToolsCalculator_Click(); };
 }
 
-std::string FileCommands::caption() const { return std::string(ApplicationTitle) + " - " + chain_.ChainFileName; }
+std::string FileCommands::caption() const {
+    return std::string(ApplicationTitle) + " - " + chain_.ChainFileName;
+}
 
 void FileCommands::showCurrentFile(const std::string& path) {
     chain_.ChainFileName = directoryLookupName(path);
@@ -59,7 +65,8 @@ void FileCommands::showCurrentFile(const std::string& path) {
     form_.setCaption(caption());
 }
 
-form::FileDialogRequest FileCommands::chainFileDialog(const std::string& title, const std::string& fileName) const {
+form::FileDialogRequest FileCommands::chainFileDialog(const std::string& title,
+                                                      const std::string& fileName) const {
     form::FileDialogRequest r;
     r.title = title;
     r.filter = ChainFileFilter;
@@ -71,9 +78,9 @@ form::FileDialogRequest FileCommands::chainFileDialog(const std::string& title, 
 
 void FileCommands::file_new_chain_Click() {
     if (stageeditor::chainHoldsData(form_, chain_) && chain_.ChainModified) {
-        const auto answer = dialogs_.msgBox(
-            "Do you want to save this Signal Chain before opening a new Signal Chain?", MsgBoxButtons::YesNoCancel,
-            MsgBoxIcon::None, "New Signal Chain");
+        const auto answer =
+            dialogs_.msgBox("Do you want to save this Signal Chain before opening a new Signal Chain?",
+                            MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "New Signal Chain");
         if (answer == MsgBoxResult::Cancel) return;
         if (answer == MsgBoxResult::Yes) file_save_stages_Click();
     }
@@ -85,8 +92,9 @@ void FileCommands::file_new_chain_Click() {
 void FileCommands::file_open_stages_Click() {
     try {
         if (stageeditor::chainHoldsData(form_, chain_) && chain_.ChainModified) {
-            const auto answer = dialogs_.msgBox("Do you want to save the current Signal Chain before loading?",
-                                                MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "");
+            const auto answer =
+                dialogs_.msgBox("Do you want to save the current Signal Chain before loading?",
+                                MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "");
             if (answer == MsgBoxResult::Cancel) return;
             if (answer == MsgBoxResult::Yes) file_save_stages_as_Click();
         }
@@ -124,12 +132,14 @@ void FileCommands::file_save_stages_as_Click() {
 void FileCommands::file_save_temp_as_Click() {
     // The main window is fully drawn behind the dialog: the view repaints on its own.
     if (!windowHost) return;
-    if (!stageeditor::runInputDialog(inputDialog_, inputGlobals_, *windowHost, "file_save_temp_as", &form_)) return;
+    if (!stageeditor::runInputDialog(inputDialog_, inputGlobals_, *windowHost, "file_save_temp_as", &form_))
+        return;
     try {
         const int stage = core::toInt16(core::parseNumber(inputGlobals_.InputDialogAnswer1));
         const std::string name = inputGlobals_.InputDialogAnswer2;
         core::checkStageIndex(chain_, stage - 1);
-        if (saveStageAsCustomPart) saveStageAsCustomPart(stage - 1, name, inputGlobals_.InputDialogDeviceType);
+        if (saveStageAsCustomPart)
+            saveStageAsCustomPart(stage - 1, name, inputGlobals_.InputDialogDeviceType);
         core::setStagePicture(form_, chain_.StageDevices.at(static_cast<std::size_t>(stage - 1)).DeviceType,
                               form_.StagePic(stage - 1));
         if (saveCustomPartsToDisk) saveCustomPartsToDisk();
@@ -138,7 +148,9 @@ void FileCommands::file_save_temp_as_Click() {
     }
 }
 
-void FileCommands::file_Print_Click() { printMainWindow(2); }
+void FileCommands::file_Print_Click() {
+    printMainWindow(2);
+}
 
 void FileCommands::printMainWindow(int orientation) {
     printFormImage(dialogs_, printer, form_,

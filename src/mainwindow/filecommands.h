@@ -26,11 +26,13 @@ std::string directoryLookupName(const std::string& path);
 
 class FileCommands {
 public:
-    FileCommands(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs, const ProgramFolders& folders,
-                 stageeditor::Input_Dialog& inputDialog, stageeditor::InputDialogGlobals& inputGlobals);
+    FileCommands(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs,
+                 const ProgramFolders& folders, stageeditor::Input_Dialog& inputDialog,
+                 stageeditor::InputDialogGlobals& inputGlobals);
 
-    form::WindowHost* windowHost = nullptr;  // shows the input dialog (null: Save Custom Part As does nothing)
-    WindowPrinter* printer = nullptr;        // null: printing prints nothing
+    form::WindowHost* windowHost =
+        nullptr;                       // shows the input dialog (null: Save Custom Part As does nothing)
+    WindowPrinter* printer = nullptr;  // null: printing prints nothing
 
     // Neighbours; an unset hook is left out.
     // Reads a chain file into the window; true when the chain, mode and count are now the file's.
@@ -42,7 +44,8 @@ public:
     // ChartPoints.Clear, then loadChartData: the chart shows no stage.
     std::function<void()> clearChart;
     // Stores the stage (0-based) as a custom part of the given name and the type chosen in the dialog.
-    std::function<void(int stage, const std::string& name, const std::string& deviceType)> saveStageAsCustomPart;
+    std::function<void(int stage, const std::string& name, const std::string& deviceType)>
+        saveStageAsCustomPart;
     // Writes every custom device of the database to the custom devices file.
     std::function<void()> saveCustomPartsToDisk;
     // Shows the calculator window modally over the main window.

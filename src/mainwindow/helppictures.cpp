@@ -28,30 +28,37 @@ constexpr std::array<HelpTopic, 44> topics{{
      "Pi_Pad_Attenuator"},
     {"Return_Loss_to_VSWR_Conversion", "Return_Loss_to_VSWR_Conversion.jpg", "RL to VSWR",
      "Ref_Data_RL_to_VSWR_Conversion"},
-    {"RL_to_VSWR_Conversion_Graphical", "RL_to_VSWR_Conversion_Graphical.jpg", "Return Loss to VSWR Conversion Plot",
-     "RL_to_VSWR_Conversion_Graphical"},
+    {"RL_to_VSWR_Conversion_Graphical", "RL_to_VSWR_Conversion_Graphical.jpg",
+     "Return Loss to VSWR Conversion Plot", "RL_to_VSWR_Conversion_Graphical"},
     {"capacitors", "capacitors.jpg", "Standard Capacitor Values", "capacitors"},
     {"inductors", "inductors.jpg", "Standard Inductor Values", "inductors"},
     {"resistors", "resistors.jpg", "Standard Resistor Values", "resistors"},
-    {"T_Pad_Attenuator", "T_Pad_Attenuator.jpg", "T Pad Attenuator using 1% Standard Resistors", "T_Pad_Attenuator"},
+    {"T_Pad_Attenuator", "T_Pad_Attenuator.jpg", "T Pad Attenuator using 1% Standard Resistors",
+     "T_Pad_Attenuator"},
     {"Help_Vantrel_Bug_List", "Help_Vantrel_Bug_List.jpg", "Vantrel Bug List", "Help_Vantrel_Bug_List"},
     {"Help_ACLR_Calculation", "Help_ACLR_Calculation.jpg", "ACLR Calculation", "Help_ACLR_Calculation"},
     {"KQ4471", "Help_KQ4471.jpg", "KQ4471/3/6 Input and Output Impedance", "Help_KQ4471"},
     {"Help_DAC_OP1dB", "Help_DAC_OP1dB.jpg", "DAC OP1dB", "Help_DAC_OP1dB"},
-    {"CustomDevices", "Help_CustomDevices.jpg", "How to Create and Store Custom Devices", "Help_CustomDevices"},
+    {"CustomDevices", "Help_CustomDevices.jpg", "How to Create and Store Custom Devices",
+     "Help_CustomDevices"},
     {"HowVantrelworks", "Help_HowVantrelworks.jpg", "How Vantrel Works", "Help_HowVantrelworks"},
-    {"InterstageMismatch", "Help_InterstageMismatch.jpg", "Interstage Impedance Mismatch", "Help_InterstageMismatch"},
+    {"InterstageMismatch", "Help_InterstageMismatch.jpg", "Interstage Impedance Mismatch",
+     "Help_InterstageMismatch"},
     {"Help_IP3_Calculation", "Help_IP3_Calculation.jpg", "IP3 Calculation", "Help_IP3_Calculation"},
     {"ModulatorGain", "Help_ModulatorGain.jpg", "IQ Modulator Gain and Noise Figure", "Help_ModulatorGain"},
-    {"Help_IQModulatorVersions", "Help_IQModulatorVersions.jpg", "IQ Modulator Versions", "Help_IQModulatorVersions"},
-    {"Help_fileconversion15to16", "Help_fileconversion15to16.jpg", "Loading Signal Chains Created in Vantrel Rev. 1.5",
-     "Help_fileconversion15to16"},
+    {"Help_IQModulatorVersions", "Help_IQModulatorVersions.jpg", "IQ Modulator Versions",
+     "Help_IQModulatorVersions"},
+    {"Help_fileconversion15to16", "Help_fileconversion15to16.jpg",
+     "Loading Signal Chains Created in Vantrel Rev. 1.5", "Help_fileconversion15to16"},
     {"MixerFrequency", "Help_MixerFrequency.jpg", "Mixer Input and Output Frequencies", "Help_Mixers"},
     {"KQ3319", "Help_KQ3319.jpg", "Multi-Function Devices", "Help_MultiFunctionDevices"},
     {"Help_Peak_Backoff", "Help_Peak_Backoff.jpg", "Peak Backoff", "Help_Peak_Backoff"},
-    {"Help_Peak_Envelope_Power", "Help_Peak_Envelope_Power.jpg", "Peak Envelope Power (PEP)", "Help_Peak_Envelope_Power"},
-    {"Help_operating_system", "Help_operating_system.jpg", "Recommended Operating Systems", "Help_operating_system"},
-    {"ScreenResolution", "Help_ScreenResolution.jpg", "Recommended Screen Resolution", "Help_ScreenResolution"},
+    {"Help_Peak_Envelope_Power", "Help_Peak_Envelope_Power.jpg", "Peak Envelope Power (PEP)",
+     "Help_Peak_Envelope_Power"},
+    {"Help_operating_system", "Help_operating_system.jpg", "Recommended Operating Systems",
+     "Help_operating_system"},
+    {"ScreenResolution", "Help_ScreenResolution.jpg", "Recommended Screen Resolution",
+     "Help_ScreenResolution"},
     {"Help_RMS_Backoff", "Help_RMS_Backoff.jpg", "RMS Backoff", "Help_RMS_Backoff"},
     {"Help_SFDR_Calculation", "Help_SFDR_Calculation.jpg", "SFDR Calculation", "Help_SFDR_Calculation"},
     {"Simulating the KQR7702 Dual DGA-VGA and Low Pass Filter",
@@ -61,7 +68,8 @@ constexpr std::array<HelpTopic, 44> topics{{
     {"Help_Rload", "Help_Rload.jpg", "Using the Rload Element", "Help_Rload"},
     {"DACVERSIONSANDDACGAIN", "Help_DAC_VERSIONS_AND_GAIN.jpg", "Understanding DAC Versions and DAC Gain",
      "Help_DACVERSIONSANDDACGAIN"},
-    {"VoltageGainPowerGain", "Help_VoltageGainPowerGain.jpg", "Voltage Gain vs. Power Gain", "Help_VoltageGainPowerGain"},
+    {"VoltageGainPowerGain", "Help_VoltageGainPowerGain.jpg", "Voltage Gain vs. Power Gain",
+     "Help_VoltageGainPowerGain"},
     {"ContactUs", "Help_ContactUs.jpg", "Contact Us", "Help_Contact"},
     {"Mixer", "Help_MixerFrequency.jpg", "Mixer Input and Output Frequencies", ""},
     {"ImportToExcel", "Help_ImportToExcel.jpg", "Exporting Signal Chain Data to Excel", ""},
@@ -69,7 +77,9 @@ constexpr std::array<HelpTopic, 44> topics{{
 
 constexpr std::size_t maxPictureBytes = 64u << 20;
 
-unsigned byteAt(std::string_view b, std::size_t i) { return static_cast<unsigned char>(b[i]); }
+unsigned byteAt(std::string_view b, std::size_t i) {
+    return static_cast<unsigned char>(b[i]);
+}
 
 bool isFrameHeader(unsigned m) {
     return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
@@ -77,7 +87,9 @@ bool isFrameHeader(unsigned m) {
 
 }  // namespace
 
-std::span<const HelpTopic> helpTopics() { return topics; }
+std::span<const HelpTopic> helpTopics() {
+    return topics;
+}
 
 const HelpTopic* findHelpTopic(std::string_view key) {
     for (const HelpTopic& t : topics)
@@ -94,7 +106,8 @@ std::optional<PictureSize> readJpegSize(std::string_view b) {
         if (pos >= b.size()) return std::nullopt;
         const unsigned marker = byteAt(b, pos++);
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // markers without a segment
-        if (marker == 0xD9 || marker == 0xDA || marker == 0x00) return std::nullopt;  // no frame before the data
+        if (marker == 0xD9 || marker == 0xDA || marker == 0x00)
+            return std::nullopt;  // no frame before the data
         if (pos + 2 > b.size()) return std::nullopt;
         const std::size_t length = (byteAt(b, pos) << 8) | byteAt(b, pos + 1);
         if (length < 2 || pos + length > b.size()) return std::nullopt;

@@ -43,8 +43,8 @@ void Program::Form_Load() {
         form_.Text_Vcc(i).setTabIndex(base + 13);
         form_.Text_Isup(i).setTabIndex(base + 14);
         form_.Text_freq(i).setBackColor(form::vbWindowBackground);
-        for (form::TextBox* box : {&form_.Text_Vgain(i), &form_.Text_Pout_Stage(i), &form_.Text_RMS_Backoff(i),
-                                   &form_.Text_Peak_Backoff_Stage(i)}) {
+        for (form::TextBox* box : {&form_.Text_Vgain(i), &form_.Text_Pout_Stage(i),
+                                   &form_.Text_RMS_Backoff(i), &form_.Text_Peak_Backoff_Stage(i)}) {
             box->setLocked(false);
             box->setTabStop(false);
             box->setBackColor(form::colorLightGrey);
@@ -59,7 +59,8 @@ void Program::Form_Load() {
         core::initStageDevice(chain_, i);
     }
     // The first selection table; without a parts database there is none, and its failure has been reported.
-    if (partsDb_.isConnected() && form_.cboSelectionTable.listCount() > 0) form_.cboSelectionTable.setListIndex(0);
+    if (partsDb_.isConnected() && form_.cboSelectionTable.listCount() > 0)
+        form_.cboSelectionTable.setListIndex(0);
     chartTab_.fillChartTypeList();
 }
 
@@ -88,12 +89,14 @@ void Program::wireMenus() {
         signalChain_.ChartPoints.Clear();
         loadChartData();
     };
-    fileCommands_.saveStageAsCustomPart = [this](int stage, const std::string& name, const std::string& type) {
+    fileCommands_.saveStageAsCustomPart = [this](int stage, const std::string& name,
+                                                 const std::string& type) {
         std::string partName = name;
         customPartEditor_.saveStageAsCustomPart(static_cast<std::int16_t>(stage), partName, type);
     };
     fileCommands_.saveCustomPartsToDisk = [this] {
-        devicelib::exportCustomDevicesFile(dialogs_, partsDb_.ConnectionString, folders_.CustomDevicesXmlFile);
+        devicelib::exportCustomDevicesFile(dialogs_, partsDb_.ConnectionString,
+                                           folders_.CustomDevicesXmlFile);
     };
     fileCommands_.showCalculator = [this] {
         if (env_.windowHost) calculator_.show(*env_.windowHost, &form_);

@@ -13,8 +13,12 @@
 namespace vantrel::qtview {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-bool isSeparator(const form::MenuItem& m) { return m.caption() == "-"; }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+bool isSeparator(const form::MenuItem& m) {
+    return m.caption() == "-";
+}
 
 // The item and all its parent menus are shown and enabled.
 bool reachable(const form::MenuItem& item) {
@@ -92,12 +96,14 @@ void MenuBinder::build() {
             menus_[m] = menu;
             action = menu->menuAction();
         } else if (parent && menus_.count(parent)) {
-            action = isSeparator(*m) ? menus_[parent]->addSeparator() : menus_[parent]->addAction(q(m->caption()));
+            action =
+                isSeparator(*m) ? menus_[parent]->addSeparator() : menus_[parent]->addAction(q(m->caption()));
         } else {
             action = bar_->addAction(q(m->caption()));
         }
         action->setObjectName(q(m->name()));
-        if (!m->shortcut.empty()) action->setShortcut(QKeySequence(q(m->shortcut), QKeySequence::PortableText));
+        if (!m->shortcut.empty())
+            action->setShortcut(QKeySequence(q(m->shortcut), QKeySequence::PortableText));
         QObject::connect(action, &QAction::triggered, this, [this, m] { choose(*m); });
         actions_[m] = action;
         m->setView(this);

@@ -24,8 +24,9 @@ void QtWindowPrinter::printWindow(const form::Form& window, const form::PrinterR
     } else if (!request.printerName.empty()) {
         printer.setPrinterName(QString::fromStdString(request.printerName));
     }
-    printer.setPageOrientation(request.orientation == form::PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                                          : QPageLayout::Portrait);
+    printer.setPageOrientation(request.orientation == form::PageOrientation::Landscape
+                                   ? QPageLayout::Landscape
+                                   : QPageLayout::Portrait);
     const int copies = std::max(1, request.copies);
     // Where the printer makes the copies itself, one page is sent; otherwise (a file) each copy is a page.
     int pages = copies;

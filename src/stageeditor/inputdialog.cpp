@@ -30,7 +30,8 @@ const Kind kinds[] = {
     {"remove_stage", "Remove Stage", "Which number will be removed?", nullptr, false},
     {"insert_stage", "Insert Blank Stage", "Which number will the new stage be?", nullptr, false},
     {"stage_clear", "Clear Stage", "Which stage would you like to clear?", nullptr, false},
-    {"file_save_temp_as", "Save Custom Part As", "Which part would you like to save?", "Save Part Name:", true},
+    {"file_save_temp_as", "Save Custom Part As", "Which part would you like to save?",
+     "Save Part Name:", true},
     {"file_save_temp", "Save Custom Part", "Which part would you like to save?", nullptr, true},
 };
 
@@ -116,7 +117,8 @@ void Input_Dialog::formatInputDialog(const std::string& setDialogType) {
         // A type list holds its Count types and an empty text after them: every type but the first, then "".
         const core::StageList& types = chain_.StageDeviceTypeLists.at(0);
         for (int k = 1; k <= types.Count; ++k)
-            Combo_type.addItem(k < static_cast<int>(types.Items.size()) ? types.Items[static_cast<std::size_t>(k)] : "");
+            Combo_type.addItem(
+                k < static_cast<int>(types.Items.size()) ? types.Items[static_cast<std::size_t>(k)] : "");
         Combo_type.setListIndex(0);
         return;
     }
@@ -196,7 +198,8 @@ void Input_Dialog::Cmd_OK_Click() {
     g_.InputDialogAnswer2 = Text_input2.text();
     g_.InputDialogDeviceType = Combo_type.text();
     g_.InputDialogCancelled = false;
-    const std::string range = "Please enter a valid stage number (1-" + core::formatGeneral(chain_.NumStages) + ")";
+    const std::string range =
+        "Please enter a valid stage number (1-" + core::formatGeneral(chain_.NumStages) + ")";
     try {
         // A 16-bit whole number after rounding, but the range is checked on the value as typed (2.5 passes,
         // 0.7 does not).
@@ -209,12 +212,14 @@ void Input_Dialog::Cmd_OK_Click() {
                 formatInputDialog("get_temp_type");
                 return;
             }
-            if (Combo_type.visible() && Combo_type.text().empty()) return refuse("Please select a part type.");
+            if (Combo_type.visible() && Combo_type.text().empty())
+                return refuse("Please select a part type.");
         }
         if (g_.InputDialogRequest == "copy_stage") {
             const double second = core::parseNumber(g_.InputDialogAnswer2);
             if (second < 1 || second > chain_.NumStages) return refuse(range);
-            if (g_.InputDialogAnswer2 == g_.InputDialogAnswer1) return refuse("Please select 2 different stages.");
+            if (g_.InputDialogAnswer2 == g_.InputDialogAnswer1)
+                return refuse("Please select 2 different stages.");
         }
     } catch (const form::RuntimeError&) {
         refuse("Please enter a number for the stage.");

@@ -18,9 +18,16 @@ int stageIndexFromAnswer(const std::string& answer, bool leading) {
     return core::toInt16(core::roundHalfEven(v - 1));
 }
 
-StageMenu::StageMenu(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs, core::SignalChain& core,
-                     StageEditor& editor, Input_Dialog& dialog, InputDialogGlobals& globals)
-    : form_(form), chain_(chain), dialogs_(dialogs), core_(core), editor_(editor), dialog_(dialog), g_(globals) {}
+StageMenu::StageMenu(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs,
+                     core::SignalChain& core, StageEditor& editor, Input_Dialog& dialog,
+                     InputDialogGlobals& globals)
+    : form_(form),
+      chain_(chain),
+      dialogs_(dialogs),
+      core_(core),
+      editor_(editor),
+      dialog_(dialog),
+      g_(globals) {}
 
 void StageMenu::attach() {
     form_.Stage_Increment.onClick = [this] { Stage_Increment_Click(); };
@@ -48,14 +55,19 @@ void StageMenu::stepStages(int delta) {
     }
 }
 
-void StageMenu::Stage_Increment_Click() { stepStages(1); }
+void StageMenu::Stage_Increment_Click() {
+    stepStages(1);
+}
 
-void StageMenu::Decrement_Stage_Click() { stepStages(-1); }
+void StageMenu::Decrement_Stage_Click() {
+    stepStages(-1);
+}
 
 void StageMenu::stage_insert_Click() {
     if (chain_.NumStages >= chain_.MaxStages) {
-        dialogs_.msgBox("Sorry. The maximum of " + core::formatGeneral(chain_.MaxStages) + " stages has been reached.",
-                        form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Information, "");
+        dialogs_.msgBox(
+            "Sorry. The maximum of " + core::formatGeneral(chain_.MaxStages) + " stages has been reached.",
+            form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Information, "");
         return;
     }
     if (!ask("insert_stage")) return;
@@ -71,7 +83,8 @@ void StageMenu::stage_copy_Click() {
     if (!ask("copy_stage")) return;
     try {
         if (copyStage)
-            copyStage(stageIndexFromAnswer(g_.InputDialogAnswer1, true), stageIndexFromAnswer(g_.InputDialogAnswer2, true));
+            copyStage(stageIndexFromAnswer(g_.InputDialogAnswer1, true),
+                      stageIndexFromAnswer(g_.InputDialogAnswer2, true));
     } catch (const form::RuntimeError&) {
     }
 }
@@ -95,8 +108,9 @@ void StageMenu::stage_clear_Click() {
 
 void StageMenu::stage_clear_all_Click() {
     if (chainHoldsData(form_, chain_) && chain_.ChainModified) {
-        const auto answer = dialogs_.msgBox("Do you want to save this Signal Chain before clearing all the stages?",
-                                            form::MsgBoxButtons::YesNoCancel, form::MsgBoxIcon::None, "Clear All Stages");
+        const auto answer =
+            dialogs_.msgBox("Do you want to save this Signal Chain before clearing all the stages?",
+                            form::MsgBoxButtons::YesNoCancel, form::MsgBoxIcon::None, "Clear All Stages");
         if (answer == form::MsgBoxResult::Cancel) return;
         if (answer == form::MsgBoxResult::Yes && file_save_stages_as_Click) file_save_stages_as_Click();
     }

@@ -38,7 +38,9 @@ public:
 class RecordingPrinter : public WindowPrinter {
 public:
     std::vector<std::pair<std::string, form::PrinterRequest>> jobs;
-    void printWindow(const form::Form& w, const form::PrinterRequest& r) override { jobs.emplace_back(w.name(), r); }
+    void printWindow(const form::Form& w, const form::PrinterRequest& r) override {
+        jobs.emplace_back(w.name(), r);
+    }
 };
 
 class FileCommandsTest : public ::testing::Test {
@@ -134,7 +136,8 @@ TEST_F(FileCommandsTest, NewAsksWithYesNoCancelAndYesSavesToTheCurrentFile) {
         dialogs.answer(c.answer);
         f.file_new_chain.userClick();
         ASSERT_EQ(dialogs.recorded().size(), 1u);
-        EXPECT_EQ(dialogs.recorded()[0].text, "Do you want to save this Signal Chain before opening a new Signal Chain?");
+        EXPECT_EQ(dialogs.recorded()[0].text,
+                  "Do you want to save this Signal Chain before opening a new Signal Chain?");
         EXPECT_EQ(dialogs.recorded()[0].title, "New Signal Chain");
         EXPECT_EQ(dialogs.recorded()[0].buttons, form::MsgBoxButtons::YesNoCancel);
         EXPECT_EQ(calls, c.calls);
@@ -282,7 +285,9 @@ TEST_F(FileCommandsTest, PrintPresetsLandscapeAndPrintsWhatTheDialogChose) {
 
 TEST_F(FileCommandsTest, APrinterFailureIsIgnored) {
     struct Failing : WindowPrinter {
-        void printWindow(const form::Form&, const form::PrinterRequest&) override { throw std::runtime_error("jam"); }
+        void printWindow(const form::Form&, const form::PrinterRequest&) override {
+            throw std::runtime_error("jam");
+        }
     } failing;
     cmd.printer = &failing;
     f.file_Print.userClick();

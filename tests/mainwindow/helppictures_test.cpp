@@ -144,7 +144,9 @@ TEST_F(ViewerTest, AMissingOrUnreadablePictureHidesTheViewerSilently) {
 TEST_F(ViewerTest, TheViewerPrintsWithItsOwnMenu) {
     struct Printer : WindowPrinter {
         std::vector<std::string> printed;
-        void printWindow(const form::Form& w, const form::PrinterRequest&) override { printed.push_back(w.name()); }
+        void printWindow(const form::Form& w, const form::PrinterRequest&) override {
+            printed.push_back(w.name());
+        }
     } printer;
     help.printer = &printer;
     help.showReferencePicture("gain");
@@ -199,9 +201,15 @@ TEST(JpegSize, RandomAndMutatedBytesNeverCrashOrOverread) {
         const int edits = 1 + static_cast<int>(rng() % 6);
         for (int e = 0; e < edits; ++e) {
             switch (rng() % 3) {
-                case 0: b[rng() % b.size()] = static_cast<char>(rng()); break;
-                case 1: b.resize(rng() % (b.size() + 1)); break;
-                default: b.insert(rng() % (b.size() + 1), 1, static_cast<char>(0xFF)); break;
+                case 0:
+                    b[rng() % b.size()] = static_cast<char>(rng());
+                    break;
+                case 1:
+                    b.resize(rng() % (b.size() + 1));
+                    break;
+                default:
+                    b.insert(rng() % (b.size() + 1), 1, static_cast<char>(0xFF));
+                    break;
             }
             if (b.empty()) b = "\xFF";
         }

@@ -38,8 +38,9 @@ protected:
     void scratch(const std::string& name, bool readOnly) {
         const fs::path p = fs::path(dir) / name;
         std::ofstream(p) << "Signal Chain\r\n";
-        if (readOnly) fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                                      fs::perm_options::remove);
+        if (readOnly)
+            fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
     }
     bool exists(const std::string& name) const { return fs::exists(fs::path(dir) / name); }
 

@@ -27,7 +27,9 @@ struct Installation {
     explicit Installation(bool withDatabase = true, bool withUserFolder = true) {
         std::string pattern = (fs::temp_directory_path() / "vantrel-startup-XXXXXX").string();
         root = mkdtemp(pattern.data()) ? pattern : std::string();
-        vars = {{"HOME", root + "/home"}, {"XDG_DATA_HOME", root + "/share"}, {"XDG_CONFIG_HOME", root + "/config"}};
+        vars = {{"HOME", root + "/home"},
+                {"XDG_DATA_HOME", root + "/share"},
+                {"XDG_CONFIG_HOME", root + "/config"}};
         shared = fs::path(root) / "share" / "Tessoral" / "Vantrel";
         user = fs::path(root) / "home" / "Documents" / "Tessoral" / "Vantrel";
         fs::create_directories(shared);

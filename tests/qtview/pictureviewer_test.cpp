@@ -2,13 +2,13 @@
 // topic's picture file at its own size.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 #include <filesystem>
-#include <stdlib.h>
 
 #include "form/mainform.h"
 #include "mainwindow/helppictures.h"

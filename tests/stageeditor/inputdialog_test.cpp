@@ -64,7 +64,8 @@ TEST_F(InputDialogTest, EachRequestKindLaysTheDialogOut) {
         {"remove_stage", "Remove Stage", 1830, "Which number will be removed?", nullptr},
         {"insert_stage", "Insert Blank Stage", 1830, "Which number will the new stage be?", nullptr},
         {"stage_clear", "Clear Stage", 1830, "Which stage would you like to clear?", nullptr},
-        {"file_save_temp_as", "Save Custom Part As", 2190, "Which part would you like to save?", "Save Part Name:"},
+        {"file_save_temp_as", "Save Custom Part As", 2190, "Which part would you like to save?",
+         "Save Part Name:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

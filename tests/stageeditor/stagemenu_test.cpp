@@ -19,7 +19,9 @@ protected:
     StageMenuTest() {
         menu.windowHost = &host;
         menu.insertStage = [this](int p) { calls.push_back("insert " + std::to_string(p)); };
-        menu.copyStage = [this](int a, int b) { calls.push_back("copy " + std::to_string(a) + " " + std::to_string(b)); };
+        menu.copyStage = [this](int a, int b) {
+            calls.push_back("copy " + std::to_string(a) + " " + std::to_string(b));
+        };
         menu.removeStage = [this](int p) { calls.push_back("remove " + std::to_string(p)); };
         menu.clearStage = [this](int s, bool keep) {
             calls.push_back("clear " + std::to_string(s) + (keep ? " keep" : ""));
@@ -59,8 +61,7 @@ TEST_F(StageMenuTest, StageCommandsTurnTheAnswersIntoIndexes) {
     const Case cases[] = {
         {&f.stage_insert, "1.5", "", "insert 0"},  // 0.5 rounds to even
         {&f.stage_insert, "2.5", "", "insert 2"},  // 1.5 rounds to even
-        {&f.stage_copy, "3", "5", "copy 2 4"},
-        {&f.stage_remove, "10", "", "remove 9"},
+        {&f.stage_copy, "3", "5", "copy 2 4"},    {&f.stage_remove, "10", "", "remove 9"},
         {&f.stage_clear, "2.5", "", "clear 2"},
     };
     for (const Case& c : cases) {
@@ -100,16 +101,16 @@ TEST_F(StageMenuTest, CopyDoesNothingOffTheStageTab) {
 
 TEST_F(StageMenuTest, ClearAllAsksOnlyForAModifiedChainHoldingData) {
     struct Case {
-        const char* freq;      // stage 3's frequency box
+        const char* freq;  // stage 3's frequency box
         bool modified;
         int stages;
         bool asks;
     };
     const Case cases[] = {
-        {"", true, 10, false},     // chain inputs only
-        {"900", false, 10, false}, // not modified
+        {"", true, 10, false},      // chain inputs only
+        {"900", false, 10, false},  // not modified
         {"900", true, 10, true},
-        {"900", true, 3, false},   // stage 4 is beyond NumStages
+        {"900", true, 3, false},  // stage 4 is beyond NumStages
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.freq) + (c.modified ? " modified" : ""));
@@ -132,7 +133,8 @@ TEST_F(StageMenuTest, ClearAllQuestionYesSavesFirstAndCancelLeavesEverything) {
     dialogs.answer(MsgBoxResult::Cancel);
     f.stage_clear_all.userClick();
     ASSERT_EQ(dialogs.recorded().size(), 1u);
-    EXPECT_EQ(dialogs.recorded()[0].text, "Do you want to save this Signal Chain before clearing all the stages?");
+    EXPECT_EQ(dialogs.recorded()[0].text,
+              "Do you want to save this Signal Chain before clearing all the stages?");
     EXPECT_EQ(dialogs.recorded()[0].title, "Clear All Stages");
     EXPECT_EQ(dialogs.recorded()[0].buttons, form::MsgBoxButtons::YesNoCancel);
     EXPECT_TRUE(calls.empty());
@@ -172,7 +174,8 @@ TEST_F(StageMenuTest, IncrementAndDecrementStepTheCountWithinItsLimits) {
         chain.NumStages = static_cast<std::int16_t>(start);
         f.Text_num_stage.setText(std::to_string(start));
         (start == 20 ? f.Stage_Increment : f.Decrement_Stage).userClick();
-        EXPECT_EQ(messages(), std::vector<std::string>{"Number of stages must be a whole number between 1 and 20."});
+        EXPECT_EQ(messages(),
+                  std::vector<std::string>{"Number of stages must be a whole number between 1 and 20."});
         EXPECT_EQ(chain.NumStages, start);
         EXPECT_EQ(f.Text_num_stage.text(), std::to_string(start));
     }
