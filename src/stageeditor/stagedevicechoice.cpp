@@ -6,7 +6,6 @@
 #include "core/stagedisplay.h"
 #include "devicelib/database.h"
 #include "form/runtimeerror.h"
-#include "stageeditor/stageeditor.h"
 
 namespace vantrel::stageeditor {
 
@@ -77,32 +76,7 @@ core::StageSpec& StageDeviceChoice::spec(int i) {
 }
 
 void StageDeviceChoice::clearKeepingDevice(int i) {
-    if (clearStage) {
-        clearStage(i, true);
-        return;
-    }
-    // Not wired to the stage operations: the same clear, done here.
-    form::MainForm& f = form_;
-    core::checkStageIndex(chain_, i);
-    devicelib::ComboEventsSilenced silenced(flags_);
-    for (form::TextBox* t : {&f.Text_Zin(i), &f.Text_Zout(i), &f.Text_Pgain(i), &f.Text_Vgain(i),
-                             &f.Text_OIP3(i), &f.Text_OP1dB(i), &f.Text_Pout_Stage(i), &f.Text_RMS_Backoff(i),
-                             &f.Text_Peak_Backoff_Stage(i), &f.Text_NF(i), &f.Text_Isup(i), &f.Text_Vcc(i)})
-        t->setText("");
-    f.Text_RMS_Backoff(i).setBackColor(form::colorLightGrey);
-    f.Text_Peak_Backoff_Stage(i).setBackColor(form::colorLightGrey);
-    f.Text_Pgain(i).setVisible(i < chain_.NumStages);
-    f.Combo_gain(i).setVisible(false);
-    f.Combo_gain(i).clear();
-    core::StageDevice& d = chain_.StageDevices[static_cast<std::size_t>(i)];
-    d.TempPart = false;
-    d.Reserved = 0;
-    d.Frequency = 0;
-    d.SelectedGain = 0;
-    d.GainChosen = false;
-    core::initStageSpec(chain_, i);
-    core::resetStageFieldColors(f, chain_, i, false);
-    editor_.toggleStageEnabled(i, true);
+    if (clearStage) clearStage(i, true);
 }
 
 bool StageDeviceChoice::revertTypedText(form::ComboBox& combo, const std::string& stored) {

@@ -27,7 +27,7 @@ public:
     void attach();
 
     // The stage operations' clearStage(stage, keepDevice), with which a changed type, part or frequency of a
-    // gain-controlled part empties the stage (the device kept). Unset: an equal clear of its own.
+    // gain-controlled part empties the stage (the device kept). Unset: nothing is cleared.
     std::function<void(int stage, bool keepDevice)> clearStage;
 
     // ---- Text_freq(i): frequency in MHz ----
