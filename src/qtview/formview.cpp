@@ -61,12 +61,17 @@ int caretOf(const QLineEdit* e) { return e->cursorPosition(); }
 
 // The designed fonts were narrower than what this desktop has: a caption that would be clipped is drawn a
 // little smaller instead, down to a readable minimum.
+// A label tall enough for two lines wraps its words instead, as the designed labels do.
 void fitLabelText(const form::Label& m, QLabel* l) {
     QFont font = toQFont(m.font());
-    const int available = l->width() - 2 * l->frameWidth() - 2;
-    const QString text = q(m.caption());
-    int px = font.pixelSize();
-    while (px > 9 && QFontMetrics(font).horizontalAdvance(text) > available) font.setPixelSize(--px);
+    const bool multiLine = l->height() >= 2 * QFontMetrics(font).lineSpacing();
+    l->setWordWrap(multiLine);
+    if (!multiLine) {
+        const int available = l->width() - 2 * l->frameWidth() - 2;
+        const QString text = q(m.caption());
+        int px = font.pixelSize();
+        while (px > 9 && QFontMetrics(font).horizontalAdvance(text) > available) font.setPixelSize(--px);
+    }
     if (l->font() != font) l->setFont(font);
 }
 

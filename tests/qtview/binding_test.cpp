@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -140,6 +141,17 @@ TEST(QtBinding, AWindowMovedByTheUserKeepsItsPlaceInTheModel) {
     QTest::qWait(20);
     EXPECT_EQ(w.form.left(), 600);
     EXPECT_EQ(w.form.top(), 900);
+}
+
+TEST(QtBinding, TallLabelsWrapTheirWordsAndOneLineLabelsShrinkToFit) {
+    Window w;
+    auto* l = static_cast<QLabel*>(w.view->widgetFor(w.label));
+    w.label.setCaption("Which stage would you like to clear? Please give its number.");
+    EXPECT_FALSE(l->wordWrap());
+    EXPECT_LT(l->font().pixelSize(), 11);
+    w.label.move(150, 1500, 1500, 600);
+    EXPECT_TRUE(l->wordWrap());
+    EXPECT_EQ(l->font().pixelSize(), 11);
 }
 
 TEST(QtBinding, FileFiltersBecomeQtFilters) {
