@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <set>
 #include <system_error>
 
 #include "core/numbertext.h"
@@ -200,6 +201,7 @@ std::string CustomParts::genXmlForDevices() {
         Database& db = connection();
         CustomDevice_Collection devices;
         const ResultSet rs = db.query("SELECT * FROM Devices WHERE CustomPart = 1 ORDER BY DeviceKey");
+        std::set<std::string> withSpecifications;
         for (std::size_t r = 0; r < rs.size(); ++r) {
             CustomDevice& d = devices.Add(CustomDevice{});
             d.msPartNumber = fieldToString(rs.value(r, "PartNumber"));
@@ -211,6 +213,9 @@ std::string CustomParts::genXmlForDevices() {
             d.msCustomPart = flagText(rs, r, "CustomPart");
             d.msTxMode = flagText(rs, r, "TxMode");
             d.msRxMode = flagText(rs, r, "RxMode");
+            // Two entries may share a part number; its specifications go with the first only, or the import
+            // would insert each of them once per entry.
+            if (!withSpecifications.insert(d.msPartNumber).second) continue;
             // Only the program's own rows: a standard row of the same part number would come back from the
             // import as a second standard row.
             const ResultSet specs = db.query(

@@ -198,6 +198,26 @@ TEST_F(CustomDevicesFile, RoundTripRestoresEveryValueAndMarkupInNamesCannotInjec
     EXPECT_TRUE(dialogs.recorded().empty());
 }
 
+TEST_F(CustomDevicesFile, TwoEntriesOfOnePartNumberKeepTheirSpecificationsSingleThroughTheFile) {
+    // Two custom entries can share a part number (a rename answer is not checked again); each
+    // specification row belongs to the part number once and must come back once, also after repeated
+    // export and import.
+    addCustom("DUP-1", 50);
+    addCustom("DUP-1", 60);
+    testing::addSpec(db, SpecRow{"DUP-1", 100, 1, 2, 3, 4, false, 50, 50, true});
+    testing::addSpec(db, SpecRow{"DUP-1", 200, 1, 2, 3, 4, false, 50, 50, true});
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(exportFile(), 1);
+        std::int32_t count = 0;
+        ASSERT_EQ(importFile(count), 1);
+        EXPECT_EQ(count, 2);
+        EXPECT_EQ(rowCount(db, "Devices WHERE CustomPart = 1 AND PartNumber = 'DUP-1'"), 2);
+        EXPECT_EQ(rowCount(db, "DeviceSpec WHERE CustomSpec = 1 AND DeviceID = 'DUP-1' AND Frequency = 100"), 1);
+        EXPECT_EQ(rowCount(db, "DeviceSpec WHERE CustomSpec = 1 AND DeviceID = 'DUP-1' AND Frequency = 200"), 1);
+    }
+}
+
 // Lines of a device block as the export writes them (without the root), ended by CR LF.
 std::string deviceBlock(const std::string& part, const std::string& voltage = "5",
                         const std::string& freq = "100") {
