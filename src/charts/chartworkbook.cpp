@@ -1,5 +1,6 @@
 #include "charts/chartworkbook.h"
 
+#include <locale.h>
 #include <xlsxwriter.h>
 
 #include <charconv>
@@ -38,6 +39,33 @@ struct WorkbookCloser {
     }
 };
 
+// The writer prints numbers with the C library, which follows the numeric locale (the Qt program takes the
+// user's): a decimal comma would corrupt the workbook's XML. The calling thread writes with "C" numbers.
+class CNumbersInThisThread {
+public:
+    CNumbersInThisThread() {
+        locale_t base = duplocale(uselocale(static_cast<locale_t>(0)));
+        if (!base) return;
+        c_ = newlocale(LC_NUMERIC_MASK, "C", base);
+        if (!c_) {
+            freelocale(base);
+            return;
+        }
+        previous_ = uselocale(c_);
+    }
+    ~CNumbersInThisThread() {
+        if (!c_) return;
+        uselocale(previous_);
+        freelocale(c_);
+    }
+    CNumbersInThisThread(const CNumbersInThisThread&) = delete;
+    CNumbersInThisThread& operator=(const CNumbersInThisThread&) = delete;
+
+private:
+    locale_t c_ = static_cast<locale_t>(0);
+    locale_t previous_ = static_cast<locale_t>(0);
+};
+
 constexpr int LastFormattedColumn = 25;  // Z
 constexpr int LastBoldRow = 9;           // A10
 
@@ -70,6 +98,7 @@ void writeChartWorkbook(const std::string& path, const core::ChartData_Collectio
     const int n = points.Count();
     // The sheet ends at column XFD; more points than that cannot be written.
     if (n > 16383) throw form::RuntimeError(form::errSubscriptOutOfRange, "Subscript out of range");
+    const CNumbersInThisThread cNumbers;  // outlives the workbook, which is written when it is closed
     std::unique_ptr<lxw_workbook, WorkbookCloser> wb(workbook_new(path.c_str()));
     if (!wb) throw form::RuntimeError(form::errPathNotFound, "The workbook cannot be created: " + path);
     lxw_worksheet* ws = workbook_add_worksheet(wb.get(), nullptr);

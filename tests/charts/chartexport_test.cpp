@@ -2,7 +2,10 @@
 // and the table "_ChartData" of the parts database.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "charts/charttab.h"
 #include "charts/chartworkbook.h"
@@ -16,12 +19,6 @@ namespace {
 using test::columnName;
 using test::point;
 using test::points;
-
-std::string decimal(double v) {
-    char digits[32];
-    auto r = std::to_chars(digits, digits + sizeof digits, v);
-    return std::string(digits, r.ptr);
-}
 
 struct ExportFixture : ::testing::Test {
     test::TempDir dir;
@@ -113,6 +110,41 @@ TEST_F(ExportFixture, NoApplicationToOpenTheWorkbookIsReportedWithTheLaunchTexts
     EXPECT_EQ(helper.ErrorFn(), "MsChartHelper.WriteChartData_ToExcel");
     EXPECT_EQ(helper.ErrorMsg(), "Failed to launch Excel.\nError 429, no application for .xlsx files");
     EXPECT_TRUE(test::fs::exists(dir.path / "ChartData1.xlsx"));  // the written workbook stays
+}
+
+// Makes the process's numeric locale one with a decimal comma (as the Qt program takes the user's), built
+// into dir when none is installed; false when the machine has no way to get one.
+bool useCommaNumericLocale(const test::TempDir& dir) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (std::setlocale(LC_NUMERIC, name)) return true;
+    const std::string built = (dir.path / "de_DE.UTF-8").string();
+    const std::string cmd = "localedef -i de_DE -f UTF-8 '" + built + "' >/dev/null 2>&1";
+    // localedef may end with 1 after mere warnings: the built folder tells whether it worked.
+    const int rc = std::system(cmd.c_str());
+    (void)rc;
+    if (!test::fs::exists(test::fs::path(built) / "LC_NUMERIC")) return false;
+    setenv("LOCPATH", dir.str().c_str(), 1);
+    const bool set = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    return set;
+}
+
+TEST_F(ExportFixture, AUserLocaleWithADecimalCommaStillWritesPointNumbersIntoTheWorkbook) {
+    test::TempDir localeDir;
+    if (!useCommaNumericLocale(localeDir)) GTEST_SKIP() << "no locale with a decimal comma";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.2f", 1.25);
+    const std::string printed = probe;
+    const int written = helper.WriteChartData_ToExcel(points({point("Amp", "X", 1.25, -7.5)}));
+    std::setlocale(LC_NUMERIC, "C");
+    ASSERT_EQ(printed, "1,25");  // the locale is in force
+    ASSERT_EQ(written, 1);
+    const std::string sheet = test::unzipMember(opener.opened.at(0), "xl/worksheets/sheet1.xml");
+    EXPECT_EQ(sheet.find(','), std::string::npos) << sheet;  // neither values nor widths with commas
+    const test::Workbook wb = test::readWorkbook(opener.opened.at(0));
+    EXPECT_EQ(wb.cells.at("B2").text, "1.25");
+    EXPECT_EQ(wb.cells.at("B3").text, "-7.5");
+    EXPECT_GE(wb.columnWidths.at(1), std::string("Output Noise(dBm)").size());
 }
 
 TEST(ChartExportTarget, AMissingFolderOrNoOpenerIsReportedAndNothingIsOpened) {

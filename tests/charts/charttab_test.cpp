@@ -243,7 +243,9 @@ TEST_P(LabelSizeBox, OnlyAWholeSizeFrom1To15IsTaken) {
     auto r = std::to_chars(digits, digits + sizeof digits, c.size);
     EXPECT_EQ(form.txtChartLabelFontSize.text(), std::string(digits, r.ptr));
     EXPECT_EQ(reloads, c.reloaded ? 1 : 0);
-    if (c.reloaded) EXPECT_EQ(form.MSChart1.labelFontSize, c.size);
+    if (c.reloaded) {
+        EXPECT_EQ(form.MSChart1.labelFontSize, c.size);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LabelSizeBox,
