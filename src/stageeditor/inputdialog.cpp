@@ -51,27 +51,8 @@ Input_Dialog::Input_Dialog(InputDialogGlobals& globals, const core::ChainState& 
       g_(globals),
       chain_(chain),
       dialogs_(dialogs) {
-    setCaption("Clear Stage");
     move(0, 0, 3345, 2730);
-    setVisible(false);
-    Label_Request.setCaption("Which part would you like to clear?");
-    Label_Request.move(240, 240, 1305, 495);
-    Label_txt.setCaption("Stage:");
-    Label_txt.move(240, 815, 735, 255);
-    Text_input.setText("Text_in");
-    Text_input.move(960, 800, 615, 285);
-    Label_txt2.setCaption("Save Part Name:");
-    Label_txt2.move(240, 1335, 1335, 255);
-    Text_input2.setText("Text_in2");
-    Text_input2.move(1560, 1320, 1455, 285);
-    Label1.setCaption("What Type of Part:");
-    Label1.move(120, 1830, 1455, 255);
-    Combo_type.move(1560, 1800, 1455, 315);
-    Combo_type.setVisible(false);
-    Cmd_OK.setCaption("&OK");
-    Cmd_OK.move(1800, 240, 1215, 375);
-    Cmd_Cancel.setCaption("&Cancel");
-    Cmd_Cancel.move(1800, 720, 1215, 375);
+    setDesignLayout();
     for (form::Control* c : controls()) c->setBackColor(form::vbButtonFace);
     Text_input.setBackColor(form::vbWindowBackground);
     Text_input2.setBackColor(form::vbWindowBackground);
@@ -102,6 +83,31 @@ Input_Dialog::Input_Dialog(InputDialogGlobals& globals, const core::ChainState& 
     Text_input.onKeyPress = keys;
     Text_input2.onKeyPress = keys;
     Combo_type.onKeyPress = keys;
+}
+
+void Input_Dialog::setDesignLayout() {
+    setCaption("Clear Stage");
+    move(left(), top(), 3345, 2730);
+    setVisible(false);
+    Label_Request.setCaption("Which part would you like to clear?");
+    Label_Request.move(240, 240, 1305, 495);
+    Label_txt.setCaption("Stage:");
+    Label_txt.move(240, 815, 735, 255);
+    Text_input.setText("Text_in");
+    Text_input.move(960, 800, 615, 285);
+    Label_txt2.setCaption("Save Part Name:");
+    Label_txt2.move(240, 1335, 1335, 255);
+    Text_input2.setText("Text_in2");
+    Text_input2.move(1560, 1320, 1455, 285);
+    Label1.setCaption("What Type of Part:");
+    Label1.move(120, 1830, 1455, 255);
+    Combo_type.clear();
+    Combo_type.move(1560, 1800, 1455, 315);
+    Combo_type.setVisible(false);
+    Cmd_OK.setCaption("&OK");
+    Cmd_OK.move(1800, 240, 1215, 375);
+    Cmd_Cancel.setCaption("&Cancel");
+    Cmd_Cancel.move(1800, 720, 1215, 375);
 }
 
 void Input_Dialog::formatInputDialog(const std::string& setDialogType) {
@@ -165,6 +171,8 @@ void Input_Dialog::formatInputDialog(const std::string& setDialogType) {
 }
 
 void Input_Dialog::Form_Load() {
+    // Every request gets a fresh window: the part-type step of an earlier request must not carry over.
+    setDesignLayout();
     formatInputDialog(g_.InputDialogRequest);
     if (mainWindow) {
         const std::int64_t newTop = std::int64_t{mainWindow->top()} - height() + 1163;

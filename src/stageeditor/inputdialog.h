@@ -54,6 +54,8 @@ public:
     void Cmd_Cancel_Click();
 
 private:
+    // Captions, texts, places and sizes as designed (the part-type list hidden and empty); keeps the place.
+    void setDesignLayout();
     void refuse(const std::string& message);
     void resetFirstBox();
     InputDialogGlobals& g_;

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 #include "calculator/calculatorwindow.h"
 #include "form/locale.h"
 #include "qtview/qtdialogs.h"
@@ -158,6 +160,52 @@ TEST(QtCalculator, ARealMessageBoxRefusesAndTheFocusComesBack) {
     });
     calculator.show(host, nullptr);
     EXPECT_TRUE(ran);
+}
+
+// Closed while a box held the focus and a refused entry: the next opening starts afresh, with the focus in
+// the list both in the window and on the screen, and a box typed into afterwards commits on leaving it.
+TEST(QtCalculator, ReopeningAfterARefusalStartsWithTheFocusInTheList) {
+    form::setNumberLocale({'.'});
+    testing::ScriptedDialogs dialogs;
+    QtWindowHost host(dialogs);
+    calculator::CalculatorWindow calculator(dialogs);
+    auto session = [&](const std::function<void(QWidget*)>& script) {
+        bool ran = false;
+        QTimer::singleShot(10000, [&] {
+            if (QWidget* dlg = host.dialogFor(*calculator.window()); dlg && dlg->isVisible()) dlg->close();
+        });
+        QTimer::singleShot(50, [&] {
+            ran = true;
+            QWidget* dlg = host.dialogFor(*calculator.window());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+            script(dlg);
+            dlg->close();
+        });
+        calculator.show(host, nullptr);
+        EXPECT_TRUE(ran);
+    };
+    session([&](QWidget* dlg) {
+        auto* r = dlg->findChild<QLineEdit*>(QStringLiteral("txtC1Resistance"));
+        QTest::mouseClick(r, Qt::LeftButton);
+        QTest::keyClick(r, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(r, "abc");
+        QTest::keyClick(r, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), r);
+    });
+    session([&](QWidget* dlg) {
+        auto* list = dlg->findChild<QComboBox*>(QStringLiteral("cboCalculatorType"));
+        auto* r = dlg->findChild<QLineEdit*>(QStringLiteral("txtC1Resistance"));
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(calculator.window()->activeControl(), &calculator.window()->cboCalculatorType);
+        EXPECT_EQ(r->text(), QStringLiteral("50"));
+        EXPECT_NE(r->palette().color(QPalette::Base), QColor(Qt::yellow));
+        QTest::mouseClick(r, Qt::LeftButton);
+        QTest::keyClick(r, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(r, "75");
+        QTest::keyClick(r, Qt::Key_Tab);
+        EXPECT_EQ(dlg->findChild<QLineEdit*>(QStringLiteral("txtC1PowerdBm"))->text(), QStringLiteral("11.2"));
+    });
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Value must be numeric"});
 }
 
 }  // namespace

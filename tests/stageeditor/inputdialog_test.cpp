@@ -182,6 +182,34 @@ TEST_F(InputDialogTest, SaveCustomPartAsShowsThePartTypeListAtTheFirstOk) {
     EXPECT_EQ(g.InputDialogDeviceType, "Amp");
 }
 
+TEST_F(InputDialogTest, EachRequestStartsFromAFreshWindowWithoutTheLastPartType) {
+    open("file_save_temp_as");
+    type(dlg.Text_input, "2");
+    type(dlg.Text_input2, "MY-PA");
+    ok();
+    dlg.Combo_type.userPick(2);
+    EXPECT_EQ(ok(), "");
+    ASSERT_EQ(g.InputDialogDeviceType, "Amp");
+
+    // Another stage request: the part-type list is not in it.
+    open("stage_clear");
+    EXPECT_FALSE(dlg.Combo_type.visible());
+    dlg.Cmd_Cancel.userClick();
+
+    // The next custom part asks for its type again instead of taking the last one unseen.
+    open("file_save_temp_as");
+    EXPECT_EQ(dlg.height(), 2190);
+    EXPECT_FALSE(dlg.Combo_type.visible());
+    type(dlg.Text_input, "3");
+    type(dlg.Text_input2, "MY-LNA");
+    EXPECT_EQ(ok(), "");
+    EXPECT_TRUE(dlg.visible());
+    EXPECT_TRUE(dlg.Combo_type.visible());
+    EXPECT_EQ(dlg.Combo_type.listIndex(), 0);
+    EXPECT_EQ(ok(), "Please select a part type.");
+    dlg.Cmd_Cancel.userClick();
+}
+
 TEST_F(InputDialogTest, CancelEscapeAndTheCloseBoxAllCancel) {
     enum class How { Button, Escape, CloseBox };
     for (How how : {How::Button, How::Escape, How::CloseBox}) {
