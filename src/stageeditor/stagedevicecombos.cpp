@@ -145,6 +145,9 @@ void StageDeviceChoice::applyPartByEnter(int i) {
     const std::string t = part.text();
     if (t != d.PartNumber) {
         if (t != TempPartName && d.PartNumber != TempPartName) clearKeepingDevice(i);
+        // A gain typed on the Temp Part stage is no setting of the database part taking over (left chosen,
+        // the lookup would find no row and the typed figures would pass for the part's).
+        if (t != TempPartName && d.PartNumber == TempPartName) d.GainChosen = false;
         d.PartNumber = t;
     }
     core::resetStageFieldColors(f, chain_, i, false);

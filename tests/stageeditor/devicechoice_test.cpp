@@ -464,6 +464,20 @@ TEST_F(DeviceChoiceTest, TypedGainMakesATempPartAndHandsTheCaretToThePowerGainBo
     EXPECT_EQ(spec(0).PowerGain, 1);
     EXPECT_EQ(f.Label_casc_gain.caption(), "1");
     EXPECT_EQ(spec(0).NF, 5);  // the other figures stay those of the part
+
+    // The database part applied again with Enter: its typed gain is no setting of the part, so a setting
+    // has to be chosen before the part's figures replace the typed ones.
+    pick(f.Combo_part(0), "DEMO-VGA-01");
+    enter(f.Combo_part(0));
+    EXPECT_FALSE(device(0).GainChosen);
+    EXPECT_TRUE(gain.visible());
+    EXPECT_TRUE(gain.hasFocus());
+    EXPECT_EQ(gain.text(), "");
+    pick(gain, "8");
+    enter(gain);
+    EXPECT_EQ(f.Text_Pgain(0).text(), "8");
+    EXPECT_EQ(f.Text_NF(0).text(), "4");
+    EXPECT_FALSE(device(0).TempPart);
 }
 
 TEST_F(DeviceChoiceTest, TypedNonNumberKeepsThePartAndTheComboWithTheFocus) {
