@@ -7,6 +7,7 @@
 #include "charts/dbaccess.h"
 #include "core/numbertext.h"
 #include "devicelib/partsdatabase.h"
+#include "form/locale.h"
 #include "form/runtimeerror.h"
 
 namespace vantrel::charts {
@@ -32,9 +33,17 @@ std::vector<std::string> split(const std::string& s, const std::string& sep) {
     return out;
 }
 
-// A number of the table's format data: "." as separator whatever the user's locale (it is data).
+// A number of the table's format data: "." as separator whatever the user's locale (it is data). A cell
+// stored as a number is shown with the user's separator, and is read back with it.
 double formatNumber(const std::string& text) {
-    return core::parseNumber(text, '.');
+    const char shown = form::numberLocale().decimalSeparator;
+    if (shown == '.') return core::parseNumber(text, '.');
+    try {
+        return core::parseNumber(text, '.');
+    } catch (const form::RuntimeError& e) {
+        if (e.number() != form::errTypeMismatch) throw;
+        return core::parseNumber(text, shown);
+    }
 }
 
 // value x factor as whole twips, halves to even; error 6 beyond the grid's range.

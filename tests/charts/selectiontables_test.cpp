@@ -9,6 +9,7 @@
 #include "chartsfixture.h"
 #include "devicelib/database.h"
 #include "form/form.h"
+#include "form/locale.h"
 #include "support/scripteddialogs.h"
 
 namespace vantrel::charts {
@@ -256,6 +257,26 @@ TEST(SelectionTableCells, UnformattedTablesKeepTheirMarkerRowsWithLeftAlignedDat
     EXPECT_EQ(g.cellAlignment(0, 1), Alignment::Center);
     EXPECT_TRUE(g.cellBold(3, 1));
     EXPECT_EQ(g.colWidth(0), 1215);
+}
+
+TEST(SelectionTableCells, WidthsAndLineCountsStoredAsNumbersWorkInACommaLocale) {
+    // Cells stored as numbers are shown with the user's separator ("1,5") and must still lay the table out.
+    const form::NumberLocale saved = form::numberLocale();
+    form::setNumberLocale({','});
+    test::TempDir dir;
+    auto t = loadFixtureTable(dir,
+                              "CREATE TABLE T (FORMATDATA_FormatTag TEXT, A, B, FORMATDATA_NrRowsToAllow); "
+                              "INSERT INTO T VALUES ('|#|COLWIDTH|#|', 1.5, 2.5, NULL), ('', 'P1', 'x', 1.5);",
+                              8000);
+    form::setNumberLocale(saved);
+    const form::Grid& g = t->grid;
+    EXPECT_EQ(t->result, 1);
+    EXPECT_TRUE(t->dialogs.messages().empty());
+    ASSERT_EQ(g.cols(), 3);
+    EXPECT_EQ(g.colWidth(1), 3000);
+    EXPECT_EQ(g.colWidth(2), 5000);
+    ASSERT_EQ(g.rows(), 2);
+    EXPECT_EQ(g.rowHeight(1), 405);
 }
 
 TEST(SelectionTableNames, ANameWithQuotesAndBracketsIsReadAsOneIdentifier) {
