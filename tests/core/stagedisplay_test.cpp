@@ -83,13 +83,13 @@ TEST_F(StageDisplayTest, DisplayStageSpecRoundsHalfToEvenInTheUserLocale) {
 TEST(FindInStageList, ExactWholeTextOrMinusOne) {
     StageList list;
     EXPECT_EQ(findInStageList("", list), -1);
-    for (const char* s : {"PartNumber", "Temp Part", "HMC123"}) list.add(s);
+    for (const char* s : {"PartNumber", "Temp Part", "DEMO-A123"}) list.add(s);
     EXPECT_EQ(findInStageList("Temp Part", list), 1);
     EXPECT_EQ(findInStageList("temp part", list), -1);
     EXPECT_EQ(findInStageList("Temp", list), -1);
-    EXPECT_EQ(findInStageList("HMC123", list), 2);
+    EXPECT_EQ(findInStageList("DEMO-A123", list), 2);
     list.Count = 2;  // only Count items take part
-    EXPECT_EQ(findInStageList("HMC123", list), -1);
+    EXPECT_EQ(findInStageList("DEMO-A123", list), -1);
 }
 
 TEST(FindValueInStageList, SkipsThePlaceholder) {

@@ -203,7 +203,7 @@ TEST(MainWindowLayout, GainControlledStagesShowTheGainCombo) {
         const char* part;
         bool combo;
     } cases[] = {
-        {"VGA/VVA", "PartNumber", true}, {"DGA/DSA", "ADL5240", true}, {"VGA/VVA", "Temp Part", false},
+        {"VGA/VVA", "PartNumber", true}, {"DGA/DSA", "DEMO-VGA40", true}, {"VGA/VVA", "Temp Part", false},
         {"vga/vva", "X1", false},        {"Amplifier", "X1", false},  {"DGA/DSA ", "X1", false},
     };
     for (const auto& c : cases) {

@@ -185,10 +185,10 @@ TEST_F(FigureBoxTest, ImpedanceCommitRefreshesTheVoltageGain) {
 }
 
 TEST_F(FigureBoxTest, DatabasePartBecomesTempPartAndKeepsItsType) {
-    f.Combo_part(0).addItem("HMC580");
+    f.Combo_part(0).addItem("DEMO-A580");
     f.Combo_part(0).setListIndex(2);
     chain.StageDevices[0].DeviceType = "Amp";
-    chain.StageDevices[0].PartNumber = "HMC580";
+    chain.StageDevices[0].PartNumber = "DEMO-A580";
     readStage(0, {20, 30, 20, 3});
     const std::string gainBefore = f.Label_casc_NF.caption();
     type(f.Text_NF(0), "5");

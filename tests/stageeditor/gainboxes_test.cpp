@@ -18,9 +18,9 @@ protected:
 };
 
 TEST_F(GainBoxTest, NegativeGainOfADatabasePartIsAccepted) {
-    f.Combo_part(0).addItem("HMC580");
+    f.Combo_part(0).addItem("DEMO-A580");
     f.Combo_part(0).setListIndex(2);
-    chain.StageDevices[0].PartNumber = "HMC580";
+    chain.StageDevices[0].PartNumber = "DEMO-A580";
     readStage(0, {20, 30, 20, 3, 100, 50});
     type(f.Text_Pgain(0), "-3");
     enter(f.Text_Pgain(0));
