@@ -28,6 +28,7 @@ function(vantrel_test name)
   endif()
   gtest_discover_tests(${name}_tests
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC"
     TEST_PREFIX "${name}.")
 endfunction()

@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
-dir=$(bash "$root/scripts/build.sh" Release | tail -n 1)
+dir=$(bash "$root/scripts/build.sh" Release --program | tail -n 1)
 
 shared="${XDG_DATA_HOME:-$HOME/.local/share}/Tessoral/Vantrel"
 docs="$HOME/Documents"

@@ -71,7 +71,9 @@ TEST(NumberTextRandom, FileNumbersReadBackAsWritten) {
         ASSERT_NO_THROW(back = parseFileNumber(line)) << line;
         ASSERT_EQ(formatFileNumber(back), line) << v;
         // Fifteen significant digits are kept.
-        if (v != 0 && std::isfinite(v)) ASSERT_LE(std::fabs(back - v), std::fabs(v) * 1e-14) << line;
+        if (v != 0 && std::isfinite(v)) {
+            ASSERT_LE(std::fabs(back - v), std::fabs(v) * 1e-14) << line;
+        }
     }
 }
 
