@@ -1,5 +1,8 @@
+// The program object and its start-up order.
 #include "mainwindow/program.h"
 
+#include "core/numbers.h"
+#include "core/stagedisplay.h"
 #include "mainwindow/versioninfo.h"
 
 namespace vantrel::mainwindow {
@@ -47,6 +50,64 @@ void Program::start() {
         // the user sees is what the failing step reported itself.
         form_.unload();
     }
+}
+
+void Program::Form_Load() {
+    // Folders and files; a failed lookup throws and ends the program.
+    folders_ = deriveProgramFolders(FileSystemUtil(), env_.programFolder, chain_);
+    setUpChartTabs();
+    // Flags of the run.
+    chain_.ChainModified = false;
+    shell_.MainActivatedOnce = false;
+    // Tabs and frames, the chart's settings and the selection-table types.
+    layout_.setUpTabFrames();
+    chartTab_.applyStartUpSettings();
+    selectionTables_.loadSelectionTableTypes();
+    stageComboFlags_.ComboEventsEnabled = false;
+    // Database, then transmit mode with 10 stages (which clears the chain and loads the stages' lists).
+    openPartsDatabase();
+    chain_.ChainFileName.clear();
+    form_.setCaption(ApplicationTitle);
+    stageEditor_.PgainCaretAtEnd = false;
+    // Window size and place, then every stage column.
+    layout_.placeWindowAtStartUp();
+    for (int i = 0; i < chain_.MaxStages; ++i) {
+        chain_.StageSpecs[static_cast<std::size_t>(i)].SpecValid = false;
+        core::setStagePicture(form_, "Device", form_.StagePic(i));
+        const int base = 13 * i;
+        form_.Combo_devType(i).setTabIndex(base + 2);
+        form_.Combo_part(i).setTabIndex(base + 3);
+        form_.Text_freq(i).setTabIndex(base + 4);
+        form_.Text_Zin(i).setTabIndex(base + 5);
+        form_.Text_Zout(i).setTabIndex(base + 6);
+        form_.Text_Pgain(i).setTabIndex(base + 7);
+        form_.Combo_gain(i).setTabIndex(base + 8);
+        form_.Text_Vgain(i).setTabIndex(base + 9);
+        form_.Text_OIP3(i).setTabIndex(base + 10);
+        form_.Text_OP1dB(i).setTabIndex(base + 11);
+        form_.Text_NF(i).setTabIndex(base + 12);
+        form_.Text_Vcc(i).setTabIndex(base + 13);
+        form_.Text_Isup(i).setTabIndex(base + 14);
+        form_.Text_freq(i).setBackColor(form::vbWindowBackground);
+        for (form::TextBox* box : {&form_.Text_Vgain(i), &form_.Text_Pout_Stage(i),
+                                   &form_.Text_RMS_Backoff(i), &form_.Text_Peak_Backoff_Stage(i)}) {
+            box->setLocked(false);
+            box->setTabStop(false);
+            box->setBackColor(form::colorLightGrey);
+        }
+        core::resetStageFieldColors(form_, chain_, i, false);
+    }
+    // Stage rows, then every stage's records reset.
+    layout_.Cmd_rePos_Click();
+    layout_.alignStageFieldLabels();
+    for (int i = 0; i < chain_.MaxStages; ++i) {
+        core::initStageSpec(chain_, i);
+        core::initStageDevice(chain_, i);
+    }
+    // The first selection table; without a parts database there is none, and its failure has been reported.
+    if (partsDb_.isConnected() && form_.cboSelectionTable.listCount() > 0)
+        form_.cboSelectionTable.setListIndex(0);
+    chartTab_.fillChartTypeList();
 }
 
 void Program::setUpChartTabs() {

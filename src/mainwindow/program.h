@@ -147,7 +147,7 @@ private:
 
     // Connects the menus' items and the closing of the main window to their commands (programmenus.cpp).
     void wireMenus();
-    // Start-up in its order; a failing step throws to start() (programmenus.cpp).
+    // Start-up in its order; a failing step throws to start().
     void Form_Load();
     stageeditor::StageDeviceChoice deviceChoice_{form_,        chain_,       dialogs_,    signalChain_,
                                                  stageEditor_, deviceLists_, specLookup_, stageComboFlags_};
