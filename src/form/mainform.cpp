@@ -186,9 +186,12 @@ MainForm::MainForm()
     Label_mode.move(170, 1060, 1395, 270);
     Label_mode.setCaption("Transmit Mode");
     Label_mode.setAlignment(Alignment::Center);
+    Label_mode.setBorderStyle(BorderStyle::FixedSingle);
+    Label_mode.setFont({"MS Sans Serif", 8.25, true});
     ModeControl.setContainer(&frameStages);
     ModeControl.move(170, 1400, 1395, 315);
     ModeControl.setCaption("Toggle Tx/Rx");
+    ModeControl.setFont({"MS Sans Serif", 8.25, true});
     Image_TSL_icon.setContainer(&frameStages);
     Image_TSL_icon.move(0, 9000, 2850, 855);
     Image_TSL_icon.setPicture("Logo");
@@ -303,7 +306,9 @@ MainForm::MainForm()
 
     // Selection-tables tab.
     cboSelectionTable.setContainer(&frameSelectionTables);
-    cboSelectionTable.move(1700, 80, 4000, 315);
+    cboSelectionTable.move(1560, 120, 7575, 315);
+    // Its caption ends where the list begins.
+    lblStageColName(13).move(120, 240, 1440, lblStageColName(13).height());
     gridSelectionTable.setContainer(&frameSelectionTables);
     gridSelectionTable.move(120, 600, 18000, 9000);
 

@@ -43,39 +43,42 @@ Qt::Alignment toQt(form::Alignment a) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-// The window was designed in twips for 96 DPI fonts: sizes become pixel sizes so that text fits its boxes
-// whatever DPI the display reports. The designed fonts map to a metric-compatible family.
-QFont toQFont(const form::FontSpec& f) {
-    QString family = q(f.name);
-    if (family == QLatin1String("Arial") || family == QLatin1String("MS Sans Serif"))
-        family = QStringLiteral("Liberation Sans");
-    QFont font(family);
-    font.setPixelSize(std::max(1, static_cast<int>(f.size * 96.0 / 72.0 + 0.5)));
-    font.setBold(f.bold);
-    return font;
-}
-
 // The model counts characters; QString counts UTF-16 units. They agree for the texts the program shows,
 // and the model clamps whatever it is given.
 int caretOf(const QLineEdit* e) { return e->cursorPosition(); }
 
-// The designed fonts were narrower than what this desktop has: a caption that would be clipped is drawn a
-// little smaller instead, down to a readable minimum.
-// A label tall enough for two lines wraps its words instead, as the designed labels do.
+// A label draws its caption in its designed font, never smaller: the font mapping is chosen so that every
+// designed caption fits its box. A label tall enough for two lines wraps its words, as the designed labels
+// do. The text keeps one pixel off a border and otherwise uses the whole box.
 void fitLabelText(const form::Label& m, QLabel* l) {
-    QFont font = toQFont(m.font());
-    const bool multiLine = l->height() >= 2 * QFontMetrics(font).lineSpacing();
-    l->setWordWrap(multiLine);
-    if (!multiLine) {
-        const int available = l->width() - 2 * l->frameWidth() - 2;
-        const QString text = q(m.caption());
-        int px = font.pixelSize();
-        while (px > 9 && QFontMetrics(font).horizontalAdvance(text) > available) font.setPixelSize(--px);
-    }
+    const QFont font = toQFont(m.font());
+    l->setWordWrap(l->height() >= 2 * QFontMetrics(font).lineSpacing());
+    l->setMargin(0);
+    l->setIndent(m.borderStyle() == form::BorderStyle::FixedSingle ? 1 : 0);
     if (l->font() != font) l->setFont(font);
 }
 
 }  // namespace
+
+// The window was designed in twips for 96 DPI fonts: sizes become pixel sizes so that text fits its boxes
+// whatever DPI the display reports. Arial maps to its metric-compatible Liberation Sans. The designed
+// dialog font was a narrow bitmap face: Liberation Sans at its height, narrowed to 90 %, keeps its captions
+// inside the boxes they were laid out for.
+QFont toQFont(const form::FontSpec& f) {
+    QString family = q(f.name);
+    int stretch = QFont::Unstretched;
+    if (family == QLatin1String("MS Sans Serif")) {
+        family = QStringLiteral("Liberation Sans");
+        stretch = 90;
+    } else if (family == QLatin1String("Arial")) {
+        family = QStringLiteral("Liberation Sans");
+    }
+    QFont font(family);
+    font.setPixelSize(std::max(1, static_cast<int>(f.size * 96.0 / 72.0 + 0.5)));
+    font.setStretch(stretch);
+    font.setBold(f.bold);
+    return font;
+}
 
 QColor toQColor(form::Color c) {
     if (form::isSystemColor(c)) {
@@ -388,8 +391,7 @@ void FormView::controlChanged(Control& c, Property what) {
             auto* e = static_cast<QLineEdit*>(w);
             if (what == Property::Text || what == Property::Selection) {
                 if (e->text() != q(m.text())) e->setText(q(m.text()));
-                if (m.selLength() > 0) e->setSelection(m.selStart(), m.selLength());
-                else e->setCursorPosition(m.selStart());
+                showSelection(c);
             } else if (what == Property::Locked) {
                 e->setReadOnly(m.locked());
             } else if (what == Property::Alignment) {
@@ -406,7 +408,10 @@ void FormView::controlChanged(Control& c, Property what) {
             }
             if (what == Property::Items || what == Property::ListIndex || what == Property::Text) {
                 cb->setCurrentIndex(m.listIndex());
-                if (cb->isEditable()) cb->setEditText(q(m.text()));
+                if (cb->isEditable()) {
+                    cb->setEditText(q(m.text()));
+                    showSelection(c);
+                }
             }
             break;
         }
@@ -460,9 +465,36 @@ void FormView::controlChanged(Control& c, Property what) {
     }
 }
 
+void FormView::showSelection(Control& c) {
+    QWidget* w = widgetFor(c);
+    if (!w) return;
+    SyncGuard g(*this);
+    const bool focused = form_.activeControl() == &c;
+    if (c.kind() == ControlKind::TextBox) {
+        // A box shows the selection its model holds only while it has the focus, so that the focus can be
+        // seen; the model keeps the selection for when the focus comes back.
+        auto& m = static_cast<form::TextBox&>(c);
+        auto* e = static_cast<QLineEdit*>(w);
+        if (focused && m.selLength() > 0) e->setSelection(m.selStart(), m.selLength());
+        else e->setCursorPosition(m.selStart());
+    } else if (c.kind() == ControlKind::ComboBox) {
+        // An editable combo that receives the focus has its whole text selected, so typing replaces it.
+        auto* e = static_cast<QComboBox*>(w)->lineEdit();
+        if (!e) return;
+        if (focused) e->selectAll();
+        else e->deselect();
+    }
+}
+
 void FormView::syncFocusFromModel() {
     SyncGuard g(*this);
     Control* active = form_.activeControl();
+    if (selectionShownIn_ != active) {
+        Control* previous = selectionShownIn_;
+        selectionShownIn_ = active;
+        if (previous && widgetFor(*previous)) showSelection(*previous);
+        if (active) showSelection(*active);
+    }
     QWidget* w = active ? widgetFor(*active) : nullptr;
     if (!w) return;
     if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) w = cb->lineEdit();
@@ -527,9 +559,35 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
             guard([&] {
                 if (c->canHoldFocus() && c->isUsable()) form_.moveFocus(*c);
             });
+            // A click that brings the focus into a box must not put the caret where it landed: the text
+            // stays selected as the focus arrival selected it (as with Tab), so typing replaces it.
+            clickFocused_ = nullptr;
+            if (reason == Qt::MouseFocusReason && form_.activeControl() == c) {
+                if (c->kind() == ControlKind::TextBox && static_cast<form::TextBox*>(c)->selLength() > 0)
+                    clickFocused_ = c;
+                else if (c->kind() == ControlKind::ComboBox && static_cast<form::ComboBox*>(c)->style() ==
+                                                                   form::ComboStyle::DropDownCombo)
+                    clickFocused_ = c;
+            }
             return false;
         }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            Control* focused = clickFocused_;
+            clickFocused_ = nullptr;
+            if (focused == c && qobject_cast<QLineEdit*>(watched)) {
+                swallowingClick_ = true;
+                return true;
+            }
+            return false;
+        }
+        case QEvent::MouseMove:
+            return swallowingClick_ && qobject_cast<QLineEdit*>(watched);
         case QEvent::MouseButtonRelease:
+            if (swallowingClick_ && qobject_cast<QLineEdit*>(watched)) {
+                swallowingClick_ = false;
+                return true;
+            }
             if (syncing()) return false;
             if (c->kind() == ControlKind::Label) guard([&] { static_cast<form::Label*>(c)->userClick(); });
             else if (c->kind() == ControlKind::PictureBox) guard([&] { static_cast<form::PictureBox*>(c)->userClick(); });

@@ -25,6 +25,9 @@ inline int toPixels(form::Twips t) { return t / TwipsPerPixel; }
 // Resolves a picture key of a PictureBox or Image control to a pixmap (empty: no picture).
 using PictureResolver = std::function<QPixmap(const std::string& key, QSize size)>;
 
+// The Qt font that draws a designed font (its size in points at 96 DPI becomes a pixel size).
+QFont toQFont(const form::FontSpec& f);
+
 // A QColor for a program colour; system colours take their palette role.
 QColor toQColor(form::Color c);
 
@@ -70,6 +73,8 @@ private:
     QWidget* parentWidgetFor(form::Control& c);
     void syncAll(form::Control& c);
     void syncFocusFromModel();
+    // Shows a box's or editable combo's selection while it has the model's focus, and none otherwise.
+    void showSelection(form::Control& c);
     void applyColors(form::Control& c, QWidget* w);
     void applyPicture(form::Control& c, QWidget* w);
     bool handleKey(form::Control& c, QKeyEvent* e);
@@ -81,6 +86,11 @@ private:
     std::map<const QObject*, form::Control*> controls_;
     PictureResolver pictures_;
     int syncDepth_ = 0;
+    // The control whose widget shows its selection (the model's focus as last seen).
+    form::Control* selectionShownIn_ = nullptr;
+    // A mouse press gave the focus to this control's box: that press must not move the caret.
+    form::Control* clickFocused_ = nullptr;
+    bool swallowingClick_ = false;
 };
 
 // A placeholder picture: the key's text on a plain background (stands in for missing picture files).

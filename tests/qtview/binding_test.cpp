@@ -143,12 +143,12 @@ TEST(QtBinding, AWindowMovedByTheUserKeepsItsPlaceInTheModel) {
     EXPECT_EQ(w.form.top(), 900);
 }
 
-TEST(QtBinding, TallLabelsWrapTheirWordsAndOneLineLabelsShrinkToFit) {
+TEST(QtBinding, TallLabelsWrapTheirWordsAndEveryLabelKeepsItsDesignedFont) {
     Window w;
     auto* l = static_cast<QLabel*>(w.view->widgetFor(w.label));
     w.label.setCaption("Which stage would you like to clear? Please give its number.");
     EXPECT_FALSE(l->wordWrap());
-    EXPECT_LT(l->font().pixelSize(), 11);
+    EXPECT_EQ(l->font().pixelSize(), 11);
     w.label.move(150, 1500, 1500, 600);
     EXPECT_TRUE(l->wordWrap());
     EXPECT_EQ(l->font().pixelSize(), 11);
