@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -89,6 +91,32 @@ TEST(LayoutView, WidgetsFollowTheLayoutAfterAStageCountChangeAndAResize) {
     lw.expectPlaced(f.frameSelectionTables);
     lw.expectPlaced(f.gridSelectionTable);
     EXPECT_FALSE(lw.w(f.frameStages)->isVisible());
+}
+
+TEST(LayoutView, ModeCaptionAndSelectionTableListStandAsDesigned) {
+    LaidOutWindow lw;
+    form::MainForm& f = lw.f();
+    // The mode names itself in bold inside a border; the button beside it is bold too.
+    auto* mode = qobject_cast<QLabel*>(lw.w(f.Label_mode));
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->text().toStdString(), f.Label_mode.caption());
+    EXPECT_TRUE(mode->font().bold());
+    EXPECT_EQ(mode->frameShape(), QFrame::Box);
+    EXPECT_GT(mode->frameWidth(), 0);
+    EXPECT_TRUE(qobject_cast<QPushButton*>(lw.w(f.ModeControl))->font().bold());
+    EXPECT_FALSE(qobject_cast<QLabel*>(lw.w(f.lblStageColName(1)))->font().pixelSize() < 11);
+
+    // The selection-table list and its caption, on their tab.
+    f.SSTabMain.userSelect(2);
+    QWidget* list = lw.w(f.cboSelectionTable);
+    QWidget* caption = lw.w(f.lblStageColName(13));
+    EXPECT_EQ(list->geometry(), QRect(1560 / 15, 120 / 15, 7575 / 15, 315 / 15));
+    EXPECT_EQ(caption->pos(), QPoint(120 / 15, 240 / 15));
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(caption->isVisible());
+    // The right-aligned caption ends where the list begins, so no part of it hides under the list.
+    EXPECT_LE(caption->geometry().right(), list->geometry().left());
+    EXPECT_LE(caption->fontMetrics().horizontalAdvance(QStringLiteral("Selection Table:")), caption->width());
 }
 
 }  // namespace
