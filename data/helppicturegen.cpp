@@ -443,8 +443,10 @@ void drawBandChart(QPainter& p, double x0, double y0, double width) {
         p.drawLine(QPointF(X(f), top + h), QPointF(X(f), y + 2));
         p.drawText(QRectF(X(f) - 40, y, 80, 16), Qt::AlignHCenter | Qt::AlignTop, t);
     }
-    p.drawText(QRectF(X(bands.back().highHz) - 60, top + h + 4, 60, 16), Qt::AlignRight | Qt::AlignTop,
-               QStringLiteral("300 GHz"));
+    const double y = top + h + 4 + (k % 2) * 16;
+    p.drawLine(QPointF(X(bands.back().highHz), top + h), QPointF(X(bands.back().highHz), y + 2));
+    p.drawText(QRectF(X(bands.back().highHz) - 60, y, 60, 16), Qt::AlignRight | Qt::AlignTop,
+               QString::number(bands.back().highHz / 1e9, 'g', 6) + " GHz");
 }
 
 // ---- Pages ----------------------------------------------------------------------------------------------

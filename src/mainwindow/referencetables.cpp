@@ -239,7 +239,7 @@ Page gainPage() {
 Page bandsPage() {
     Page page;
     page.file = "ref_data_frequency_bands.jpg";
-    page.subtitle = "Letter designations of the IEEE standard for radar frequency bands, with their wavelengths.";
+    page.subtitle = "Letter designations for radar frequency bands (IEEE Std 521), with their wavelengths.";
     const double c = 299792458.0;
     const auto& bands = radarBands();
     Table low, high;
@@ -263,8 +263,8 @@ Page bandsPage() {
     page.diagram = Diagram::BandChart;
     page.notesHtml =
         "<p>Wavelength in free space &lambda; = <i>c</i> / <i>f</i>, <i>c</i> = 299&#8239;792&#8239;458 m/s "
-        "(four significant digits). Each band includes its lower limit. The letter bands are the radar "
-        "designations; other services (for example satellite bands) use some letters with other limits.</p>";
+        "(four significant digits). The letter bands are the radar designations of IEEE Std 521; other "
+        "services (for example satellite bands) use some of the letters with other limits.</p>";
     return page;
 }
 
