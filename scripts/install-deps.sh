@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

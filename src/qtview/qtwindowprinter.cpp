@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QWidget>
 #include <stdexcept>
@@ -17,7 +18,6 @@ QtWindowPrinter::QtWindowPrinter(std::function<QWidget*(const form::Form&)> clie
 void QtWindowPrinter::printWindow(const form::Form& window, const form::PrinterRequest& request) {
     QWidget* w = clientWidget_ ? clientWidget_(window) : nullptr;
     if (!w) throw std::runtime_error("the window is not shown");
-    const QPixmap image = w->grab();
     QPrinter printer(QPrinter::HighResolution);
     if (!request.outputFile.empty()) {
         printer.setOutputFileName(QString::fromStdString(request.outputFile));
@@ -36,12 +36,28 @@ void QtWindowPrinter::printWindow(const form::Form& window, const form::PrinterR
     }
     QPainter p;
     if (!p.begin(&printer)) throw std::runtime_error("the printer cannot be opened");
+    // The window draws itself at the printer's resolution (text and lines as such, not a screen image),
+    // scaled to fit the page.
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSize fitted = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    const QRect target(QPoint(0, 0), fitted);
+    const QSize size = w->size();
+    const double scale = size.isEmpty() ? 1.0
+                                        : std::min(page.width() / static_cast<double>(size.width()),
+                                                   page.height() / static_cast<double>(size.height()));
+    // Qt renders a widget straight onto a printer through a bitmap; recorded as a picture first, the
+    // drawing reaches the printer as text and lines.
+    QPicture drawing;
+    {
+        QPainter recorder(&drawing);
+        w->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     for (int i = 0; i < pages; ++i) {
         if (i > 0) printer.newPage();
-        p.drawPixmap(target, image);
+        p.save();
+        // Playing a picture on a device scales it by the device's resolution over the picture's own.
+        const double played = printer.logicalDpiX() / static_cast<double>(drawing.logicalDpiX());
+        p.scale(scale / played, scale / played);
+        p.drawPicture(0, 0, drawing);
+        p.restore();
     }
     p.end();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Prints a window's image with QPrinter: the window's client area as drawn (QWidget::grab), scaled to the
-// page, one page per copy, to the printer or output file the printer dialog chose.
+// Prints a window with QPrinter: the window's client area as it is shown, drawn at the printer's resolution
+// (QWidget::render) and scaled to the page, one page per copy, to the printer or output file the printer
+// dialog chose.
 #include <QPixmap>
 #include <functional>
 

@@ -1,6 +1,6 @@
 // The main window's menu bar through real widgets, offscreen: the menus and their items as the model has
 // them, the model's changes shown, a chosen item and a shortcut reaching the model (also over a text box's
-// own Ctrl+C), the client area below the bar; and printing a window's image to a PDF file.
+// own Ctrl+C), the client area below the bar; and printing a window to a PDF file, as text and lines.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -154,6 +156,34 @@ TEST(QtWindowPrinter, PrintsTheWindowsImageToAPdfOnePagePerCopy) {
 
     QtWindowPrinter nothing([](const form::Form&) { return nullptr; });
     EXPECT_THROW(nothing.printWindow(w.form, request), std::runtime_error);
+}
+
+TEST(QtWindowPrinter, ThePageIsDrawnAtThePrintersResolutionNotAsAScreenImage) {
+    MainWindow w;
+    w.form.Text_freq(0).setText("2450");
+    const std::string pdf = (std::filesystem::temp_directory_path() / "vantrel-print-sharp.pdf").string();
+    std::filesystem::remove(pdf);
+    QtWindowPrinter printer([&](const form::Form&) { return w.menus->clientArea(); });
+    form::PrinterRequest request;
+    request.outputFile = pdf;
+    request.orientation = form::PageOrientation::Landscape;
+    printer.printWindow(w.form, request);
+    QFile file(QString::fromStdString(pdf));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // Text is set in fonts, which a screen image would not carry.
+    EXPECT_TRUE(bytes.contains("/FontFile")) << "the page holds no text, only a picture";
+    // When the PDF tools are there, the page's text reads back.
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!pdftotext.isEmpty()) {
+        QProcess p;
+        p.start(pdftotext, {QString::fromStdString(pdf), QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(QStringLiteral("Stage 1"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("2450"))) << text.toStdString();
+    }
+    std::filesystem::remove(pdf);
 }
 
 }  // namespace
