@@ -1,17 +1,9 @@
 #include "core/chainfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <system_error>
 
@@ -24,6 +16,7 @@
 #include "core/stageeditorservices.h"
 #include "form/runtimeerror.h"
 #include "form/utf8.h"
+#include "form/wholefile.h"
 
 namespace vantrel::core {
 
@@ -186,6 +179,62 @@ struct StageReader {
     }
 };
 
+// A number the boxes can show and read back, and a later save can write and read again: its text in the
+// general format (15 significant digits) is a number again. 1.7976931348623157E+308 is not: it shows as
+// 1.79769313486232E+308, beyond the range of a double.
+bool showable(double v) {
+    if (!std::isfinite(v)) return false;
+    try {
+        parseFileNumber(formatFileNumber(v));
+        return true;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+// The first value of the content that a typed entry could not have given, described; empty when none.
+std::string firstValueOutOfDomain(const ChainFileContent& c) {
+    auto stageField = [](std::size_t i, const char* name) {
+        return std::string("The ") + name + " of stage " + formatFileNumber(static_cast<double>(i + 1));
+    };
+    auto check = [](const std::string& what, double v, bool mayBeNegative) -> std::string {
+        if (!showable(v)) return what + " in the file is too large to be shown (" + formatFileNumber(v) + ").";
+        if (!mayBeNegative && v < 0) return what + " in the file is negative (" + formatFileNumber(v) + ").";
+        return {};
+    };
+    std::string error = check("The input power", c.Pin, true);
+    for (std::size_t i = 0; i < c.stages.size() && error.empty(); ++i) {
+        const StageDevice& d = c.stages[i].device;
+        const StageSpec& s = c.stages[i].spec;
+        const std::pair<const char*, double> anySign[] = {
+            {"gain setting", d.SelectedGain}, {"reserved value", d.Reserved}, {"power gain", s.PowerGain},
+            {"OIP3", s.OIP3},       {"OP1dB", s.OP1dB},       {"input power", s.InputPower},
+            {"voltage gain", s.VoltageGain},  {"output power", s.OutputPower}};
+        const std::pair<const char*, double> notNegative[] = {
+            {"frequency", d.Frequency},       {"noise figure", s.NF},         {"input impedance", s.Zin},
+            {"output impedance", s.Zout},     {"supply voltage", s.Vcc},      {"supply current", s.Isup},
+            {"linear power gain", s.PowerGainLin}, {"OIP3 in watts", s.OIP3_W}, {"OP1dB in watts", s.OP1dB_W},
+            {"noise factor", s.NoiseFactor},  {"DC power", s.DcPower}};
+        for (const auto& [name, v] : anySign)
+            if (error.empty()) error = check(stageField(i, name), v, true);
+        for (const auto& [name, v] : notNegative)
+            if (error.empty()) error = check(stageField(i, name), v, false);
+        // A receive-mode stage shows its intercept and compression points input-referred.
+        if (error.empty() && c.TxRxMode == "Rx") {
+            error = check(stageField(i, "input-referred IP3"), s.OIP3 - s.PowerGain, true);
+            if (error.empty()) error = check(stageField(i, "input-referred P1dB"), s.OP1dB - s.PowerGain + 1, true);
+        }
+    }
+    const std::pair<const char*, double> inputs[] = {{"The analysis bandwidth", c.AnalysisBandwidth},
+                                                     {"The PEP-to-RMS ratio", c.PeakToAverageRatio},
+                                                     {"The P1dB backoff warning", c.RmsBackoffWarning},
+                                                     {"The peak backoff warning", c.PeakBackoffWarning},
+                                                     {"The minimum S/N", c.MinSnForDemodulation}};
+    for (const auto& [name, v] : inputs)
+        if (error.empty()) error = check(name, v, true);
+    return error;
+}
+
 void appendLine(std::string& out, std::string_view value) {
     out += value;
     out += Crlf;
@@ -199,124 +248,11 @@ std::string oneLine(const std::string& s) {
     return out;
 }
 
-// Windows-1252 bytes 0x80..0x9F; 0 where the code page has no character (kept as U+FFFD).
-constexpr std::array<char32_t, 32> Cp1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-bool isValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t n = 0;
-        char32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            n = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            n = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            n = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + n >= s.size()) return false;
-        for (std::size_t k = 1; k <= n; ++k) {
-            const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
-        if ((n == 1 && cp < 0x80) || (n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10FFFF ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += n + 1;
-    }
-    return true;
-}
-
-std::string describeErrno(int err) {
-    return std::error_code(err, std::generic_category()).message();
-}
-
 // Read-only refusal of the writer (critical icon, OK).
 void showOverwriteProtected(form::Dialogs& dialogs) {
     dialogs.msgBox(std::string("A Read-only file already exists with this name. ") +
                        "Please choose a different name or location to save " + "this file.",
                    form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Critical, "Overwrite Protected File");
-}
-
-// Writes text to a new file beside target and renames it over the target; the target's mode is kept.
-void replaceFile(const std::string& target, const std::string& text) {
-    fs::path path(target);
-    std::error_code ec;
-    if (fs::is_symlink(path, ec)) {
-        const fs::path resolved = fs::canonical(path, ec);
-        if (!ec) path = resolved;
-    }
-    struct stat old {};
-    const bool existed = ::stat(path.c_str(), &old) == 0;
-    if (existed && !S_ISREG(old.st_mode))
-        throw RuntimeError(form::errPermissionDenied, "Not a file: " + target);
-
-    std::string temp = path.string() + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        throw RuntimeError(form::errPathNotFound, "Cannot write " + target + ": " + describeErrno(errno));
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        throw RuntimeError(form::errPermissionDenied, "Cannot write " + target + ": " + describeErrno(err));
-    };
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    const mode_t mode = existed ? (old.st_mode & 07777) : 0644;
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        throw RuntimeError(form::errPermissionDenied, "Cannot write " + target + ": " + describeErrno(err));
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        throw RuntimeError(form::errPermissionDenied, "Cannot write " + target + ": " + describeErrno(err));
-    }
-}
-
-// The whole file, at most ChainFileMaxBytes.
-std::string readWholeFile(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        if (fs::exists(path, ec)) throw RuntimeError(form::errPermissionDenied, "Not a file: " + path);
-        throw RuntimeError(form::errFileNotFound, "File not found: " + path);
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw RuntimeError(form::errPermissionDenied, "Permission denied: " + path);
-    std::string data;
-    char buf[65536];
-    while (in) {
-        in.read(buf, sizeof buf);
-        data.append(buf, static_cast<std::size_t>(in.gcount()));
-        if (data.size() > ChainFileMaxBytes)
-            throw RuntimeError(form::errInvalidProcedureCall,
-                               "The file is too large to be a signal chain file.");
-    }
-    if (in.bad()) throw RuntimeError(form::errPermissionDenied, "Cannot read " + path);
-    return data;
 }
 
 }  // namespace
@@ -360,30 +296,9 @@ std::string formatChainFile(const ChainFileContent& c) {
     return out;
 }
 
-std::string decodeChainFileText(std::string_view bytes) {
-    if (isValidUtf8(bytes)) {
-        if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-        return std::string(bytes);
-    }
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    for (char ch : bytes) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else if (c < 0xA0) {
-            const char32_t cp = Cp1252High[c - 0x80];
-            out += form::utf8::encode(cp ? cp : 0xFFFD);
-        } else {
-            out += form::utf8::encode(c);
-        }
-    }
-    return out;
-}
-
 ChainFileParse parseChainFile(std::string_view bytes, int maxStages) {
     ChainFileParse r;
-    const std::string text = decodeChainFileText(bytes);
+    const std::string text = form::utf8::decodeText(bytes);
     const std::vector<std::string_view> lines = splitLines(text);
     if (lines.empty() || trimmed(lines[0]) != ChainFileMarker) {
         r.status = lines.empty() ? ChainFileStatus::HeaderError : ChainFileStatus::WrongMarker;
@@ -427,22 +342,9 @@ ChainFileParse parseChainFile(std::string_view bytes, int maxStages) {
         if (next < lines.size()) readNumber(lines[next], *v);
         ++next;
     }
-    r.status = ChainFileStatus::Read;
+    r.error = firstValueOutOfDomain(c);
+    r.status = r.error.empty() ? ChainFileStatus::Read : ChainFileStatus::ValueError;
     return r;
-}
-
-bool isReadOnlyFile(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return false;
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-bool setReadOnlyAttribute(const std::string& path, bool readOnly) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return false;
-    const mode_t mode =
-        readOnly ? (st.st_mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH)) : (st.st_mode | S_IWUSR);
-    return ::chmod(path.c_str(), mode & 07777) == 0;
 }
 
 ChainFile::ChainFile(SignalChain& core) : core_(core) {}
@@ -500,7 +402,7 @@ bool ChainFile::writeSignalChainFile(const std::string& path, WriteFailureReport
     if (isBeingRead(path)) return false;
     try {
         if (path.empty()) throw RuntimeError(form::errPathNotFound, "No file name was given.");
-        replaceFile(path, formatChainFile(contentShown()));
+        form::writeWholeFile(path, formatChainFile(contentShown()));
         return true;
     } catch (const RuntimeError& e) {
         if (report == WriteFailureReport::Message) reportError(e.description());
@@ -579,13 +481,13 @@ ChainReadResult ChainFile::readSignalChainFile(const std::string& path) {
     form::MainForm& f = core_.mainForm();
     ChainFileParse parsed;
     try {
-        parsed = parseChainFile(readWholeFile(path), chain.MaxStages);
+        parsed = parseChainFile(form::readWholeFile(path, ChainFileMaxBytes), chain.MaxStages);
     } catch (const RuntimeError& e) {
         reportError(e.description());
         return ChainReadResult::Failed;
     }
     if (parsed.status == ChainFileStatus::WrongMarker) return ChainReadResult::WrongMarker;
-    if (parsed.status == ChainFileStatus::HeaderError) {
+    if (parsed.status == ChainFileStatus::HeaderError || parsed.status == ChainFileStatus::ValueError) {
         reportError(parsed.error);
         return ChainReadResult::Failed;
     }

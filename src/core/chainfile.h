@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/chainstate.h"
+#include "form/wholefile.h"
 
 namespace vantrel::core {
 
@@ -53,6 +54,7 @@ enum class ChainFileStatus {
     Read,         // header accepted; single values that did not convert were left at their defaults
     WrongMarker,  // the first line is not "Signal Chain": not a chain file, nothing to report
     HeaderError,  // the header is missing or unusable: error holds the description
+    ValueError,   // a value converted but is one no box would take: error holds the description
 };
 
 struct ChainFileParse {
@@ -64,21 +66,20 @@ struct ChainFileParse {
 // Parses a chain file's bytes. Lines end at CR LF, LF or CR; blanks and tabs around a value are ignored.
 // The header (marker, mode "Tx"/"Rx", a whole count 1..maxStages, a number) must be complete; after it a
 // line that does not convert or is missing leaves its stage field at the default of a cleared stage and a
-// chain input at 0. Never throws for any input.
+// chain input at 0. A value that converts must also be one the boxes take (ValueError otherwise): every
+// number one the boxes can show and read back (also a receive-mode stage's input-referred IP3 and P1dB),
+// the frequency, impedances, noise figure, supply voltage and current not negative, and the linear gain,
+// the intercept and compression powers in watts, the noise factor and the DC power not negative.
+// Never throws for any input.
 ChainFileParse parseChainFile(std::string_view bytes, int maxStages);
-
-// The bytes as UTF-8: valid UTF-8 is kept (a leading byte order mark dropped), anything else is taken as
-// Windows-1252.
-std::string decodeChainFileText(std::string_view bytes);
 
 // One line of each kind, as the writer puts them (without the line end).
 std::string formatChainCount(int count);  // " 10 "
 std::string formatChainFlag(bool flag);   // "#TRUE#" / "#FALSE#"
 
-// Read-only attribute of a file: no write bit in its mode (root's access() would say writable).
-bool isReadOnlyFile(const std::string& path);
-// Sets or clears the read-only attribute (clearing gives the owner the write bit). False on failure.
-bool setReadOnlyAttribute(const std::string& path, bool readOnly);
+// The read-only attribute of the scratch files and of a save's target (the mode bits; see form/wholefile.h).
+using form::isReadOnlyFile;
+using form::setReadOnlyAttribute;
 
 // What a read did, for callers that must know whether the file became the chain.
 enum class ChainReadResult {

@@ -1,7 +1,5 @@
 #include "devicelib/customdevicesxml.h"
 
-#include <array>
-
 #include "form/runtimeerror.h"
 #include "form/utf8.h"
 
@@ -10,49 +8,6 @@ namespace vantrel::devicelib {
 namespace {
 
 constexpr std::string_view CrLf = "\r\n";
-
-// Length of the well-formed UTF-8 sequence at s[i] (no overlong forms, surrogates or values beyond
-// U+10FFFF), or 0.
-std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = b(i);
-    if (c < 0x80) return 1;
-    std::size_t n;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + n > s.size()) return 0;
-    if (b(i + 1) < lo || b(i + 1) > hi) return 0;
-    for (std::size_t k = 2; k < n; ++k)
-        if ((b(i + k) & 0xC0) != 0x80) return 0;
-    return n;
-}
-
-bool isValidUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = utf8SequenceLength(s, i);
-        if (n == 0) return false;
-        i += n;
-    }
-    return true;
-}
-
-// Windows-1252 code points of the bytes 0x80..0x9F; the five unassigned bytes keep their own value.
-constexpr std::array<char32_t, 32> Cp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 [[noreturn]] void misplacedClosingTag(std::string_view name) {
     throw form::RuntimeError(
@@ -92,7 +47,7 @@ std::string encodeXmlValue(std::string_view value) {
     std::string out;
     out.reserve(value.size());
     for (std::size_t i = 0; i < value.size();) {
-        const std::size_t n = utf8SequenceLength(value, i);
+        const std::size_t n = form::utf8::sequenceLength(value, i);
         if (n == 0) {
             out += "\xEF\xBF\xBD";  // U+FFFD: the file is always valid UTF-8
             ++i;
@@ -168,23 +123,6 @@ std::string decodeXmlValue(std::string_view value) {
             }
         }
         out += value[i++];
-    }
-    return out;
-}
-
-std::string decodeFileBytes(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    if (isValidUtf8(bytes)) return std::string(bytes);
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    for (char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80)
-            out += ch;
-        else if (c < 0xA0)
-            out += form::utf8::encode(Cp1252High[c - 0x80]);
-        else
-            out += form::utf8::encode(c);
     }
     return out;
 }

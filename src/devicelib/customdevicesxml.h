@@ -24,9 +24,6 @@ std::string encodeXmlValue(std::string_view value);
 // The value read back: the references encodeXmlValue writes are replaced, anything else is left as it is.
 std::string decodeXmlValue(std::string_view value);
 
-// The file's bytes as UTF-8 text: a UTF-8 byte-order mark dropped; text that is not valid UTF-8 is taken as
-// Windows-1252 (files written on Windows).
-std::string decodeFileBytes(std::string_view bytes);
 // The lines of the text joined without any separator: every CR and LF is dropped, indentation stays.
 std::string joinLines(std::string_view text);
 

@@ -1,21 +1,17 @@
 #include "devicelib/customparts.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <set>
-#include <system_error>
 
 #include "core/numbertext.h"
 #include "devicelib/customdevicesxml.h"
 #include "form/runtimeerror.h"
+#include "form/utf8.h"
+#include "form/wholefile.h"
 
 namespace vantrel::devicelib {
 
@@ -76,102 +72,17 @@ std::string flagText(const ResultSet& rs, std::size_t row, const char* column) {
     return fieldToBoolean(rs.value(row, column)) ? "True" : "False";
 }
 
-std::string errnoDescription(int err) {
-    return std::system_category().message(err);
-}
-
-std::optional<FailureInfo> failureOf(int err) {
-    return FailureInfo{err, errnoDescription(err)};
-}
-
-// Reads the whole file; failures as run-time errors with the file's numbers where they exist.
-std::string readWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int err = errno;
-        if (err == ENOENT) throw form::RuntimeError(form::errFileNotFound, "File not found: " + path);
-        if (err == EACCES) throw form::RuntimeError(form::errPermissionDenied, "Permission denied: " + path);
-        throw form::RuntimeError(err, errnoDescription(err) + ": " + path);
+// Writes the file's text as a whole: the failure (the system's error number and reason) or nullopt.
+std::optional<FailureInfo> writeFileText(const std::string& path, const std::string& text) {
+    try {
+        form::writeWholeFile(path, text + "\r\n");
+        return std::nullopt;
+    } catch (const form::FileError& e) {
+        return FailureInfo{e.systemError(), e.reason()};
     }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) throw form::RuntimeError(errno, errnoDescription(errno) + ": " + path);
-    if (!S_ISREG(st.st_mode)) throw form::RuntimeError(form::errFileNotFound, "Not a file: " + path);
-    if (static_cast<unsigned long long>(st.st_size) > MaxCustomDevicesFileSize)
-        throw form::RuntimeError(form::errOverflow, "The custom devices file is too large: " + path);
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw form::RuntimeError(errno, errnoDescription(errno) + ": " + path);
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > MaxCustomDevicesFileSize)
-            throw form::RuntimeError(form::errOverflow, "The custom devices file is too large: " + path);
-    }
-    return bytes;
 }
 
 }  // namespace
-
-std::optional<FailureInfo> writeWholeFile(const std::string& path, const std::string& text) {
-    std::string target = path;
-    // Through a symbolic link to the file it names, so that the link stays.
-    char resolved[4096];
-    const ssize_t len = ::readlink(path.c_str(), resolved, sizeof resolved - 1);
-    if (len > 0) {
-        std::string link(resolved, static_cast<std::size_t>(len));
-        if (link.front() != '/') {
-            const auto slash = path.rfind('/');
-            link = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + link;
-        }
-        target = link;
-    }
-    struct stat st {};
-    mode_t mode = 0644;
-    if (::stat(target.c_str(), &st) == 0) {
-        // The mode bits, not access(): a process running as root may write anyway.
-        if (!S_ISREG(st.st_mode)) return failureOf(EISDIR);
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return failureOf(EACCES);
-        mode = st.st_mode & 07777;
-    }
-    std::string temp = target + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return failureOf(errno);
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return failureOf(err);
-    };
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fchmod(fd, mode) != 0) return fail(errno);
-    if (::fsync(fd) != 0) return fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return failureOf(err);
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return failureOf(err);
-    }
-    return std::nullopt;
-}
 
 CustomParts::CustomParts(form::Dialogs& dialogs, std::string customDevicesXmlFile)
     : timeStamp(localTimeStamp), dialogs_(dialogs), path_(std::move(customDevicesXmlFile)) {}
@@ -248,7 +159,7 @@ std::string CustomParts::genXmlForDevices() {
 
 std::int16_t CustomParts::retrySaveFile(const std::string& path, const std::string& text,
                                         std::string& failure) {
-    if (const auto err = writeWholeFile(path, text + "\r\n")) {
+    if (const auto err = writeFileText(path, text)) {
         failure = err->description;
         recordFailure(errorRecord, "CustomParts.retrySaveFile", *err);
         return StatusFailed;
@@ -259,7 +170,7 @@ std::int16_t CustomParts::retrySaveFile(const std::string& path, const std::stri
 std::int16_t CustomParts::SaveCustomPartsToDisk() {
     const std::string text = genXmlForDevices();
     if (text.empty()) return StatusFailed;
-    const auto first = writeWholeFile(path_, text + "\r\n");
+    const auto first = writeFileText(path_, text);
     if (!first) return StatusOk;
     std::string failure = first->description;
     for (;;) {
@@ -292,7 +203,7 @@ std::int16_t CustomParts::LoadCustomDevicesFromDiskIntoDatabase(std::int32_t& io
     io_nNrDevicesLoadedToDB = 0;
     CustomDevice_Collection devices;
     try {
-        const std::string text = joinLines(decodeFileBytes(readWholeFile(path_)));
+        const std::string text = joinLines(form::utf8::decodeText(form::readWholeFile(path_, MaxCustomDevicesFileSize)));
         parseDevicesXml(text, devices);
     } catch (...) {
         errorRecord.SetDetails(-1, "CustomParts.LoadCustomDevicesFromDiskIntoDatabase",

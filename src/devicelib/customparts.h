@@ -62,10 +62,6 @@ private:
     std::optional<Database> db_;
 };
 
-// Writes text to path as a whole: a temporary file in the same folder, then renamed over path. An existing
-// path without write permission (mode bits) is refused. Returns the failure (errno and its text), or nullopt.
-std::optional<FailureInfo> writeWholeFile(const std::string& path, const std::string& text);
-
 // Save Custom Part As, after saveStageAsCustomPart: exports the database's custom devices to the file
 // (a CustomParts object connected with connectionString). Status of the export; failures are reported.
 std::int16_t exportCustomDevicesFile(form::Dialogs& dialogs, const std::string& connectionString,

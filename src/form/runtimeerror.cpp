@@ -14,6 +14,7 @@ std::string standardErrorDescription(int number) {
         case 53: return "File not found";
         case 55: return "File already open";
         case 57: return "Device I/O error";
+        case 61: return "Disk full";
         case 62: return "Input past end of file";
         case 70: return "Permission denied";
         case 75: return "Path/File access error";

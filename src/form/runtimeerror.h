@@ -13,7 +13,9 @@ enum ErrorNumber : int {
     errDivisionByZero = 11,        // "Division by zero"
     errTypeMismatch = 13,          // "Type mismatch"
     errFileNotFound = 53,          // "File not found"
+    errDiskFull = 61,              // "Disk full"
     errPermissionDenied = 70,      // "Permission denied"
+    errPathFileAccess = 75,        // "Path/File access error"
     errPathNotFound = 76,          // "Path not found"
     errInvalidPropertyValue = 380  // "Invalid property value"
 };

@@ -286,18 +286,7 @@ TEST(ChainFileParser, ABadValueLeavesOnlyItsOwnFieldAtTheDefault) {
 }
 
 TEST(ChainFileText, WindowsCodePageFilesAreReadAsUtf8) {
-    // "Amp µ" and "€5" in Windows-1252, and a byte the code page leaves undefined.
-    EXPECT_EQ(decodeChainFileText("Amp \xB5"), "Amp \xC2\xB5");
-    EXPECT_EQ(decodeChainFileText("\x80"
-                                  "5 \x81"),
-              "\xE2\x82\xAC"
-              "5 \xEF\xBF\xBD");
-    // Valid UTF-8 stays as it is; its byte order mark is dropped.
-    EXPECT_EQ(decodeChainFileText("\xEF\xBB\xBFSignal Chain \xC2\xB5"), "Signal Chain \xC2\xB5");
-    // Overlong and surrogate forms are not UTF-8: each byte is taken from the code page.
-    EXPECT_EQ(decodeChainFileText("\xC0\xAF"), "\xC3\x80\xC2\xAF");
-    EXPECT_EQ(decodeChainFileText("\xED\xA0\x80"), "\xC3\xAD\xC2\xA0\xE2\x82\xAC");
-
+    // "PA µW" in Windows-1252; the decoder itself is tested with the form library.
     const std::string cp1252 = withHeader("Signal Chain", "Tx", "1", "0") + "Amp\r\nPA \xB5W\r\n";
     const ChainFileParse p = parseChainFile(cp1252, 20);
     ASSERT_EQ(p.status, ChainFileStatus::Read);

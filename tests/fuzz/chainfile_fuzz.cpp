@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const ChainFileParse p = parseChainFile(bytes, MaxStagesLimit);
     if (p.status != ChainFileStatus::Read) {
-        if (p.status == ChainFileStatus::HeaderError && p.error.empty()) std::abort();
+        if (p.status != ChainFileStatus::WrongMarker && p.error.empty()) std::abort();
         return 0;
     }
     const ChainFileContent& c = p.content;

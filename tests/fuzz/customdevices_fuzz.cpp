@@ -8,6 +8,7 @@
 #include "devicelib/customdevice.h"
 #include "devicelib/customdevicesxml.h"
 #include "form/runtimeerror.h"
+#include "form/utf8.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void convert(const std::string& field) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::string text = decodeFileBytes(bytes);
+    const std::string text = vantrel::form::utf8::decodeText(bytes);
     if (decodeXmlValue(encodeXmlValue(text)) != text) std::abort();
 
     CustomDevice_Collection devices;
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string written = composeCustomDevicesXml("20260101 00:00", devices);
     CustomDevice_Collection again;
-    parseDevicesXml(joinLines(decodeFileBytes(written)), again);  // must not throw: the writer's own file
+    parseDevicesXml(joinLines(vantrel::form::utf8::decodeText(written)), again);  // must not throw: the writer's own file
     if (again.Count() != devices.Count()) std::abort();
     for (std::int32_t d = 1; d <= devices.Count(); ++d)
         if (!sameDevice(devices.Item(d), again.Item(d))) std::abort();
