@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 
 #include "form/locale.h"
+#include "form/wholefile.h"
 #include "mainwindow/program.h"
 #include "qtview/formview.h"
 #include "qtview/qtdialogs.h"
@@ -45,6 +46,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A save beyond the file-size limit fails and is reported instead of ending the program.
+    form::ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("Vantrel"));

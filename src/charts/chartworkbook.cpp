@@ -13,6 +13,7 @@
 #include "core/numbertext.h"
 #include "form/runtimeerror.h"
 #include "form/utf8.h"
+#include "form/wholefile.h"
 
 namespace vantrel::charts {
 
@@ -94,12 +95,11 @@ std::string chartColumnHeader(int k, const core::ChartData& p) {
     return decimal(k) + " " + p.msPartType + " - " + p.msPartNr;
 }
 
-void writeChartWorkbook(const std::string& path, const core::ChartData_Collection& points) {
+namespace {
+
+void writeWorkbookFile(const std::string& file, const std::string& path, const core::ChartData_Collection& points) {
     const int n = points.Count();
-    // The sheet ends at column XFD; more points than that cannot be written.
-    if (n > 16383) throw form::RuntimeError(form::errSubscriptOutOfRange, "Subscript out of range");
-    const CNumbersInThisThread cNumbers;  // outlives the workbook, which is written when it is closed
-    std::unique_ptr<lxw_workbook, WorkbookCloser> wb(workbook_new(path.c_str()));
+    std::unique_ptr<lxw_workbook, WorkbookCloser> wb(workbook_new(file.c_str()));
     if (!wb) throw form::RuntimeError(form::errPathNotFound, "The workbook cannot be created: " + path);
     lxw_worksheet* ws = workbook_add_worksheet(wb.get(), nullptr);
     lxw_format* bold = workbook_add_format(wb.get());
@@ -159,6 +159,20 @@ void writeChartWorkbook(const std::string& path, const core::ChartData_Collectio
     }
     const lxw_error closed = workbook_close(wb.release());
     if (closed != LXW_NO_ERROR) throwWriter(closed, "The workbook cannot be written to " + path);
+}
+
+}  // namespace
+
+void writeChartWorkbook(const std::string& path, const core::ChartData_Collection& points) {
+    const int n = points.Count();
+    // The sheet ends at column XFD; more points than that cannot be written.
+    if (n > 16383) throw form::RuntimeError(form::errSubscriptOutOfRange, "Subscript out of range");
+    const CNumbersInThisThread cNumbers;  // outlives the workbook, which is written when it is closed
+    // The workbook is written to a temporary file beside path that replaces it only when complete: a write
+    // that fails (a full disk, the file-size limit) leaves no half workbook and no empty file behind.
+    form::writeWholeFileWith(path, [&](const std::string& temporary) {
+        writeWorkbookFile(temporary, path, points);
+    });
 }
 
 std::string nextChartWorkbookPath(const std::string& folder) {

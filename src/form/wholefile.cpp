@@ -43,6 +43,7 @@ bool isFolder(const std::string& path) {
 }
 
 int errorNumberOf(int err, const std::string& path) {
+    if (path.empty()) return errPathNotFound;
     switch (err) {
         case ENOENT:
             return isFolder(folderOf(path)) ? errFileNotFound : errPathNotFound;

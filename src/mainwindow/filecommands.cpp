@@ -121,10 +121,11 @@ void FileCommands::file_save_stages_as_Click() {
     try {
         const auto path = dialogs_.saveFile(chainFileDialog("Save Signal Chain", chain_.ChainFilePath));
         if (!path) return;
-        const bool written = writeSignalChainFile && writeSignalChainFile(*path);
+        // A chain that was not written stays modified, so that closing still offers to save it, and the
+        // caption keeps naming the file it came from: the new name holds nothing of it.
+        if (!writeSignalChainFile || !writeSignalChainFile(*path)) return;
         showCurrentFile(*path);
-        // A chain that was not written stays modified, so that closing still offers to save it.
-        if (written) chain_.ChainModified = false;
+        chain_.ChainModified = false;
     } catch (const std::exception&) {
     }
 }

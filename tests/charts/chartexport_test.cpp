@@ -1,6 +1,9 @@
 // The chart exports: the workbook written for the spreadsheet application and opened through the desktop,
 // and the table "_ChartData" of the parts database.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <charconv>
@@ -11,6 +14,7 @@
 #include "charts/chartworkbook.h"
 #include "chartsfixture.h"
 #include "devicelib/database.h"
+#include "form/wholefile.h"
 #include "support/scripteddialogs.h"
 
 namespace vantrel::charts {
@@ -145,6 +149,32 @@ TEST_F(ExportFixture, AUserLocaleWithADecimalCommaStillWritesPointNumbersIntoThe
     EXPECT_EQ(wb.cells.at("B2").text, "1.25");
     EXPECT_EQ(wb.cells.at("B3").text, "-7.5");
     EXPECT_GE(wb.columnWidths.at(1), std::string("Output Noise(dBm)").size());
+}
+
+TEST_F(ExportFixture, AWorkbookThatCannotBeWrittenIsReportedAndLeavesNoFileBehind) {
+    // In a child process under a file-size limit of 512 bytes (as a full disk would), with the program's
+    // start-up setting that turns the limit into a failed write.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        form::ignoreFileSizeLimitSignal();
+        struct rlimit limit {512, 512};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(10);
+        if (helper.WriteChartData_ToExcel(points({point("Amp", "X", 1), point("Mixer", "Y", 2)})) != -1)
+            ::_exit(11);
+        if (dialogs.recorded().size() != 1 ||
+            dialogs.recorded()[0].text.find("in MsChartHelper.WriteChartData_ToExcel") == std::string::npos)
+            ::_exit(12);
+        if (!opener.opened.empty()) ::_exit(13);
+        if (!test::fs::is_empty(dir.path)) ::_exit(14);  // neither the workbook nor its temporary file
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // Without the limit the same export writes ChartData1.xlsx: the failed one took no name.
+    ASSERT_EQ(helper.WriteChartData_ToExcel(points({point("Amp", "X", 1)})), 1);
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{(dir.path / "ChartData1.xlsx").string()}));
 }
 
 TEST(ChartExportTarget, AMissingFolderOrNoOpenerIsReportedAndNothingIsOpened) {

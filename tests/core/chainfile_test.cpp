@@ -285,6 +285,63 @@ TEST(ChainFileParser, ABadValueLeavesOnlyItsOwnFieldAtTheDefault) {
     }
 }
 
+TEST(ChainFileParser, ValuesNoBoxWouldTakeRefuseTheFile) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> lines;  // 0-based line in the one-stage sample, new value
+        bool refused;
+        const char* named;  // part of the description
+    };
+    const Case cases[] = {
+        {"input power beyond what the box shows", {{3, "1.7976931348623157E+308"}}, true, "input power"},
+        {"input power beyond, negative", {{3, "-1.7976931348623157E+308"}}, true, "input power"},
+        {"power gain beyond", {{12, "1.7976931348623157E+308"}}, true, "power gain of stage 1"},
+        {"power gain largest shown", {{12, "1.79769313486231E+308"}}, false, ""},
+        {"gain setting beyond", {{8, "-1.7976931348623157E+308"}}, true, "gain setting of stage 1"},
+        {"voltage gain beyond", {{21, "1.7976931348623155E+308"}}, true, "voltage gain of stage 1"},
+        {"frequency negative", {{6, "-2400"}}, true, "frequency of stage 1"},
+        {"noise figure negative", {{15, "-.1"}}, true, "noise figure of stage 1"},
+        {"noise figure zero", {{15, "0"}}, false, ""},
+        {"input impedance negative", {{16, "-50"}}, true, "input impedance of stage 1"},
+        {"output impedance negative and tiny", {{17, "-1E-300"}}, true, "output impedance of stage 1"},
+        {"supply voltage negative", {{19, "-3.3"}}, true, "supply voltage of stage 1"},
+        {"supply current negative", {{20, "-1"}}, true, "supply current of stage 1"},
+        {"linear gain negative", {{22, "-16.7"}}, true, "linear power gain of stage 1"},
+        {"OIP3 in watts negative", {{24, "-1"}}, true, "OIP3 in watts of stage 1"},
+        {"OP1dB in watts negative", {{25, "-1E-3"}}, true, "OP1dB in watts of stage 1"},
+        {"noise factor negative", {{26, "-1"}}, true, "noise factor of stage 1"},
+        {"noise factor zero", {{26, "0"}}, false, ""},
+        {"DC power negative", {{27, "-.5"}}, true, "DC power of stage 1"},
+        {"DC power below the smallest normal double", {{27, "4.9E-324"}}, false, ""},
+        // Receive mode shows OIP3 - gain and OP1dB - gain + 1, which must be numbers too.
+        {"receive mode, input-referred IP3 beyond",
+         {{12, "-1E+308"}, {13, "1E+308"}},
+         true,
+         "input-referred IP3 of stage 1"},
+        {"transmit mode shows them output-referred", {{1, "Tx"}, {12, "-1E+308"}, {13, "1E+308"}}, false, ""},
+        {"bandwidth beyond", {{29, "1.7976931348623157E+308"}}, true, "analysis bandwidth"},
+        {"bandwidth negative: its box takes the magnitude", {{29, "-20"}}, false, ""},
+        {"minimum S/N beyond", {{33, "-1.7976931348623157E+308"}}, true, "minimum S/N"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = linesOf(formatChainFile(sampleContent(1)));
+        for (const auto& [line, value] : c.lines) lines.at(static_cast<std::size_t>(line)) = value;
+        std::string text;
+        for (const auto& l : lines) text += l + "\r\n";
+        const ChainFileParse p = parseChainFile(text, 20);
+        if (c.refused) {
+            EXPECT_EQ(p.status, ChainFileStatus::ValueError);
+            EXPECT_NE(p.error.find(c.named), std::string::npos) << p.error;
+        } else {
+            ASSERT_EQ(p.status, ChainFileStatus::Read) << p.error;
+            // What is read can be saved and read again unchanged.
+            EXPECT_EQ(formatChainFile(parseChainFile(formatChainFile(p.content), 20).content),
+                      formatChainFile(p.content));
+        }
+    }
+}
+
 TEST(ChainFileText, WindowsCodePageFilesAreReadAsUtf8) {
     // "PA µW" in Windows-1252; the decoder itself is tested with the form library.
     const std::string cp1252 = withHeader("Signal Chain", "Tx", "1", "0") + "Amp\r\nPA \xB5W\r\n";

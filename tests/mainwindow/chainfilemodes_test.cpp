@@ -333,6 +333,8 @@ TEST_F(ChainOnProgram, UnusableFilesAreRefusedWithNothingChanged) {
         {"mode unknown", "Signal Chain\r\nXx\r\n 3 \r\n0\r\n", true},
         {"input power missing", "Signal Chain\r\nRx\r\n 3 \r\n", true},
         {"a directory", "/", true},
+        {"input power too large to show", "Signal Chain\r\nRx\r\n 3 \r\n1.7976931348623157E+308\r\n", true},
+        {"noise factor negative", "Signal Chain\r\nRx\r\n 1 \r\n0\r\n" + std::string(22, '\n') + "-1\r\n", true},
     };
     typeStage(0, "20", "30", "20", "3");
     chain().ChainFileName = "current.sgc";

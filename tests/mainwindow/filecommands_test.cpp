@@ -213,17 +213,23 @@ TEST_F(FileCommandsTest, SaveWithoutACurrentFileIsSaveAsAndTheDialogIsPreset) {
     EXPECT_FALSE(chain.ChainModified);
 }
 
-TEST_F(FileCommandsTest, SaveAsOverAFileTheWriterRefusesNamesItButKeepsTheChainModified) {
-    const std::string path = file("locked.sgc");
-    writeSucceeds = false;
-    chain.ChainModified = true;
-    dialogs.answerText(path);
+TEST_F(FileCommandsTest, ASaveAsTheWriterRefusesKeepsTheCurrentFileAndTheChainModified) {
+    const std::string earlier = file("earlier.sgc");
+    dialogs.answerText(earlier);
     f.file_save_stages_as.userClick();
-    EXPECT_EQ(chain.ChainFileName, "locked.sgc");
-    EXPECT_EQ(f.caption(), "Vantrel Rev. 1.8 - locked.sgc");
-    EXPECT_TRUE(chain.ChainModified);
+    ASSERT_EQ(f.caption(), "Vantrel Rev. 1.8 - earlier.sgc");
+
+    writeSucceeds = false;  // a read-only file, a full disk, a missing folder
     chain.ChainModified = true;
+    dialogs.answerText(file("locked.sgc"));
+    f.file_save_stages_as.userClick();
+    EXPECT_EQ(calls.back(), "write locked.sgc");
+    EXPECT_EQ(chain.ChainFileName, "earlier.sgc");
+    EXPECT_EQ(chain.ChainFilePath, earlier);
+    EXPECT_EQ(f.caption(), "Vantrel Rev. 1.8 - earlier.sgc");
+    EXPECT_TRUE(chain.ChainModified);
     f.file_save_stages.userClick();
+    EXPECT_EQ(calls.back(), "write earlier.sgc");
     EXPECT_TRUE(chain.ChainModified);
 }
 
