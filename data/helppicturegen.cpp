@@ -40,6 +40,7 @@ constexpr int bodyPx = 15;
 constexpr int tablePx = 14;
 constexpr int blockGap = 18;
 constexpr int cellPad = 8;
+constexpr double minColumnWidth = 46;
 constexpr int minReferenceWidth = 760;
 constexpr int helpWidth = 900;
 const QColor ink(26, 26, 26);
@@ -176,7 +177,7 @@ BlockLayout layoutBlock(const Block& b) {
         }
         if (col.numeric) widest = std::max(widest, col.intPart + col.fracPart);
         col.left = !col.numeric && widest > 110;
-        col.width = std::ceil(std::max(col.width, widest) + 2 * cellPad);
+        col.width = std::max(minColumnWidth, std::ceil(std::max(col.width, widest) + 2 * cellPad));
         l.width += col.width;
         l.columns.push_back(col);
     }
@@ -464,14 +465,15 @@ std::unique_ptr<QTextDocument> richText(const std::string& html, double width) {
 QImage drawPage(const Page& page, const QString& title, bool help) {
     // Width: the widest of the tables, the plots and the diagram, at least the house minimum.
     double content = help ? helpWidth - 2 * margin : minReferenceWidth - 2 * margin;
-    for (const Table& t : page.tables) content = std::max(content, measureTable(t).width);
+    const bool pad = page.diagram == Diagram::PiPad || page.diagram == Diagram::TPad;
+    // A pad's drawing stands to the right of its table.
+    for (const Table& t : page.tables) content = std::max(content, measureTable(t).width + (pad ? padDiagramWidth : 0));
     if (!page.plots.empty()) content = std::max(content, page.plots.size() * plotWidth + (page.plots.size() - 1) * 20);
     const int width = static_cast<int>(std::ceil(content)) + 2 * margin;
     const double textWidth = width - 2 * margin;
 
     const auto intro = page.introHtml.empty() ? nullptr : richText(page.introHtml, textWidth);
-    const bool pad = page.diagram == Diagram::PiPad || page.diagram == Diagram::TPad;
-    const auto notes = page.notesHtml.empty() ? nullptr : richText(page.notesHtml, pad ? textWidth - padDiagramWidth : textWidth);
+    const auto notes = page.notesHtml.empty() ? nullptr : richText(page.notesHtml, textWidth);
     const QFont subFont = font(bodyPx, false, true);
     const QFontMetricsF sub(subFont);
     const double subtitleH = page.subtitle.empty()
@@ -483,12 +485,7 @@ QImage drawPage(const Page& page, const QString& title, bool help) {
     for (const Table& t : page.tables) height += measureTable(t).height + 16;
     if (!page.plots.empty()) height += plotHeight + 10;
     if (page.diagram == Diagram::BandChart) height += bandChartHeight + 6;
-    if (pad) {
-        // The pad's drawing stands to the right of the notes.
-        height += std::max(padDiagramHeight, notes ? notes->size().height() : 0.0) + 8;
-    } else if (notes) {
-        height += notes->size().height() + 8;
-    }
+    if (notes) height += notes->size().height() + 8;
     height += margin;
 
     QImage image(width, static_cast<int>(std::ceil(height)), QImage::Format_RGB32);
@@ -522,7 +519,12 @@ QImage drawPage(const Page& page, const QString& title, bool help) {
     }
     for (const Table& t : page.tables) {
         const TableSize s = measureTable(t);
-        drawTable(p, t, margin + std::floor((textWidth - s.width) / 2), y);
+        if (pad) {
+            drawTable(p, t, margin, y);
+            drawPad(p, page.diagram == Diagram::PiPad, margin + s.width + 10, y + captionHeight(t) + 10);
+        } else {
+            drawTable(p, t, margin + std::floor((textWidth - s.width) / 2), y);
+        }
         y += s.height + 16;
     }
     if (!page.plots.empty()) {
@@ -534,9 +536,7 @@ QImage drawPage(const Page& page, const QString& title, bool help) {
         }
         y += plotHeight + 10;
     }
-    if (pad) {
-        drawPad(p, page.diagram == Diagram::PiPad, margin + textWidth - padDiagramWidth + 10, y - 8);
-    } else if (page.diagram == Diagram::BandChart) {
+    if (page.diagram == Diagram::BandChart) {
         drawBandChart(p, margin + 20, y, textWidth - 40);
         y += bandChartHeight + 6;
     }

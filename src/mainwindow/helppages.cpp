@@ -142,8 +142,9 @@ Page howItWorks() {
             para("Each column is one stage of the chain, from the input (Stage 1) to the output. A stage holds "
                  "one device: choose its <b>device type</b> in the upper list and then a <b>part</b> in the "
                  "list below it. Vantrel loads the part's figures from the parts database at the stored "
-                 "frequency nearest to the stage's <b>Freq (MHz)</b> (it does not interpolate, and it says so "
-                 "when the frequency lies outside the stored range). For a VGA/VVA or DGA/DSA part, choose a "
+                 "frequency nearest to the stage's frequency, the row <b>Output Freq (MHz)</b> (<b>Input Freq</b> in "
+                 "receive mode); it does not interpolate, and it says so "
+                 "when the frequency lies outside the stored range. For a VGA/VVA or DGA/DSA part, choose a "
                  "gain setting in the list that takes the place of the power-gain box.") +
             para("You can also type the figures of a stage: Zin and Zout (ohms), power gain (dB), OIP3 and "
                  "OP1dB (dBm), noise figure (dB), supply voltage (V) and current (mA). A typed figure turns the "
@@ -155,7 +156,8 @@ Page howItWorks() {
                  "are combined in order: gains in dB, noise factors by the Friis sum, intercept and compression "
                  "points as reciprocal sums in watts, and the impedance mismatch between one stage's Zout and "
                  "the next stage's Zin (see the IP3, RMS Backoff and Interstage Impedance Mismatch pages). "
-                 "Under each stage: its output power (Pout), its P1dB backoff and its peak backoff, red when "
+                 "Under each stage: its output power (Pout), its backoff from its P1dB (Pout Backoff) and its peak "
+                 "backoff, red when "
                  "below the warning levels of the input panel. In the results: power and voltage gain, noise "
                  "figure, output noise density and noise floor, OIP3/IIP3, OP1dB/IP1dB, output power and "
                  "voltages, IMD, SNR, SFDR, ACLR, Rx sensitivity and DC power.") +
@@ -298,7 +300,8 @@ Page rmsBackoffPage() {
     const Example e = twoStageExample();
     return page(
         "Help_RMS_Backoff.jpg", "How far each stage's rms output power stays below its 1 dB compression point.",
-        para("The row P1dB Backoff under each stage shows the rms backoff: the stage's own output 1 dB "
+        para("The row Pout Backoff (Pin Backoff in receive mode) under each stage shows the rms backoff: the "
+             "stage's own output 1 dB "
              "compression point minus the chain's rms output power after that stage.") +
             formulas({"RMS backoff = OP1dB &minus; P<sub>out</sub>",
                       "P<sub>out</sub> = P<sub>in</sub> + G (first stage);&nbsp;&nbsp; P<sub>out</sub> = "
@@ -413,9 +416,11 @@ Page mixerPage(const std::string& file) {
             symbols({{"f<sub>in</sub>", "frequency at the mixer's signal input"},
                      {"f<sub>LO</sub>", "local oscillator frequency"},
                      {"f<sub>out</sub>", "wanted output frequency (upper or lower sideband)"}}) +
-            para("So work out the frequencies yourself and type into each stage the frequency at which that "
-                 "stage operates: before the mixer the input frequency, after it the output frequency. A "
-                 "transmit chain usually converts up (IF to RF), a receive chain down (RF to IF).") +
+            para("So work out the frequencies yourself. In transmit mode the row reads <b>Output Freq (MHz)</b>: "
+                 "type each stage's output frequency, for the mixer the frequency it converts to. In receive "
+                 "mode it reads <b>Input Freq (MHz)</b>: type each stage's input frequency, for the mixer the "
+                 "frequency it receives. A transmit chain usually converts up (IF to RF), a receive chain down "
+                 "(RF to IF).") +
             para("Mixer parts are stored per side: the device type <b>Mixer (Tx)</b> reads the transmit-side "
                  "specification of a part and <b>Mixer (Rx)</b> the receive-side one. Which frequency a part's "
                  "stored rows refer to is a property of the part data; check the part's data sheet. The "
@@ -480,7 +485,7 @@ Page osPage() {
         "Help_operating_system.jpg", "Vantrel is a Linux desktop program.",
         para("Vantrel is built and tested on <b>Debian 12</b> (64-bit) with Qt 6.4; other current Linux "
              "distributions with Qt 6.4 or later, SQLite 3 and libxlsxwriter can build it the same way. It "
-             "runs on an X11 or Wayland desktop session.") +
+             "runs in an X11 desktop session; on a Wayland desktop it runs through XWayland.") +
             bullets({"Build and start with the sample parts database: <i>bash scripts/run.sh</i>. Run all tests: "
                      "<i>bash scripts/test.sh</i>. Both install the Debian packages they need "
                      "(<i>scripts/install-deps.sh</i>, through apt-get, as root or with sudo).",
@@ -511,6 +516,7 @@ Page screenPage() {
     };
     const auto ten = windowSize(10);
     const auto twenty = windowSize(20);
+    const auto five = windowSize(5);
     const int pitch = MainWindowLayout::StageColumnPitch / TwipsPerPicturePixel;
     return page(
         "Help_ScreenResolution.jpg", "The main window's size and the screen it needs.",
@@ -518,7 +524,7 @@ Page screenPage() {
              " pixels per stage (at 96 dpi). With 10 stages (the number at start-up) it is " +
              std::to_string(ten.first) + " &times; " + std::to_string(ten.second) + " pixels; with 20 stages " +
              std::to_string(twenty.first) + " &times; " + std::to_string(twenty.second) +
-             " pixels. Below 10 stages it keeps the width of 10.") +
+             " pixels; with fewer than 10 stages it stays " + std::to_string(five.first) + " pixels wide.") +
             bullets({"<b>Recommended: 1920 &times; 1080</b> or more, 100 % scaling: the start-up chain of 10 "
                      "stages fits with room for the picture viewer and the calculator.",
                      "At least <b>1280 &times; 720</b>: 10 stages fit side by side.",
@@ -526,8 +532,8 @@ Page screenPage() {
                          " pixels wide (for example 2560 &times; 1440).",
                      "On a narrower screen the stage panel shows as many columns as fit and a scroll bar under "
                      "them moves through the others; the results do not depend on the screen."}) +
-            para("With desktop scaling above 100 % the window grows by the same factor; reduce the scaling or "
-                 "the number of stages if it does not fit."));
+            para("With desktop scaling above 100 % the window takes correspondingly more of the screen; reduce "
+                 "the scaling or the number of stages if it does not fit."));
 }
 
 Page bugListPage(const std::string& readmeText) {

@@ -85,6 +85,11 @@ std::vector<int> indexes(int from, int to, int step = 1) {
     return v;
 }
 
+// Every second row shaded, for reading across.
+void shadeAlternateRows(Block& b) {
+    for (int r = 1; r < static_cast<int>(b.rows.size()); r += 2) b.shadedRows.push_back(r);
+}
+
 // Blocks of (argument, converted value) whose value column gets the unit prefix of the block's largest value.
 Block prefixedBlock(const std::vector<double>& args, const std::string& argHeading, const std::string& argUnit,
                     int argDecimals, const std::string& valueHeading, const std::string& baseUnit,
@@ -95,6 +100,7 @@ Block prefixedBlock(const std::vector<double>& args, const std::string& argHeadi
     Block b;
     b.columns = {{argHeading, argUnit}, {valueHeading, p.symbol + baseUnit}};
     for (double a : args) b.rows.push_back({fixedText(a, argDecimals), significantText(f(a) / p.factor, digits)});
+    shadeAlternateRows(b);
     return b;
 }
 
@@ -204,6 +210,7 @@ Page evmPage() {
         Block b;
         b.columns = {{"EVM", "%"}, {"EVM", "dB"}};
         for (double p : groups[g]) b.rows.push_back({fixedText(p, decimals[g]), fixedText(evmPercentToDb(p), 2)});
+        shadeAlternateRows(b);
         t.blocks.push_back(b);
     }
     page.tables.push_back(t);
@@ -225,6 +232,7 @@ Page gainPage() {
         for (int g : indexes(from, from + 19))
             b.rows.push_back({fixedText(g, 0), significantText(std::pow(10.0, g / 10.0), 4),
                               significantText(std::pow(10.0, g / 20.0), 4)});
+        shadeAlternateRows(b);
         t.blocks.push_back(b);
     }
     page.tables.push_back(t);
@@ -279,6 +287,7 @@ Page milToMmPage() {
         Block b;
         b.columns = {{"Length", "mil"}, {"Length", "mm"}};
         for (int mil : g) b.rows.push_back({std::to_string(mil), fixedText(mil * MillimetresPerMil, 4)});
+        shadeAlternateRows(b);
         t.blocks.push_back(b);
     }
     page.tables.push_back(t);
@@ -306,6 +315,7 @@ Page mmToMilPage() {
             const double mm = s * g.scale;
             b.rows.push_back({fixedText(mm, g.decimals), fixedText(mm / MillimetresPerMil, 2)});
         }
+        shadeAlternateRows(b);
         t.blocks.push_back(b);
     }
     page.tables.push_back(t);
