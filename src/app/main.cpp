@@ -84,8 +84,10 @@ int main(int argc, char** argv) {
     dialogs.setOwner(view.window());
     windowHost.setMainView(&view);
     view.guard([&] { program.start(); });
-    // A start-up that failed has closed the main window and ended the program.
-    if (program.ended()) return 0;
+    // A start-up that failed has said why, closed the main window and ended the program.
+    if (program.ended()) return program.exitStatus();
     view.window()->show();
     return app.exec();
+    // Leaving, the main window's view goes first and takes the dialogs of the other windows with it,
+    // while the program that holds their forms is still there.
 }

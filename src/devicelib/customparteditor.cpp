@@ -1,5 +1,7 @@
 #include "devicelib/customparteditor.h"
 
+#include <sqlite3.h>
+
 #include <cmath>
 #include <optional>
 
@@ -224,6 +226,12 @@ void CustomPartEditor::refreshStage(int stage, const std::string& type, const st
 bool CustomPartEditor::saveStageAsCustomPart(std::int16_t stage, std::string& partName,
                                              const std::string& inputDialogDeviceType) {
     core::checkStageIndex(chain_, stage);
+    // Nothing can be saved into a database that is not open or may only be read: said once, by the caller.
+    if (!parts_.isConnected())
+        throw DbError(SQLITE_MISUSE, "The parts database is not open: the custom part cannot be saved.");
+    if (parts_.isReadOnly())
+        throw DbError(SQLITE_READONLY, "The parts database " + parts_.ConnectionString +
+                                           " is read-only: the custom part cannot be saved.");
     const auto s = static_cast<std::size_t>(stage);
     core::StageDevice& device = chain_.StageDevices[s];
 

@@ -26,7 +26,8 @@ public:
     // specification row are written together in one transaction; a failed write is rolled back and shown.
     // True when the save reached the stage's refresh, false when it ended before (incomplete figures,
     // a declined name conflict, a cancelled input box before anything was decided). Failures of the part
-    // type step (reading or adding DeviceTypes) are thrown to the caller.
+    // type step (reading or adding DeviceTypes) are thrown to the caller, and so is a parts database that
+    // is not open or is read-only (DbError, before anything is asked or read).
     bool saveStageAsCustomPart(std::int16_t stage, std::string& partName,
                                const std::string& inputDialogDeviceType);
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include "devicelib/errorhelper.h"
 
 namespace vantrel::devicelib {
 
@@ -13,34 +14,57 @@ std::string partsConnectionString(const std::string& sharedDataFolder) {
 }
 
 Database openPartsConnection(const std::string& connectionString) {
-    Database db = Database::open(connectionString, OpenMode::ReadWrite);
-    // The mode bits, not access(): a process running as root may write anyway, yet the file was meant to be
-    // protected. SQLite itself falls back to read-only when it may not write.
+    // A file without write bits is opened for reading: lookups and lists work, writes are refused. The mode
+    // bits decide, not access(): a process running as root may write anyway, yet the file was meant to be
+    // protected. Where the process may not write for other reasons (another owner, a read-only mount),
+    // SQLite opens the file for reading by itself.
     struct stat st {};
-    if (::stat(connectionString.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        throw DbError(SQLITE_READONLY, "The parts database is write-protected: " + connectionString);
+    const bool writeProtected = ::stat(connectionString.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                                (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    Database db = Database::open(connectionString, writeProtected ? OpenMode::ReadOnly : OpenMode::ReadWrite);
+    // SQLite reads the file lazily; a file that is not a database, or one that another program holds
+    // locked, shows itself at the first read. An empty file reads as a database without tables, which
+    // cannot be the parts database either.
+    std::int64_t objects = 0;
+    try {
+        objects = db.query("SELECT count(*) AS n FROM sqlite_schema").whole(0, "n");
+    } catch (const DbError& e) {
+        std::string cause = e.description();
+        if ((e.code() & 0xFF) == SQLITE_BUSY || (e.code() & 0xFF) == SQLITE_LOCKED)
+            cause += " (another program holds a lock on it)";
+        throw DbError(e.code(), cause + ": " + connectionString);
     }
-    if (db.isReadOnly())
-        throw DbError(SQLITE_READONLY, "The parts database cannot be opened for writing: " + connectionString);
-    // SQLite reads the file lazily; a file that is not a database shows itself at the first read. An empty
-    // file reads as a database without tables, which cannot be the parts database either.
-    if (db.query("SELECT count(*) AS n FROM sqlite_schema").whole(0, "n") == 0)
+    if (objects == 0)
         throw DbError(SQLITE_NOTADB, std::string(sqlite3_errstr(SQLITE_NOTADB)) + ": " + connectionString);
     return db;
 }
 
 std::int16_t PartsDatabase::connectToPartsDb() {
     connection_.reset();
+    lastError_.clear();
     try {
         connection_.emplace(openPartsConnection(ConnectionString));
-        return 1;
+        return StatusOk;
     } catch (const DbError& e) {
-        dialogs_.msgBox(e.description(), form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Exclamation, "");
+        lastError_ = e.description();
     } catch (const std::exception& e) {
-        dialogs_.msgBox(e.what(), form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Exclamation, "");
+        lastError_ = e.what();
     }
-    return -1;
+    dialogs_.msgBox(lastError_, form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Exclamation, "");
+    return StatusFailed;
+}
+
+bool PartsDatabase::isReadOnly() const { return connection_ && connection_->isReadOnly(); }
+
+std::vector<std::string> PartsDatabase::missingTables() {
+    std::vector<std::string> missing;
+    for (const char* table : {"AppInfo", "AppInfo_DatabaseVersions", "DeviceTypes", "Devices", "DeviceSpec"}) {
+        if (runQuery("SELECT count(*) AS n FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                     {table})
+                .whole(0, "n") == 0)
+            missing.emplace_back(table);
+    }
+    return missing;
 }
 
 Database& PartsDatabase::connection() {
@@ -82,8 +106,11 @@ std::int16_t PartsDatabase::clearImportCustomDevicesFlag() {
 
 std::string PartsDatabase::getDatabaseVersion() {
     ResultSet rs = runQuery("SELECT DBVersion FROM AppInfo_DatabaseVersions ORDER BY ID DESC LIMIT 1");
-    if (rs.empty()) throw DbError(SQLITE_NOTFOUND, "The database has no version: AppInfo_DatabaseVersions is empty.");
-    return rs.text(0, "DBVersion");
+    if (rs.empty()) throw DbError(SQLITE_NOTFOUND, "AppInfo_DatabaseVersions holds no version (the table is empty).");
+    const DbValue& version = rs.value(0, "DBVersion");
+    if (version.isNull() || (version.isText() && version.toText().empty()))
+        throw DbError(SQLITE_NOTFOUND, "AppInfo_DatabaseVersions holds no version (the last row's DBVersion is empty).");
+    return version.toText();
 }
 
 }  // namespace vantrel::devicelib

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "devicelib/database.h"
 #include "form/dialogs.h"
@@ -17,8 +18,9 @@ inline constexpr const char* PartsDatabaseFileName = "Vantrel_Database.db";
 std::string partsConnectionString(const std::string& sharedDataFolder);
 
 // Opens a connection to the parts database the one way every connection of the program is opened: an
-// existing file, read-write (never created), refused when write-protected, probed with a query so that a
-// file that is not a database fails here. Throws DbError.
+// existing file (never created), read-write, or read-only when the file has no write bits or the process may
+// not write it; probed with a query so that a file that is not a database, or one locked by another program,
+// fails here with the file named. Throws DbError.
 Database openPartsConnection(const std::string& connectionString);
 
 // The shared connection of the device procedures (one per program).
@@ -29,9 +31,17 @@ public:
     // Connection text (the file path); set once at start-up before connectToPartsDb.
     std::string ConnectionString;
 
-    // Opens the shared connection: 1, or -1 after an exclamation box with the database's error text.
+    // Opens the shared connection: 1, or -1 after an exclamation box with the database's error text (kept
+    // in lastError()).
     std::int16_t connectToPartsDb();
     bool isConnected() const { return connection_.has_value(); }
+    // True when the open connection may only read (a write-protected file, a read-only share).
+    bool isReadOnly() const;
+    // The error text of the last failed connectToPartsDb (empty after a success).
+    const std::string& lastError() const { return lastError_; }
+    // Which of the program's tables (AppInfo, AppInfo_DatabaseVersions, DeviceTypes, Devices, DeviceSpec)
+    // the open database lacks, in that order. Failures are thrown.
+    std::vector<std::string> missingTables();
 
     // Runs one statement with its values bound to its "?" places and returns all its rows. Failures
     // (closed connection, bad statement, database error) are thrown to the caller.
@@ -45,12 +55,14 @@ public:
     std::int16_t getImportCustomDevicesFlag(bool& flag);
     // Clears the first AppInfo row's import flag: 1, or -1 on any failure, no row included (no message).
     std::int16_t clearImportCustomDevicesFlag();
-    // DBVersion of the version row with the greatest ID. Failures (none, null) are thrown.
+    // DBVersion of the version row with the greatest ID. Failures (no row, a null or empty version) are
+    // thrown.
     std::string getDatabaseVersion();
 
 private:
     form::Dialogs& dialogs_;
     std::optional<Database> connection_;
+    std::string lastError_;
 };
 
 }  // namespace vantrel::devicelib

@@ -144,8 +144,10 @@ void FileCommands::file_save_temp_as_Click() {
         core::setStagePicture(form_, chain_.StageDevices.at(static_cast<std::size_t>(stage - 1)).DeviceType,
                               form_.StagePic(stage - 1));
         if (saveCustomPartsToDisk) saveCustomPartsToDisk();
-    } catch (const std::exception&) {
-        // The save and the export report their own failures; anything else ends the command silently.
+    } catch (const std::exception& e) {
+        // The save and the export report their own failures; what they let through (the parts database
+        // not open or read-only, a failing part type step) ends the command with its message.
+        dialogs_.msgBox(e.what(), form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Exclamation, "");
     }
 }
 

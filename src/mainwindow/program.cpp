@@ -1,7 +1,11 @@
 // The program object and its start-up order.
 #include "mainwindow/program.h"
 
+#include <iostream>
+#include <stdexcept>
+
 #include "core/numbers.h"
+#include "devicelib/errorhelper.h"
 #include "core/stagedisplay.h"
 #include "mainwindow/versioninfo.h"
 
@@ -42,19 +46,44 @@ OmviFS& Program::FileSystemUtil() {
     return *fileSystemUtil_;
 }
 
+namespace {
+// A start-up step that failed; `shown` when the step has shown its message box itself.
+struct StartUpError : std::runtime_error {
+    StartUpError(const std::string& message, bool shownAlready) : std::runtime_error(message), shown(shownAlready) {}
+    bool shown;
+};
+}  // namespace
+
 void Program::start() {
+    // A failed step ends start-up: the main window closes the normal way, which ends the program, and the
+    // failure is said once, with a non-zero exit status, so that it never passes for a normal end.
     try {
         Form_Load();
-    } catch (const std::exception&) {
-        // A failed step ends start-up: the main window closes the normal way, which ends the program. What
-        // the user sees is what the failing step reported itself.
-        form_.unload();
+    } catch (const StartUpError& e) {
+        failStartUp(e.what(), e.shown);
+    } catch (const form::RuntimeError& e) {
+        failStartUp(e.description(), false);
+    } catch (const std::exception& e) {
+        failStartUp(e.what(), false);
+    } catch (...) {
+        failStartUp("an unexpected error", false);
     }
+}
+
+void Program::failStartUp(const std::string& message, bool shown) {
+    startUpFailure_ = std::string(ProductName) + " cannot start: " + message;
+    std::ostream& err = env_.standardError ? *env_.standardError : std::cerr;
+    err << startUpFailure_ << std::endl;
+    if (!shown) dialogs_.msgBox(startUpFailure_, form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Critical, "");
+    form_.unload();
 }
 
 void Program::Form_Load() {
     // Folders and files; a failed lookup throws and ends the program.
     folders_ = deriveProgramFolders(FileSystemUtil(), env_.programFolder, chain_);
+    // A second running copy keeps its scratch files apart from the first one's.
+    instanceLock_ = InstanceLock::acquire(folders_.UserDataFolder);
+    nameScratchFiles(folders_, instanceLock_, chain_);
     setUpChartTabs();
     // Flags of the run.
     chain_.ChainModified = false;
@@ -118,10 +147,29 @@ void Program::setUpChartTabs() {
 }
 
 void Program::openPartsDatabase() {
-    partsDb_.ConnectionString = devicelib::partsConnectionString(folders_.SharedDataFolder);
-    // A database that cannot be opened has been reported; the stages keep empty lists.
-    if (partsDb_.connectToPartsDb() != 1) return;
-    DatabaseVersion_ = partsDb_.getDatabaseVersion();
+    const std::string path = devicelib::partsConnectionString(folders_.SharedDataFolder);
+    partsDb_.ConnectionString = path;
+    // connectToPartsDb has shown why the database cannot be opened.
+    if (partsDb_.connectToPartsDb() != devicelib::StatusOk)
+        throw StartUpError("the parts database cannot be opened: " + partsDb_.lastError(), true);
+    const std::vector<std::string> missing = partsDb_.missingTables();
+    if (!missing.empty()) {
+        std::string names;
+        for (const std::string& table : missing) names += (names.empty() ? "" : ", ") + table;
+        throw StartUpError("the parts database " + path + " is damaged: " +
+                               (missing.size() == 1 ? "the table " + names + " is missing."
+                                                    : "the tables " + names + " are missing."),
+                           false);
+    }
+    try {
+        DatabaseVersion_ = partsDb_.getDatabaseVersion();
+    } catch (const devicelib::DbError& e) {
+        throw StartUpError("the parts database " + path + " is damaged: " + e.description(), false);
+    } catch (const form::RuntimeError& e) {
+        throw StartUpError("the parts database " + path + " is damaged: its version cannot be read (" +
+                               e.description() + ").",
+                           false);
+    }
     stageComboFlags_.ComboEventsEnabled = false;
     chain_.NumStages = 10;
     chain_.TxRxMode = "Tx";

@@ -2,6 +2,7 @@
 // The program object: the main window's controls, the chain state and the subsystems, wired together.
 // The Qt application builds one and shows its MainForm; tests and the scenario driver build one headless.
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -53,15 +54,26 @@ struct ProgramEnvironment {
     std::function<void()> endProgram;
     // Opens a written spreadsheet with the desktop's application; none: the export reports it cannot.
     charts::FileOpener* fileOpener = nullptr;
+    // Where a failed start-up writes its one line; none: the process's standard error.
+    std::ostream* standardError = nullptr;
 };
+
+// Exit status of a run whose start-up failed.
+inline constexpr int ExitStartUpFailed = 1;
 
 class Program : public core::MainWindowServices {
 public:
     Program(form::Dialogs& dialogs, ProgramEnvironment env);
     ~Program();
 
-    // Start-up, as the main window loads.
+    // Start-up, as the main window loads. A failing step ends the program: one message names what is
+    // missing (a message box, unless the step has shown its own, and a line on standard error), the main
+    // window closes the normal way and exitStatus() turns non-zero.
     void start();
+    // The process's exit status: 0, or ExitStartUpFailed after a failed start-up.
+    int exitStatus() const { return startUpFailure_.empty() ? 0 : ExitStartUpFailed; }
+    // What ended start-up (empty when it did not fail).
+    const std::string& startUpFailure() const { return startUpFailure_; }
 
     form::MainForm& mainForm() { return form_; }
     core::ChainState& chain() { return chain_; }
@@ -69,6 +81,8 @@ public:
     const ProgramEnvironment& environment() const { return env_; }
     // The folders of the run, derived by start()'s first step.
     const ProgramFolders& folders() const { return folders_; }
+    // The instance slot this running copy holds in the per-user data folder (its scratch file names).
+    const InstanceLock& instanceLock() const { return instanceLock_; }
     // The main window's geometry and its layout state.
     MainWindowLayout& layout() { return layout_; }
     // The file-system utility, made by the first folder lookup and kept for the run.
@@ -119,6 +133,7 @@ private:
     core::ChainState chain_;
     MainWindowLayout layout_{form_, chain_};
     ProgramFolders folders_;
+    InstanceLock instanceLock_;
     std::unique_ptr<OmviFS> fileSystemUtil_;
     core::SignalChain signalChain_{form_, chain_, dialogs_};
     stageeditor::StageEditor stageEditor_{form_, chain_, dialogs_, signalChain_};
@@ -152,8 +167,12 @@ private:
     stageeditor::StageDeviceChoice deviceChoice_{form_,        chain_,       dialogs_,    signalChain_,
                                                  stageEditor_, deviceLists_, specLookup_, stageComboFlags_};
 
-    // Opens the parts database of the shared data folder, reads its version and fills the stages' lists.
+    // Opens the parts database of the shared data folder, checks its tables, reads its version and fills
+    // the stages' lists. A database that cannot be opened, lacks a table or holds no version throws.
     void openPartsDatabase();
+    // Ends a failed start-up with its message (`shown`: the failing step has shown its own box).
+    void failStartUp(const std::string& message, bool shown);
+    std::string startUpFailure_;
     // Where the chart tab and the selection tables find the parts database and put spreadsheets.
     void setUpChartTabs();
 };

@@ -8,14 +8,31 @@ ProgramFolders deriveProgramFolders(OmviFS& fileSystem, const std::string& progr
     const std::string appFolder = std::string("/") + CompanyName + "/" + ProductName;
     ProgramFolders f;
     // Both lookups with empty sub-folders: they create nothing, and neither does anything here.
-    f.SharedDataFolder = fileSystem.GetPathSpecialFldr(FolderCommonDocuments, "", "") + appFolder;
-    f.UserDataFolder = fileSystem.GetPathSpecialFldr(FolderMyDocuments, "", "") + appFolder;
+    // A folder that cannot be had ends start-up; its error names the folder.
+    auto lookUp = [&](FolderId id, const char* folder) {
+        try {
+            return fileSystem.GetPathSpecialFldr(id, "", "");
+        } catch (const FolderError& e) {
+            throw FolderError(e.number(), e.source(), std::string(folder) + " was not found (" + e.description() + ").");
+        }
+    };
+    f.SharedDataFolder =
+        lookUp(FolderCommonDocuments, "the shared documents folder ($XDG_DATA_HOME, by default ~/.local/share)") +
+        appFolder;
+    f.UserDataFolder =
+        lookUp(FolderMyDocuments, "the documents folder (XDG_DOCUMENTS_DIR, by default ~/Documents)") + appFolder;
     f.ReferenceFolder = programFolder + "/Reference_Tables/";
     f.CustomDevicesXmlFile = f.UserDataFolder + "/CustomDevices.Xml";
     chain.BackupChainFile = f.UserDataFolder + "/temp.sgc";
     chain.TxAutoChainFile = f.UserDataFolder + "/tx_auto.sgc";
     chain.RxAutoChainFile = f.UserDataFolder + "/rx_auto.sgc";
     return f;
+}
+
+void nameScratchFiles(const ProgramFolders& folders, const InstanceLock& instance, core::ChainState& chain) {
+    chain.BackupChainFile = folders.UserDataFolder + "/" + instance.scratchName("temp");
+    chain.TxAutoChainFile = folders.UserDataFolder + "/" + instance.scratchName("tx_auto");
+    chain.RxAutoChainFile = folders.UserDataFolder + "/" + instance.scratchName("rx_auto");
 }
 
 }  // namespace vantrel::mainwindow

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/chainstate.h"
+#include "mainwindow/instancelock.h"
 #include "mainwindow/omvifs.h"
 
 namespace vantrel::mainwindow {
@@ -19,5 +20,9 @@ struct ProgramFolders {
 // folders and stores the scratch chain files temp.sgc, tx_auto.sgc and rx_auto.sgc of UserDataFolder into
 // the chain. A failed lookup throws (FolderError) and leaves the chain unchanged.
 ProgramFolders deriveProgramFolders(OmviFS& fileSystem, const std::string& programFolder, core::ChainState& chain);
+
+// Names the chain's three scratch files after the instance slot held in the per-user data folder: today's
+// names for the first running copy, temp-<n>.sgc, tx_auto-<n>.sgc and rx_auto-<n>.sgc for a further one.
+void nameScratchFiles(const ProgramFolders& folders, const InstanceLock& instance, core::ChainState& chain);
 
 }  // namespace vantrel::mainwindow

@@ -12,8 +12,11 @@ namespace fs = std::filesystem;
 namespace {
 const char* const closingQuestion = "Do you want to save the current Signal Chain before closing?";
 
-void deleteScratchFile(const std::string& path, const char* name) {
+// Deletes a scratch file found under exactly its own name (temp.sgc, tx_auto.sgc, rx_auto.sgc, or those of
+// a further running copy, temp-<n>.sgc and so on).
+void deleteScratchFile(const std::string& path) {
     if (path.empty()) return;
+    const std::string name = fs::path(path).filename().string();
     std::error_code ec;
     fs::permissions(fs::path(path), fs::perms::owner_write, fs::perm_options::add, ec);
     if (directoryLookupName(path) == name) fs::remove(fs::path(path), ec);
@@ -21,9 +24,9 @@ void deleteScratchFile(const std::string& path, const char* name) {
 }  // namespace
 
 void deleteScratchFiles(const core::ChainState& chain) {
-    deleteScratchFile(chain.BackupChainFile, "temp.sgc");
-    deleteScratchFile(chain.TxAutoChainFile, "tx_auto.sgc");
-    deleteScratchFile(chain.RxAutoChainFile, "rx_auto.sgc");
+    deleteScratchFile(chain.BackupChainFile);
+    deleteScratchFile(chain.TxAutoChainFile);
+    deleteScratchFile(chain.RxAutoChainFile);
 }
 
 Shell::Shell(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs)

@@ -41,6 +41,9 @@ bool scratchFileFound(const std::string& path, const char* name) {
     return !path.empty() && std::filesystem::is_regular_file(p, ec) && p.filename() == name;
 }
 
+// The name a scratch file of this running copy has (tx_auto.sgc, or tx_auto-<n>.sgc for a further copy).
+std::string fileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
 }  // namespace
 
 TxRxModeSwitch::TxRxModeSwitch(form::MainForm& form, core::ChainState& chain, core::ChainFile& chainFile,
@@ -107,11 +110,11 @@ void TxRxModeSwitch::switchTo(const std::string& mode, const std::string& leavin
 }
 
 void TxRxModeSwitch::mode_rx_Click() {
-    switchTo("Rx", chain_.TxAutoChainFile, chain_.RxAutoChainFile, "rx_auto.sgc");
+    switchTo("Rx", chain_.TxAutoChainFile, chain_.RxAutoChainFile, fileNameOf(chain_.RxAutoChainFile).c_str());
 }
 
 void TxRxModeSwitch::mode_tx_Click() {
-    switchTo("Tx", chain_.RxAutoChainFile, chain_.TxAutoChainFile, "tx_auto.sgc");
+    switchTo("Tx", chain_.RxAutoChainFile, chain_.TxAutoChainFile, fileNameOf(chain_.TxAutoChainFile).c_str());
 }
 
 void TxRxModeSwitch::mode_togg_Click() {

@@ -106,10 +106,11 @@ QPixmap placeholderPicture(const std::string& key, QSize size) {
     return pm;
 }
 
-FormView::FormView(form::Form& form, form::Dialogs& dialogs, QWidget* parent, QWidget* window)
-    : QObject(parent), form_(form), dialogs_(dialogs), pictures_(symbolOrPlaceholder) {
+FormView::FormView(form::Form& form, form::Dialogs& dialogs, QWidget* window)
+    : form_(form), dialogs_(dialogs), pictures_(symbolOrPlaceholder) {
     SyncGuard g(*this);
-    window_ = window ? window : new QWidget(parent);
+    if (!window) ownWindow_ = std::make_unique<QWidget>();
+    window_ = window ? window : ownWindow_.get();
     window_->setObjectName(q(form.name()));
     widgets_[&form_] = window_;
     controls_[window_] = &form_;
@@ -140,6 +141,17 @@ FormView::FormView(form::Form& form, form::Dialogs& dialogs, QWidget* parent, QW
 
 FormView::~FormView() {
     for (auto& [c, w] : widgets_) const_cast<Control*>(c)->setView(nullptr);
+    // Whatever the widgets report while they go is not the user's: nothing reaches the model any more.
+    ++syncDepth_;
+    controls_.clear();
+    if (window_) {
+        window_->removeEventFilter(this);
+        for (QObject* o : window_->findChildren<QObject*>()) {
+            o->removeEventFilter(this);
+            o->disconnect(this);
+        }
+    }
+    ownWindow_.reset();
 }
 
 QWidget* FormView::widgetFor(const Control& control) const {

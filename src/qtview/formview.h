@@ -37,9 +37,10 @@ class FormView : public QObject, public form::ControlView {
 public:
     // Builds the widgets of every control of the form; `dialogs` reports a run-time error that a handler
     // let through (none reaches the event loop).
-    // `window`, when given, is the widget that shows the form itself (a dialog of a WindowHost); otherwise
-    // the view makes a plain widget under `parent`.
-    FormView(form::Form& form, form::Dialogs& dialogs, QWidget* parent = nullptr, QWidget* window = nullptr);
+    // `window`, when given, is the widget that shows the form itself (a dialog of a WindowHost, owned by
+    // whoever made it); otherwise the view makes a top-level widget of its own, which it owns and deletes.
+    // The form must outlive the view.
+    explicit FormView(form::Form& form, form::Dialogs& dialogs, QWidget* window = nullptr);
 
     // Called when code shows or hides the form itself (a host closes its dialog on a hide).
     std::function<void(bool visible)> onFormVisibility;
@@ -91,6 +92,8 @@ private:
     // A mouse press gave the focus to this control's box: that press must not move the caret.
     form::Control* clickFocused_ = nullptr;
     bool swallowingClick_ = false;
+    // The window the view made itself (none when it was given one); declared last, deleted first.
+    std::unique_ptr<QWidget> ownWindow_;
 };
 
 // A placeholder picture: the key's text on a plain background (stands in for missing picture files).

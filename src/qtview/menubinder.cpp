@@ -35,7 +35,7 @@ bool MenuBinder::hasMenus(const form::Form& form) {
 }
 
 MenuBinder::MenuBinder(FormView& view, form::Form& form, bool shortcutsWin)
-    : QObject(view.window()), view_(view), form_(form), window_(view.window()) {
+    : view_(view), form_(form), window_(view.window()) {
     bar_ = new QMenuBar(window_);
     bar_->setObjectName(QStringLiteral("menuBar"));
     bar_->setNativeMenuBar(false);

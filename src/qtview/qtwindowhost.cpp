@@ -11,7 +11,7 @@ namespace vantrel::qtview {
 class HostedWindow : public QDialog {
 public:
     HostedWindow(form::Form& form, form::Dialogs& dialogs, QWidget* owner)
-        : QDialog(owner), form_(form), view_(form, dialogs, this, this) {
+        : QDialog(owner), form_(form), view_(form, dialogs, this) {
         setWindowTitle(QString::fromStdString(form.caption()));
         view_.onFormVisibility = [this](bool visible) {
             if (!visible && isVisible()) done(QDialog::Accepted);
@@ -45,10 +45,18 @@ QtWindowHost::QtWindowHost(form::Dialogs& dialogs) : dialogs_(dialogs) {}
 QtWindowHost::~QtWindowHost() = default;
 
 HostedWindow& QtWindowHost::hosted(form::Form& window, form::Form*) {
-    auto& slot = windows_[&window];
+    QPointer<HostedWindow>& slot = windows_[&window];
     if (!slot) {
-        slot = std::make_unique<HostedWindow>(window, dialogs_, main_ ? main_->window() : nullptr);
-        if (pictures_) slot->view().setPictureResolver(pictures_);
+        // The main window, when there is one, owns its dialogs (they stay above it and go with it);
+        // otherwise the host owns them.
+        QWidget* owner = main_ ? main_->window() : nullptr;
+        auto dialog = std::make_unique<HostedWindow>(window, dialogs_, owner);
+        if (pictures_) dialog->view().setPictureResolver(pictures_);
+        slot = dialog.get();
+        if (owner)
+            dialog.release();
+        else
+            unowned_.push_back(std::move(dialog));
     }
     return *slot;
 }
@@ -76,12 +84,12 @@ void QtWindowHost::showModeless(form::Form& window, form::Form* owner) {
 
 QWidget* QtWindowHost::clientAreaFor(const form::Form& window) const {
     auto it = windows_.find(&window);
-    return it == windows_.end() ? nullptr : it->second->clientArea();
+    return it == windows_.end() || !it->second ? nullptr : it->second->clientArea();
 }
 
 QWidget* QtWindowHost::dialogFor(const form::Form& window) const {
     auto it = windows_.find(&window);
-    return it == windows_.end() ? nullptr : static_cast<QWidget*>(it->second.get());
+    return it == windows_.end() ? nullptr : static_cast<QWidget*>(it->second.data());
 }
 
 }  // namespace vantrel::qtview

@@ -1,7 +1,12 @@
 #pragma once
-// The WindowHost of the Qt program: each hosted form is shown in a dialog of its own, modal or not.
+// The WindowHost of the Qt program: each hosted form is shown in a dialog of its own, modal or not. The
+// hosted forms must outlive their dialogs: those under the main window go with the main window's view,
+// the others with the host.
 #include <map>
 #include <memory>
+#include <vector>
+
+#include <QPointer>
 
 #include "form/dialogs.h"
 #include "form/windowhost.h"
@@ -15,7 +20,7 @@ class QtWindowHost : public form::WindowHost {
 public:
     explicit QtWindowHost(form::Dialogs& dialogs);
     ~QtWindowHost() override;
-    // The view of the main window, whose widget owns the dialogs.
+    // The view of the main window, whose widget owns the dialogs made from then on.
     void setMainView(FormView* main) { main_ = main; }
 
     void showModal(form::Form& window, form::Form* owner) override;
@@ -32,7 +37,9 @@ private:
     form::Dialogs& dialogs_;
     FormView* main_ = nullptr;
     PictureResolver pictures_;
-    std::map<const form::Form*, std::unique_ptr<HostedWindow>> windows_;
+    // The dialog of each form shown; the main window owns those made under it, unowned_ the others.
+    std::map<const form::Form*, QPointer<HostedWindow>> windows_;
+    std::vector<std::unique_ptr<HostedWindow>> unowned_;
 };
 
 }  // namespace vantrel::qtview

@@ -272,7 +272,8 @@ TEST(ChainFileParser, ABadValueLeavesOnlyItsOwnFieldAtTheDefault) {
         const ChainFileParse p = parseChainFile(text, 20);
         ASSERT_EQ(p.status, ChainFileStatus::Read);
         const ChainFileStage& st = p.content.stages[0];
-        const ChainFileStage& orig = sampleContent(1).stages[0];
+        const ChainFileContent sample = sampleContent(1);
+        const ChainFileStage& orig = sample.stages[0];
         EXPECT_EQ(st.device.Frequency, c.line == 6 ? 0 : orig.device.Frequency);
         EXPECT_EQ(st.device.GainChosen, false);  // false in the sample too
         EXPECT_EQ(st.spec.SpecValid, c.line != 11);

@@ -3,6 +3,7 @@
 #include "devicelib/customparteditor.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <memory>
@@ -75,6 +76,35 @@ protected:
         return out;
     }
 };
+
+TEST_F(SaveCustomPart, AReadOnlyOrClosedDatabaseRefusesBeforeAnythingIsAskedOrWritten) {
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    open("Tx");
+    chooseType("Amp");
+    typeFigures({});
+    const std::int64_t devices = count("Devices");
+    auto refusal = [&](CustomPartEditor& e) {
+        std::string name = "MY-AMP";
+        try {
+            e.saveStageAsCustomPart(stage, name, "Amp");
+        } catch (const DbError& error) {
+            return error.description();
+        }
+        return std::string("saved");
+    };
+    const std::string readOnly = refusal(*editor);
+    EXPECT_NE(readOnly.find("read-only"), std::string::npos) << readOnly;
+    EXPECT_NE(readOnly.find(path), std::string::npos) << readOnly;
+
+    PartsDatabase closed(h->dialogs);
+    CustomPartEditor notOpen(closed, h->chain, h->form, h->dialogs, h->flags, h->lists);
+    const std::string notOpenText = refusal(notOpen);
+    EXPECT_NE(notOpenText.find("not open"), std::string::npos) << notOpenText;
+
+    EXPECT_TRUE(h->dialogs.recorded().empty());  // the command that called says it, once
+    EXPECT_EQ(count("Devices"), devices);
+    EXPECT_EQ(device("MY-AMP").size(), 0u);
+}
 
 TEST_F(SaveCustomPart, TransmitStageUnderANewNameWritesEntryAndSpecificationAndRefreshesTheStage) {
     open("Tx");

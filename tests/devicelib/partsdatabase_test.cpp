@@ -62,7 +62,6 @@ TEST_F(PartsDatabaseTest, UnusableFilesFailAtConnect) {
         {"text file", false, "This is not a database, just some text that is long enough to be read.\n", 0644,
          "file is not a database"},
         {"empty file", false, "", 0644, "file is not a database"},
-        {"write-protected database", true, "", 0444, "write-protected"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,6 +83,59 @@ TEST_F(PartsDatabaseTest, UnusableFilesFailAtConnect) {
     }
 }
 
+TEST_F(PartsDatabaseTest, AWriteProtectedDatabaseOpensForReadingAndItsListsWork) {
+    const std::string path = testing::copySampleDatabase(folder);
+    const auto size = std::filesystem::file_size(path);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);  // the mode bits decide, also for root
+    connectTo(path);
+    EXPECT_TRUE(parts.isReadOnly());
+    EXPECT_EQ(parts.getDatabaseVersion(), "1.2 sample");
+    EXPECT_TRUE(parts.missingTables().empty());
+    EXPECT_THROW(parts.runCommand("UPDATE AppInfo SET Flag_ImportCustomDevicesFromXml = 1"), DbError);
+    EXPECT_EQ(parts.clearImportCustomDevicesFlag(), -1);
+
+    testing::DeviceLibHarness h(path);
+    EXPECT_TRUE(h.parts.isReadOnly());
+    h.lists.loadDeviceTypeLists();
+    h.lists.loadPartNumberLists();
+    EXPECT_GT(h.form.Combo_devType(0).listCount(), 2);
+    EXPECT_GT(h.form.Combo_part(0).listCount(), 2);
+    EXPECT_TRUE(h.dialogs.recorded().empty());
+    EXPECT_EQ(std::filesystem::file_size(path), size);
+}
+
+TEST_F(PartsDatabaseTest, AWritableDatabaseOpensForWriting) {
+    connectTo(testing::copySampleDatabase(folder));
+    EXPECT_FALSE(parts.isReadOnly());
+    EXPECT_TRUE(parts.missingTables().empty());
+}
+
+TEST_F(PartsDatabaseTest, ADatabaseLockedByAnotherProgramNamesTheFileAndTheCause) {
+    const std::string path = testing::copySampleDatabase(folder);
+    Database other = Database::open(path, OpenMode::ReadWrite);
+    other.execute("BEGIN EXCLUSIVE");
+    parts.ConnectionString = path;
+    EXPECT_EQ(parts.connectToPartsDb(), -1);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    const std::string text = dialogs.messages()[0];
+    EXPECT_NE(text.find("database is locked"), std::string::npos) << text;
+    EXPECT_NE(text.find("another program"), std::string::npos) << text;
+    EXPECT_NE(text.find(path), std::string::npos) << text;
+    EXPECT_EQ(parts.lastError(), text);
+    EXPECT_FALSE(parts.isConnected());
+    other.execute("COMMIT");
+    EXPECT_EQ(parts.connectToPartsDb(), 1);
+    EXPECT_EQ(parts.lastError(), "");
+}
+
+TEST_F(PartsDatabaseTest, MissingTablesAreListedInTheProgramsOrder) {
+    const std::string path = testing::copySampleDatabase(folder);
+    connectTo(path);
+    parts.runCommand("DROP TABLE DeviceSpec");
+    parts.runCommand("DROP TABLE AppInfo");
+    EXPECT_EQ(parts.missingTables(), (std::vector<std::string>{"AppInfo", "DeviceSpec"}));
+}
+
 TEST_F(PartsDatabaseTest, SampleDatabaseConnectsAndHasItsVersion) {
     connectTo(testing::copySampleDatabase(folder));
     EXPECT_EQ(parts.getDatabaseVersion(), "1.2 sample");
@@ -100,7 +152,14 @@ TEST_F(PartsDatabaseTest, VersionIsTheOneWithTheGreatestId) {
     }
     connectTo(path);
     EXPECT_EQ(parts.getDatabaseVersion(), "1.2");
+    parts.runCommand("UPDATE AppInfo_DatabaseVersions SET DBVersion = '' WHERE ID = 3");
+    EXPECT_THROW(parts.getDatabaseVersion(), DbError);
     parts.runCommand("DELETE FROM AppInfo_DatabaseVersions");
+    EXPECT_THROW(parts.getDatabaseVersion(), DbError);
+    // A table made by hand may hold a null version.
+    parts.runCommand("DROP TABLE AppInfo_DatabaseVersions");
+    parts.runCommand("CREATE TABLE AppInfo_DatabaseVersions (ID INTEGER, DBVersion TEXT)");
+    parts.runCommand("INSERT INTO AppInfo_DatabaseVersions VALUES (1, '1.0'), (2, NULL)");
     EXPECT_THROW(parts.getDatabaseVersion(), DbError);
     EXPECT_TRUE(dialogs.recorded().empty());
 }

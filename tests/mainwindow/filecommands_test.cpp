@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/stagedisplay.h"
+#include "devicelib/database.h"
 #include "mainwindow/filecommands.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedwindowhost.h"
@@ -266,6 +267,27 @@ TEST_F(FileCommandsTest, SaveCustomPartAsSavesTheStageRedrawsItsSymbolAndExports
     EXPECT_EQ(calls, (std::vector<std::string>{"custom 1 MY-PA Temp Part", "export"}));
     EXPECT_EQ(f.StagePic(1).picture(), f.templatePicture(core::stagePictureTemplate("Amp"))->picture());
     EXPECT_EQ(globals.InputDialogRequest, "file_save_temp_as");
+}
+
+TEST_F(FileCommandsTest, SaveCustomPartAsSaysOnceWhyTheDatabaseRefusedTheSave) {
+    for (const char* t : {"Device", "Temp Part", "Amp"}) chain.StageDeviceTypeLists[0].add(t);
+    cmd.saveStageAsCustomPart = [this](int, const std::string&, const std::string&) {
+        calls.push_back("custom");
+        throw devicelib::DbError(8, "The parts database /srv/parts.db is read-only: the custom part cannot be saved.");
+    };
+    host.onShow("Input_Dialog", [this](form::Form&) {
+        dlg.Text_input.setText("1");
+        dlg.Text_input2.setText("MY-PA");
+        dlg.Cmd_OK.userClick();
+        dlg.Combo_type.setListIndex(1);
+        dlg.Cmd_OK.userClick();
+    });
+    f.file_save_temp_as.userClick();
+    EXPECT_EQ(calls, (std::vector<std::string>{"custom"}));  // nothing exported after the refusal
+    ASSERT_EQ(dialogs.recorded().size(), 1u);
+    EXPECT_EQ(dialogs.recorded()[0].text,
+              "The parts database /srv/parts.db is read-only: the custom part cannot be saved.");
+    EXPECT_EQ(dialogs.recorded()[0].icon, form::MsgBoxIcon::Exclamation);
 }
 
 TEST_F(FileCommandsTest, PrintPresetsLandscapeAndPrintsWhatTheDialogChose) {

@@ -1,6 +1,9 @@
 #include "mainwindow/mainwindowlayout.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
 
 #include <memory>
 #include <vector>
@@ -15,13 +18,28 @@ namespace {
 using form::Control;
 using form::Twips;
 
-// Every folder "exists" at one fixed path: layout tests need a start-up that gets past the folder step.
+// Every folder is one temporary folder that holds a copy of the sample parts database: layout tests need
+// a start-up that gets through.
 class AnyFolder : public SpecialFolderSource {
 public:
+    AnyFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-layout-XXXXXX").string();
+        root_ = mkdtemp(pattern.data()) ? pattern : std::string();
+        const std::filesystem::path shared = std::filesystem::path(root_) / "Tessoral" / "Vantrel";
+        std::filesystem::create_directories(shared);
+        std::filesystem::copy_file(VANTREL_SAMPLE_DB, shared / "Vantrel_Database.db");
+    }
+    ~AnyFolder() override {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
     std::int32_t folderPath(int, std::string& path) override {
-        path = "/nonexistent/docs";
+        path = root_;
         return FolderFound;
     }
+
+private:
+    std::string root_;
 };
 
 // A started program on a screen of the given size, with the stage editor's bypass switch recorded.

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 
@@ -55,15 +59,22 @@ struct Installation {
     }
 };
 
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 struct StartedRun {
     testing::ScriptedDialogs dialogs;
     testing::ScriptedWindowHost host;
+    std::ostringstream standardError;
     int ends = 0;
     std::unique_ptr<Program> program;
     explicit StartedRun(const Installation& inst) {
         ProgramEnvironment env = inst.environment();
         env.windowHost = &host;
         env.endProgram = [this] { ++ends; };
+        env.standardError = &standardError;
         program = std::make_unique<Program>(dialogs, env);
         program->start();
     }
@@ -98,28 +109,116 @@ TEST(StartUp, LeavesTenEmptyTransmitStagesUnderTheProgramsTitle) {
     EXPECT_EQ(f.Text_Isup(19).tabIndex(), 261);
     EXPECT_EQ(f.cboSelectionTable.listIndex(), 0);
     EXPECT_EQ(p.databaseVersion(), "1.2 sample");
+    EXPECT_EQ(p.exitStatus(), 0);
+    EXPECT_EQ(p.startUpFailure(), "");
+    EXPECT_EQ(run.standardError.str(), "");
 }
 
-TEST(StartUp, AFolderThatCannotBeFoundEndsTheProgramWithoutAMessage) {
-    Installation inst;
-    inst.vars["XDG_DATA_HOME"] = inst.root + "/nowhere";
-    StartedRun run(inst);
-    EXPECT_TRUE(run.program->ended());
-    EXPECT_EQ(run.ends, 1);
-    EXPECT_TRUE(run.dialogs.recorded().empty());
-}
-
-TEST(StartUp, AnEmptyVersionTableEndsTheProgramAfterClosingTheWindowTheNormalWay) {
-    Installation inst;
-    {
-        auto db = devicelib::Database::open((inst.shared / "Vantrel_Database.db").string(),
-                                            devicelib::OpenMode::ReadWrite);
-        db.execute("DELETE FROM AppInfo_DatabaseVersions");
+TEST(StartUp, AFailedStepEndsTheProgramWithOneMessageNamingWhatIsMissingAndAFailureStatus) {
+    using Damage = std::function<void(Installation&)>;
+    auto onDatabase = [](const char* sql) -> Damage {
+        return [sql](Installation& inst) {
+            auto db = devicelib::Database::open((inst.shared / "Vantrel_Database.db").string(),
+                                                devicelib::OpenMode::ReadWrite);
+            db.executeScript(sql);
+        };
+    };
+    struct Case {
+        const char* name;
+        Damage damage;
+        std::string says;  // in the message box and on standard error
+        bool boxFromTheDatabase = false;  // the box is the database's own, shown when it failed to open
+    };
+    const Case cases[] = {
+        {"no shared documents folder",
+         [](Installation& inst) { inst.vars["XDG_DATA_HOME"] = inst.root + "/nowhere"; },
+         "the shared documents folder ($XDG_DATA_HOME"},
+        {"no documents folder", [](Installation& inst) { inst.vars["HOME"] = inst.root + "/nobody"; },
+         "the documents folder (XDG_DOCUMENTS_DIR"},
+        {"no version table", onDatabase("DROP TABLE AppInfo_DatabaseVersions"),
+         "is damaged: the table AppInfo_DatabaseVersions is missing."},
+        {"empty version table", onDatabase("DELETE FROM AppInfo_DatabaseVersions"),
+         "is damaged: AppInfo_DatabaseVersions holds no version (the table is empty)."},
+        {"null version",
+         onDatabase("DROP TABLE AppInfo_DatabaseVersions;"
+                    "CREATE TABLE AppInfo_DatabaseVersions (ID INTEGER, DBVersion TEXT);"
+                    "INSERT INTO AppInfo_DatabaseVersions VALUES (1, '1.0'), (2, NULL)"),
+         "is damaged: AppInfo_DatabaseVersions holds no version (the last row's DBVersion is empty)."},
+        {"empty version", onDatabase("UPDATE AppInfo_DatabaseVersions SET DBVersion = ''"),
+         "is damaged: AppInfo_DatabaseVersions holds no version (the last row's DBVersion is empty)."},
+        {"no parts tables", onDatabase("DROP TABLE DeviceSpec; DROP TABLE Devices"),
+         "is damaged: the tables Devices, DeviceSpec are missing."},
+        {"no device types", onDatabase("DROP TABLE DeviceTypes"), "is damaged: the table DeviceTypes is missing."},
+        {"no database", [](Installation& inst) { fs::remove(inst.shared / "Vantrel_Database.db"); },
+         "unable to open database file: ", true},
+        {"not a database",
+         [](Installation& inst) {
+             std::ofstream(inst.shared / "Vantrel_Database.db", std::ios::trunc) << std::string(4096, 'x');
+         },
+         "file is not a database: ", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Installation inst;
+        c.damage(inst);
+        StartedRun run(inst);
+        EXPECT_TRUE(run.program->ended());
+        EXPECT_EQ(run.ends, 1);
+        EXPECT_NE(run.program->exitStatus(), 0);
+        ASSERT_EQ(run.dialogs.recorded().size(), 1u);
+        const auto& box = run.dialogs.recorded()[0];
+        EXPECT_NE(box.text.find(c.says), std::string::npos) << box.text;
+        EXPECT_EQ(box.icon, c.boxFromTheDatabase ? form::MsgBoxIcon::Exclamation : form::MsgBoxIcon::Critical);
+        const std::string err = run.standardError.str();
+        EXPECT_EQ(err.rfind("Vantrel cannot start: ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(run.program->startUpFailure() + "\n", err);
+        // The window closed the normal way: the scratch file the clear may have written is gone.
+        EXPECT_FALSE(fs::exists(inst.user / "temp.sgc"));
     }
-    StartedRun run(inst);
-    EXPECT_TRUE(run.program->ended());
-    EXPECT_EQ(run.ends, 1);
-    EXPECT_TRUE(run.dialogs.recorded().empty());  // start-up asks nothing and shows nothing of its own
+}
+
+TEST(StartUp, ASecondRunningCopyNeverTouchesTheFirstCopysScratchFiles) {
+    Installation inst;
+    StartedRun first(inst);
+    auto second = std::make_unique<StartedRun>(inst);
+    core::ChainState& one = first.program->chain();
+    core::ChainState& two = second->program->chain();
+    EXPECT_EQ(one.BackupChainFile, (inst.user / "temp.sgc").string());
+    EXPECT_EQ(one.TxAutoChainFile, (inst.user / "tx_auto.sgc").string());
+    EXPECT_EQ(two.BackupChainFile, (inst.user / "temp-1.sgc").string());
+    EXPECT_EQ(two.TxAutoChainFile, (inst.user / "tx_auto-1.sgc").string());
+    EXPECT_EQ(two.RxAutoChainFile, (inst.user / "rx_auto-1.sgc").string());
+    EXPECT_TRUE(fs::exists(inst.user / "temp.sgc"));
+    EXPECT_TRUE(fs::exists(inst.user / "temp-1.sgc"));
+
+    // The first copy leaves transmit mode with a stage typed; the second switches there and back.
+    form::MainForm& f = first.program->mainForm();
+    ASSERT_TRUE(f.moveFocus(f.Text_Pgain(0)));
+    f.Text_Pgain(0).userType("12.5");
+    f.Text_Pgain(0).userKey(form::vbKeyReturn);
+    first.program->txRxMode().mode_rx_Click();
+    const std::string firstsChain = fileText(inst.user / "tx_auto.sgc");
+    ASSERT_NE(firstsChain.find("12.5"), std::string::npos);
+    second->program->txRxMode().mode_rx_Click();
+    EXPECT_TRUE(fs::exists(inst.user / "tx_auto-1.sgc"));
+    second->program->txRxMode().mode_tx_Click();
+    EXPECT_EQ(second->program->mainForm().Text_Pgain(0).text(), "");  // its own empty chain
+    EXPECT_EQ(fileText(inst.user / "tx_auto.sgc"), firstsChain);
+
+    // Closing the second copy deletes its own scratch files only.
+    EXPECT_TRUE(second->program->mainForm().userClose());
+    EXPECT_TRUE(second->program->ended());
+    for (const char* gone : {"temp-1.sgc", "tx_auto-1.sgc", "rx_auto-1.sgc"}) EXPECT_FALSE(fs::exists(inst.user / gone)) << gone;
+    for (const char* kept : {"temp.sgc", "tx_auto.sgc"}) EXPECT_TRUE(fs::exists(inst.user / kept)) << kept;
+    first.program->txRxMode().mode_tx_Click();
+    EXPECT_EQ(f.Text_Pgain(0).text(), "12.5");
+
+    // A copy started once the second has gone takes its slot again.
+    second.reset();
+    StartedRun third(inst);
+    EXPECT_EQ(third.program->chain().BackupChainFile, (inst.user / "temp-1.sgc").string());
 }
 
 TEST(StartUp, ClosingTheStartedWindowAsksOnceForAStageFrequencyAndDeletesTheScratchFiles) {

@@ -32,8 +32,8 @@ void saveScreenshot(QWidget* window, const char* name) {
 TEST(QtCalculator, ConvertsWhatIsTypedIntoTheRealBoxes) {
     form::setNumberLocale({'.'});
     testing::ScriptedDialogs dialogs;
-    QtWindowHost host(dialogs);
     calculator::CalculatorWindow calculator(dialogs);
+    QtWindowHost host(dialogs);  // after the form it shows: its dialog goes first
     form::Form owner("frmMain");
     owner.screenWidth = 1280 * TwipsPerPixel;
     owner.screenHeight = 1024 * TwipsPerPixel;
@@ -124,8 +124,8 @@ TEST(QtCalculator, ConvertsWhatIsTypedIntoTheRealBoxes) {
 TEST(QtCalculator, ARealMessageBoxRefusesAndTheFocusComesBack) {
     form::setNumberLocale({'.'});
     QtDialogs dialogs("Vantrel Rev. 1.8");
-    QtWindowHost host(dialogs);
     calculator::CalculatorWindow calculator(dialogs);
+    QtWindowHost host(dialogs);  // after the form it shows: its dialog goes first
     QStringList seen;
     bool ran = false;
     QTimer::singleShot(10000, [&] {
@@ -167,8 +167,8 @@ TEST(QtCalculator, ARealMessageBoxRefusesAndTheFocusComesBack) {
 TEST(QtCalculator, ReopeningAfterARefusalStartsWithTheFocusInTheList) {
     form::setNumberLocale({'.'});
     testing::ScriptedDialogs dialogs;
-    QtWindowHost host(dialogs);
     calculator::CalculatorWindow calculator(dialogs);
+    QtWindowHost host(dialogs);  // after the form it shows: its dialog goes first
     auto session = [&](const std::function<void(QWidget*)>& script) {
         bool ran = false;
         QTimer::singleShot(10000, [&] {

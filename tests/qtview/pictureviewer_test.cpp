@@ -30,11 +30,11 @@ TEST(PictureViewer, ShowsThePictureFileAtItsSizeUnderAPrintMenu) {
     ASSERT_TRUE(image.save(QString::fromStdString(folder + "gain.jpg"), "JPG"));
 
     testing::ScriptedDialogs dialogs;
-    QtWindowHost host(dialogs);
-    host.setPictureResolver(pictureFileOrSymbol);
     form::MainForm main;
     std::string version = "1.2 sample";
     mainwindow::HelpPictures help(main, dialogs, folder, version);
+    QtWindowHost host(dialogs);  // after the forms it shows: its dialogs go first
+    host.setPictureResolver(pictureFileOrSymbol);
     help.windowHost = &host;
     help.showReferencePicture("gain");
 

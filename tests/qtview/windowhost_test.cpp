@@ -25,8 +25,8 @@ struct Calc : form::Form {
 
 TEST(QtWindowHost, AModalWindowReturnsWhenCodeUnloadsIt) {
     testing::ScriptedDialogs dialogs;
-    QtWindowHost host(dialogs);
     Calc calc;
+    QtWindowHost host(dialogs);  // after the form it shows: its dialog goes first
     std::vector<std::string> events;
     calc.onLoad = [&] { events.push_back("Load"); };
     calc.onUnload = [&] { events.push_back("Unload"); };
@@ -40,8 +40,8 @@ TEST(QtWindowHost, AModalWindowReturnsWhenCodeUnloadsIt) {
 
 TEST(QtWindowHost, ClosingByTheTitleBarAsksQueryUnload) {
     testing::ScriptedDialogs dialogs;
-    QtWindowHost host(dialogs);
     Calc calc;
+    QtWindowHost host(dialogs);  // after the form it shows: its dialog goes first
     int asked = 0;
     calc.onQueryUnload = [&](bool& cancel) { cancel = ++asked == 1; };
     QTimer::singleShot(50, [&] {
