@@ -82,6 +82,8 @@ TEST(PartsDatabaseAtStart, MissingDatabaseIsReportedOnce) {
     ASSERT_EQ(s.dialogs.messages().size(), 1u);
     EXPECT_NE(s.dialogs.messages()[0].find("unable to open database file"), std::string::npos);
     EXPECT_FALSE(s.program->partsDatabase().isConnected());
+    EXPECT_TRUE(s.program->ended());  // after the database's own message, start-up ends as a failure
+    EXPECT_EQ(s.program->exitStatus(), ExitStartUpFailed);
     EXPECT_FALSE(fs::exists(fs::path(s.root) / "Tessoral" / "Vantrel" / "Vantrel_Database.db"));
 }
 

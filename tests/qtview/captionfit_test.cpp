@@ -16,19 +16,12 @@
 #include "form/controls.h"
 #include "mainwindow/program.h"
 #include "qtview/formview.h"
+#include "samplefolder.h"
 #include "qtview/framewidget.h"
 #include "support/scripteddialogs.h"
 
 namespace vantrel::qtview {
 namespace {
-
-class AnyFolder : public mainwindow::SpecialFolderSource {
-public:
-    std::int32_t folderPath(int, std::string& path) override {
-        path = "/nonexistent/docs";
-        return mainwindow::FolderFound;
-    }
-};
 
 QString shownText(const std::string& caption) {
     // An access-key ampersand is not drawn; a doubled one is one ampersand.
@@ -109,7 +102,7 @@ TEST(CaptionFit, EveryCaptionOfTheMainWindowFitsItsBoxInBothModes) {
     mainwindow::ProgramEnvironment env;
     env.screenWidth = 28800;
     env.screenHeight = 16200;
-    env.folderSource = std::make_shared<AnyFolder>();
+    env.folderSource = std::make_shared<testing::SampleFolder>();
     mainwindow::Program program(dialogs, env);
     FormView view(program.mainForm(), dialogs);
     program.start();

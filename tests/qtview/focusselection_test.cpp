@@ -11,18 +11,11 @@
 #include "form/locale.h"
 #include "mainwindow/program.h"
 #include "qtview/formview.h"
+#include "samplefolder.h"
 #include "support/scripteddialogs.h"
 
 namespace vantrel::qtview {
 namespace {
-
-class AnyFolder : public mainwindow::SpecialFolderSource {
-public:
-    std::int32_t folderPath(int, std::string& path) override {
-        path = "/nonexistent/docs";
-        return mainwindow::FolderFound;
-    }
-};
 
 struct MainWindow {
     testing::ScriptedDialogs dialogs;
@@ -34,7 +27,7 @@ struct MainWindow {
         mainwindow::ProgramEnvironment env;
         env.screenWidth = 28800;
         env.screenHeight = 16200;
-        env.folderSource = std::make_shared<AnyFolder>();
+        env.folderSource = std::make_shared<testing::SampleFolder>();
         program = std::make_unique<mainwindow::Program>(dialogs, env);
         view = std::make_unique<FormView>(program->mainForm(), dialogs);
         program->start();

@@ -1,9 +1,6 @@
 // The main window's layout on real widgets, offscreen: after start-up, a new stage count and a resize the
 // widgets stand where the model's twips put them.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
 
 #include <QApplication>
 #include <QLabel>
@@ -13,34 +10,11 @@
 
 #include "mainwindow/program.h"
 #include "qtview/formview.h"
+#include "samplefolder.h"
 #include "support/scripteddialogs.h"
 
 namespace vantrel::qtview {
 namespace {
-
-// Every folder is one temporary folder that holds a copy of the sample parts database: layout tests need
-// a start-up that gets through.
-class AnyFolder : public mainwindow::SpecialFolderSource {
-public:
-    AnyFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-layout-XXXXXX").string();
-        root_ = mkdtemp(pattern.data()) ? pattern : std::string();
-        const std::filesystem::path shared = std::filesystem::path(root_) / "Tessoral" / "Vantrel";
-        std::filesystem::create_directories(shared);
-        std::filesystem::copy_file(VANTREL_SAMPLE_DB, shared / "Vantrel_Database.db");
-    }
-    ~AnyFolder() override {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    std::int32_t folderPath(int, std::string& path) override {
-        path = root_;
-        return mainwindow::FolderFound;
-    }
-
-private:
-    std::string root_;
-};
 
 struct LaidOutWindow {
     testing::ScriptedDialogs dialogs;
@@ -51,7 +25,7 @@ struct LaidOutWindow {
         mainwindow::ProgramEnvironment env;
         env.screenWidth = 28800;
         env.screenHeight = 16200;
-        env.folderSource = std::make_shared<AnyFolder>();
+        env.folderSource = std::make_shared<testing::SampleFolder>();
         program = std::make_unique<mainwindow::Program>(dialogs, env);
         view = std::make_unique<FormView>(program->mainForm(), dialogs);
         program->start();
