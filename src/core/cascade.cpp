@@ -17,6 +17,19 @@ void sqrtInto(double& target, double product, double scale) {
     if (product < 0) return;
     target = scale * std::sqrt(product);
 }
+
+// The voltages at a stage's output: outputPower and noiseDensity dBm / dBm/Hz into zoutK (kilo-ohm).
+void voltagesAt(CascadeResult& c, double outputPower, double noiseDensity, double zoutK, double par) {
+    sqrtInto(c.Vrms, p10(outputPower / 10) * zoutK, 1);
+    c.Vpp = p10((par + 3) / 20) * (2 * c.Vrms);
+    sqrtInto(c.NoiseVoltageDensity, p10(noiseDensity / 10) * zoutK, 1e9);  // 10^9 exactly
+}
+
+// Only a negative Zout can make the products under the square roots negative (the powers of ten are never
+// negative); a stage with one must settle the voltages in order, since it may keep those of the stage before.
+bool keepsPreviousVoltages(double zout) {
+    return zout * 0.001 < 0;
+}
 }  // namespace
 
 void cascadeStep(ChainState& chain, const StageSpec& s, bool first, double pin, double par) {
@@ -37,24 +50,32 @@ void cascadeStep(ChainState& chain, const StageSpec& s, bool first, double pin, 
         c.RmsBackoff = s.OP1dB - c.OutputPower;
         c.PeakBackoff = s.OP1dB - (par + c.OutputPower);
         c.DcPower = s.DcPower;
-        sqrtInto(c.Vrms, p10(c.OutputPower / 10) * (s.Zout * 0.001), 1);
-        c.Vpp = p10((par + 3) / 20) * (2 * c.Vrms);
-        sqrtInto(c.NoiseVoltageDensity, p10(c.NoiseDensity / 10) * (s.Zout * 0.001), p10(9));
+        if (keepsPreviousVoltages(s.Zout)) voltagesAt(c, c.OutputPower, c.NoiseDensity, s.Zout * 0.001, par);
         chain.PrevStageZout = s.Zout;
         return;
     }
+
+    // The stage before owes its voltages unless it settled them itself.
+    if (keepsPreviousVoltages(s.Zout) && !keepsPreviousVoltages(chain.PrevStageZout))
+        voltagesAt(c, c.OutputPower, c.NoiseDensity, chain.PrevStageZout * 0.001, par);
 
     chain.CascadeZin = s.Zin;
     const double zin = chain.CascadeZin;
     const double zp = chain.PrevStageZout;
     double m = 0;
     double dv = 0;
-    if (zin + zp != 0) {
-        const double gamma = (zin - zp) / (zin + zp);
-        m = 1 - gamma * gamma;
-        dv = 20 * log10OrZero((2 * zin) / (zin + zp));
+    double lm = 0;
+    if (zin == zp && zin != 0 && std::isfinite(zin + zp)) {
+        // Matched: the reflection is 0, the factor exactly 1 and both logarithms exactly 0.
+        m = 1;
+    } else {
+        if (zin + zp != 0) {
+            const double gamma = (zin - zp) / (zin + zp);
+            m = 1 - gamma * gamma;
+            dv = 20 * log10OrZero((2 * zin) / (zin + zp));
+        }
+        lm = 10 * log10OrZero(m);
     }
-    const double lm = 10 * log10OrZero(m);
 
     c.VoltageGain = s.VoltageGain + c.VoltageGain + dv;
     c.InputPower = c.OutputPower;
@@ -68,13 +89,17 @@ void cascadeStep(ChainState& chain, const StageSpec& s, bool first, double pin, 
     c.OP1dB_W = 1 / (1 / (s.PowerGainLin * c.OP1dB_W * m) + 1 / s.OP1dB_W);
     c.NF = 10 * log10OrZero(c.NoiseFactor);
     c.NoiseDensity = c.NF + c.PowerGain - ThermalNoiseDensity_dBmHz;
-    sqrtInto(c.NoiseVoltageDensity, p10(c.NoiseDensity / 10) * (s.Zout * 0.001), p10(9));
     c.OIP3 = 10 * log10OrZero(c.OIP3_W) + 30;
     c.OP1dB = 10 * log10OrZero(c.OP1dB_W) + 30;
     c.DcPower = s.DcPower + c.DcPower;
-    sqrtInto(c.Vrms, p10(c.OutputPower / 10) * (s.Zout * 0.001), 1);
-    c.Vpp = p10((par + 3) / 20) * (2 * c.Vrms);
+    if (keepsPreviousVoltages(s.Zout)) voltagesAt(c, c.OutputPower, c.NoiseDensity, s.Zout * 0.001, par);
     chain.PrevStageZout = s.Zout;
+}
+
+void cascadeVoltages(ChainState& chain, double par) {
+    if (keepsPreviousVoltages(chain.PrevStageZout)) return;
+    CascadeResult& c = chain.Cascade;
+    voltagesAt(c, c.OutputPower, c.NoiseDensity, chain.PrevStageZout * 0.001, par);
 }
 
 void computeChainSummary(CascadeResult& c, double pin, double bandwidthHz, double par, double minSn) {
@@ -100,9 +125,11 @@ int cascadeChain(ChainState& chain, const ChainInputs& in) {
                     in.PeakToAverageRatio);
         ++cascaded;
     }
-    if (cascaded > 0)
+    if (cascaded > 0) {
+        cascadeVoltages(chain, in.PeakToAverageRatio);
         computeChainSummary(chain.Cascade, in.Pin, in.AnalysisBandwidth * 1000000, in.PeakToAverageRatio,
                             in.MinSnForDemodulation);
+    }
     return cascaded;
 }
 

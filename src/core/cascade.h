@@ -17,14 +17,19 @@ inline constexpr double AclrOffset = 20.75;   // dB
 // through the mismatch between PrevStageZout and s.Zin. par: peak-to-average ratio, dB.
 // Never throws: a zero Zin + PrevStageZout leaves the mismatch factor and divider term 0, and a negative
 // product under a square root keeps the previous Vrms / NoiseVoltageDensity.
+// The output voltages (Vrms, Vpp, NoiseVoltageDensity) are only shown for the last stage: a step leaves them
+// to cascadeVoltages, which must follow the last step.
 void cascadeStep(ChainState& chain, const StageSpec& s, bool first, double pin, double par);
+
+// The output voltages after the last step, as if every step had computed its own. par: dB.
+void cascadeVoltages(ChainState& chain, double par);
 
 // The chain summary after the last step (ACLR, IMD, SNR, SFDR, RxSensitivity, NoiseFloor of c).
 // pin dBm, bandwidthHz Hz, par dB, minSn dB.
 void computeChainSummary(CascadeResult& c, double pin, double bandwidthHz, double par, double minSn);
 
-// Cascades the stages 0..NumStages-1 that are in use and enabled, then the summary when at least one was
-// cascaded. Inputs as in the input panel (bandwidth in MHz). Returns the number of stages cascaded.
+// Cascades the stages 0..NumStages-1 that are in use and enabled, then the voltages and the summary when at
+// least one was cascaded. Inputs as in the input panel (bandwidth in MHz). Returns the number cascaded.
 int cascadeChain(ChainState& chain, const ChainInputs& inputs);
 
 }  // namespace vantrel::core

@@ -50,6 +50,7 @@ void SignalChain::recalculateChain() {
     form::MainForm& f = form_;
     StepInputs in;
     in.bandwidthHz = parseNumber(f.Text_Analysis_Bandwidth.text()) * 1000000;
+    in.bandwidthDb = 10 * log10OrZero(in.bandwidthHz);
     in.par = parseNumber(f.Text_Peak_to_Average_Ratio.text());
     const double minSn = parseNumber(f.Text_Min_SN_For_Demodulation.text());
     if (f.Text_Pin.text().empty()) {
@@ -78,6 +79,7 @@ void SignalChain::recalculateChain() {
         ChartPoints.mbIsTxMode = isTx;
         if (charts_) charts_->setChartMarkerSizeSet(false);
     } else {
+        cascadeVoltages(chain_, in.par);
         showResults(in, minSn);
     }
     if (mainWindow_) mainWindow_->loadChartData();
@@ -112,7 +114,7 @@ void SignalChain::cascadeStage(int stage, bool first, bool isTx, const StepInput
     p.mdIP3_dBm = roundTo(c.OIP3, 2);
     p.mdP1dB_dBm = roundTo(c.OP1dB, 2);
     p.mdIMD_dBc = roundTo(2 * (c.OutputPower - 3 - c.OIP3), 2);
-    p.mdNoise_dBm = roundTo(10 * log10OrZero(in.bandwidthHz) + c.NoiseDensity, 2);
+    p.mdNoise_dBm = roundTo(in.bandwidthDb + c.NoiseDensity, 2);
     ChartPoints.Add(p);
 }
 

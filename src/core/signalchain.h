@@ -48,6 +48,7 @@ private:
         double pin = 0;
         double par = 0;
         double bandwidthHz = 0;
+        double bandwidthDb = 0;  // 10 log10 of bandwidthHz, the same for every stage
         double rmsWarning = 0;
         double peakWarning = 0;
     };

@@ -87,6 +87,15 @@ TEST_F(CascadeTest, SingleStageIsTheStageItself) {
     EXPECT_EQ(calcCascadeInputReferred(chain, "IP3"), 17);
 }
 
+TEST_F(CascadeTest, LoneBalunVoltagesAreAtItsOutputImpedance) {
+    // 1:4 balun, 50 ohm in, 200 ohm out, -1 dB, NF 10 dB, from -10 dBm: -11 dBm and -164.8 dBm/Hz into 200 ohm.
+    setStage(chain, 0, {-1, 100, 90, 10, 50, 200});
+    ASSERT_EQ(cascadeChain(chain, in), 1);
+    EXPECT_NEAR(c.Vrms, 0.12604192, 1e-8);                // at 50 ohm: 0.0630
+    EXPECT_NEAR(c.Vpp, 0.35607788, 1e-8);                 // 2 * 10^(3/20) * Vrms
+    EXPECT_NEAR(c.NoiseVoltageDensity, 2.5734456, 1e-6);  // nV/rtHz; at 50 ohm: 1.287
+}
+
 TEST_F(CascadeTest, ZeroBandwidthAndPeakToAverage) {
     setStage(chain, 0, {15, 32, 21, 4.5});
     in.AnalysisBandwidth = 0;

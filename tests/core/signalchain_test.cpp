@@ -238,6 +238,21 @@ TEST_F(SignalChainTest, NoiseVoltageDensityUnits) {
     EXPECT_EQ(f.Label_unit_nd_nv_per_rt_hz.caption(), "mV/rtHz");
 }
 
+TEST_F(SignalChainTest, LoneBalunShowsItsVoltagesAtItsOutputImpedance) {
+    // A 1:4 balun alone (50 ohm in, 200 ohm out), -1 dB, NF 10 dB, from -10 dBm, PAR 0: the output is -11 dBm
+    // into 200 ohm, V = sqrt(P W * R): 126.04 mVrms, 356.08 mVpp (peak factor 2 * 10^(3/20)), and
+    // -164.8 dBm/Hz into 200 ohm: 2.57 nV/rtHz. At the 50 ohm input they would be 63.02 mVrms and 1.29 nV/rtHz.
+    vantrel::testing::setStage(chain, 0, {-1, 100, 90, 10, 50, 200});
+    core.recalculateChain();
+    expectLabels({{&f.Label_casc_Vorms, "126.04"},
+                  {&f.Label_unit_Vorms, "mVrms"},
+                  {&f.Label_Casc_Vopp, "356.08"},
+                  {&f.Label_unit_Vopp, "mVpp"},
+                  {&f.Label_Casc_nd_nv_per_rt_hz, "2.6"},
+                  {&f.Label_unit_nd_nv_per_rt_hz, "nV/rtHz"}});
+    EXPECT_NEAR(chain.Cascade.NoiseVoltageDensity, 2.5734456, 1e-6);
+}
+
 TEST_F(SignalChainTest, ResultsInACommaLocale) {
     vantrel::testing::LocaleGuard comma(',');
     f.Text_Pin.setText("-10,0");
