@@ -79,23 +79,115 @@ const DbValue& ResultSet::value(std::size_t row, std::size_t col) const {
 
 // ---- Statement ----
 
-Statement::Statement(Database& db, std::string_view sql) : db_(db.handle()) {
-    if (!db_) throw DbError(SQLITE_MISUSE, "the database connection is not open");
+namespace {
+
+// Prepares exactly one statement of sql.
+sqlite3_stmt* prepareOne(sqlite3* db, std::string_view sql) {
+    if (!db) throw DbError(SQLITE_MISUSE, "the database connection is not open");
+    sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail);
-    if (rc != SQLITE_OK) throwDb(db_, rc);
-    if (!stmt_) throw DbError(SQLITE_MISUSE, "empty statement");
+    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
+    if (rc != SQLITE_OK) throwDb(db, rc);
+    if (!stmt) throw DbError(SQLITE_MISUSE, "empty statement");
     // A second statement in the text would be silently ignored; refuse it instead. The text ends with the
     // view, not at a terminating zero.
     const char* const end = sql.data() + sql.size();
     for (; tail && tail < end; ++tail) {
         if (*tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n' && *tail != ';') {
-            sqlite3_finalize(stmt_);
-            stmt_ = nullptr;
+            sqlite3_finalize(stmt);
             throw DbError(SQLITE_MISUSE, "only one statement may be run at a time");
         }
     }
+    return stmt;
 }
+
+void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const DbValue& value) {
+    int rc;
+    if (value.isNull()) {
+        rc = sqlite3_bind_null(stmt, index);
+    } else if (value.isInteger()) {
+        rc = sqlite3_bind_int64(stmt, index, value.toInt());
+    } else if (value.isReal()) {
+        rc = sqlite3_bind_double(stmt, index, value.toDouble());
+    } else {
+        const std::string& s = value.toText();
+        rc = sqlite3_bind_text(stmt, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    }
+    if (rc != SQLITE_OK) throwDb(db, rc);
+}
+
+void bindValues(sqlite3* db, sqlite3_stmt* stmt, const DbParams& params) {
+    if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt))
+        throw DbError(SQLITE_RANGE, "the number of values does not match the statement's parameters");
+    sqlite3_clear_bindings(stmt);
+    for (std::size_t i = 0; i < params.size(); ++i) bindValue(db, stmt, static_cast<int>(i) + 1, params[i]);
+}
+
+// Resets the statement on every way out, so that it never stays running (holding a read lock, or blocking
+// a later DROP TABLE or COMMIT) after a failure while its rows were read.
+class ResetOnExit {
+public:
+    explicit ResetOnExit(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    ~ResetOnExit() { sqlite3_reset(stmt_); }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    sqlite3_stmt* stmt_;
+};
+
+ResultSet readAll(sqlite3* db, sqlite3_stmt* stmt) {
+    ResetOnExit reset(stmt);
+    const int n = sqlite3_column_count(stmt);
+    std::vector<std::string> columns;
+    columns.reserve(static_cast<std::size_t>(n));
+    for (int c = 0; c < n; ++c) {
+        const char* name = sqlite3_column_name(stmt, c);
+        columns.emplace_back(name ? name : "");
+    }
+    std::vector<std::vector<DbValue>> rows;
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) {
+            sqlite3_reset(stmt);
+            throwDb(db, rc);
+        }
+        std::vector<DbValue> row;
+        row.reserve(static_cast<std::size_t>(n));
+        for (int c = 0; c < n; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER: row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(stmt, c))); break;
+            case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(stmt, c)); break;
+            case SQLITE_NULL: row.emplace_back(); break;
+            default: {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                const int len = sqlite3_column_bytes(stmt, c);
+                row.emplace_back(std::string(p ? p : "", static_cast<std::size_t>(len)));
+            }
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    return ResultSet(std::move(columns), std::move(rows));
+}
+
+int runToEnd(sqlite3* db, sqlite3_stmt* stmt) {
+    ResetOnExit reset(stmt);
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) {
+            sqlite3_reset(stmt);
+            throwDb(db, rc);
+        }
+    }
+    return sqlite3_changes(db);
+}
+
+}  // namespace
+
+Statement::Statement(Database& db, std::string_view sql) : db_(db.handle()), stmt_(prepareOne(db_, sql)) {}
 
 Statement::~Statement() {
     if (stmt_) sqlite3_finalize(stmt_);
@@ -112,76 +204,13 @@ Statement& Statement::operator=(Statement&& o) noexcept {
     return *this;
 }
 
-void Statement::bind(int index, const DbValue& value) {
-    int rc;
-    if (value.isNull()) {
-        rc = sqlite3_bind_null(stmt_, index);
-    } else if (value.isInteger()) {
-        rc = sqlite3_bind_int64(stmt_, index, value.toInt());
-    } else if (value.isReal()) {
-        rc = sqlite3_bind_double(stmt_, index, value.toDouble());
-    } else {
-        const std::string& s = value.toText();
-        rc = sqlite3_bind_text(stmt_, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-    }
-    if (rc != SQLITE_OK) throwDb(db_, rc);
-}
+void Statement::bind(int index, const DbValue& value) { bindValue(db_, stmt_, index, value); }
 
-void Statement::bindAll(const DbParams& params) {
-    if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt_))
-        throw DbError(SQLITE_RANGE, "the number of values does not match the statement's parameters");
-    sqlite3_clear_bindings(stmt_);
-    for (std::size_t i = 0; i < params.size(); ++i) bind(static_cast<int>(i) + 1, params[i]);
-}
+void Statement::bindAll(const DbParams& params) { bindValues(db_, stmt_, params); }
 
-ResultSet Statement::query() {
-    const int n = sqlite3_column_count(stmt_);
-    std::vector<std::string> columns;
-    columns.reserve(static_cast<std::size_t>(n));
-    for (int c = 0; c < n; ++c) {
-        const char* name = sqlite3_column_name(stmt_, c);
-        columns.emplace_back(name ? name : "");
-    }
-    std::vector<std::vector<DbValue>> rows;
-    for (;;) {
-        const int rc = sqlite3_step(stmt_);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) {
-            sqlite3_reset(stmt_);
-            throwDb(db_, rc);
-        }
-        std::vector<DbValue> row;
-        row.reserve(static_cast<std::size_t>(n));
-        for (int c = 0; c < n; ++c) {
-            switch (sqlite3_column_type(stmt_, c)) {
-            case SQLITE_INTEGER: row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(stmt_, c))); break;
-            case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(stmt_, c)); break;
-            case SQLITE_NULL: row.emplace_back(); break;
-            default: {
-                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
-                const int len = sqlite3_column_bytes(stmt_, c);
-                row.emplace_back(std::string(p ? p : "", static_cast<std::size_t>(len)));
-            }
-            }
-        }
-        rows.push_back(std::move(row));
-    }
-    sqlite3_reset(stmt_);
-    return ResultSet(std::move(columns), std::move(rows));
-}
+ResultSet Statement::query() { return readAll(db_, stmt_); }
 
-int Statement::execute() {
-    for (;;) {
-        const int rc = sqlite3_step(stmt_);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) {
-            sqlite3_reset(stmt_);
-            throwDb(db_, rc);
-        }
-    }
-    sqlite3_reset(stmt_);
-    return sqlite3_changes(db_);
-}
+int Statement::execute() { return runToEnd(db_, stmt_); }
 
 // ---- Database ----
 
@@ -206,33 +235,58 @@ Database Database::open(const std::string& path, OpenMode mode) {
     return Database(db, path);
 }
 
-Database::~Database() {
-    if (db_) sqlite3_close_v2(db_);
-}
+Database::~Database() { close(); }
 
-Database::Database(Database&& o) noexcept : db_(std::exchange(o.db_, nullptr)), path_(std::move(o.path_)) {}
+Database::Database(Database&& o) noexcept
+    : db_(std::exchange(o.db_, nullptr)), path_(std::move(o.path_)), cache_(std::move(o.cache_)) {
+    o.cache_.clear();
+}
 
 Database& Database::operator=(Database&& o) noexcept {
     if (this != &o) {
-        if (db_) sqlite3_close_v2(db_);
+        close();
         db_ = std::exchange(o.db_, nullptr);
         path_ = std::move(o.path_);
+        cache_ = std::move(o.cache_);
+        o.cache_.clear();
     }
     return *this;
+}
+
+void Database::finalizeCachedStatements() noexcept {
+    for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
+    cache_.clear();
+}
+
+void Database::close() noexcept {
+    // The kept statements belong to this connection: finalized first, the connection really closes here
+    // rather than lingering as a zombie until they go.
+    finalizeCachedStatements();
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+sqlite3_stmt* Database::cachedStatement(std::string_view sql) {
+    if (const auto it = cache_.find(sql); it != cache_.end()) return it->second;
+    sqlite3_stmt* stmt = prepareOne(db_, sql);
+    // Texts built with changing names (tables of an export) must not grow the cache without end.
+    if (cache_.size() >= MaxCachedStatements) finalizeCachedStatements();
+    cache_.emplace(std::string(sql), stmt);
+    return stmt;
 }
 
 bool Database::isReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
 
 ResultSet Database::query(std::string_view sql, const DbParams& params) {
-    Statement st(*this, sql);
-    st.bindAll(params);
-    return st.query();
+    sqlite3_stmt* stmt = cachedStatement(sql);
+    bindValues(db_, stmt, params);
+    return readAll(db_, stmt);
 }
 
 int Database::execute(std::string_view sql, const DbParams& params) {
-    Statement st(*this, sql);
-    st.bindAll(params);
-    return st.execute();
+    sqlite3_stmt* stmt = cachedStatement(sql);
+    bindValues(db_, stmt, params);
+    return runToEnd(db_, stmt);
 }
 
 void Database::executeScript(const std::string& sql) {

@@ -3,6 +3,7 @@
 // sets read fully into memory, a transaction that rolls back unless committed, and the database error.
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -118,7 +119,7 @@ enum class OpenMode {
     ReadWriteCreate,  // creates the file when missing (build tools and test fixtures)
 };
 
-// An open connection. Closed on destruction.
+// An open connection. Closed on destruction, after the statements it keeps prepared.
 class Database {
 public:
     // Opens the file; DbError (with SQLite's text and the path) when it cannot be opened.
@@ -134,10 +135,14 @@ public:
     // True when SQLite opened the file for reading only (for example, lacking write permission).
     bool isReadOnly() const;
 
-    // One statement with its values bound; all rows read.
+    // One statement with its values bound; all rows read. The statement is prepared once per connection and
+    // kept, reset and with its values cleared, for the next call with the same text.
     ResultSet query(std::string_view sql, const DbParams& params = {});
-    // One statement without rows; the number of rows it changed.
+    // One statement without rows (prepared once and kept, like query); the number of rows it changed.
     int execute(std::string_view sql, const DbParams& params = {});
+    // Number of statements kept prepared (at most MaxCachedStatements).
+    std::size_t cachedStatementCount() const { return cache_.size(); }
+    static constexpr std::size_t MaxCachedStatements = 64;
     // Several statements of SQL text without parameters (schema scripts).
     void executeScript(const std::string& sql);
     // Key of the last inserted row.
@@ -145,8 +150,14 @@ public:
 
 private:
     Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+    // The kept statement for sql, prepared on first use; never one that is running.
+    sqlite3_stmt* cachedStatement(std::string_view sql);
+    void finalizeCachedStatements() noexcept;
+    void close() noexcept;
+
     sqlite3* db_ = nullptr;
     std::string path_;
+    std::map<std::string, sqlite3_stmt*, std::less<>> cache_;  // by statement text
 };
 
 // BEGIN on construction; ROLLBACK on destruction unless commit() ran.
