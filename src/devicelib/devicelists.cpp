@@ -36,7 +36,7 @@ int DeviceLists::stageCount() const {
 }
 
 void DeviceLists::loadDeviceTypeLists() {
-    ComboEventsSilenced silenced(flags_);
+    ComboEventsSilenced silenced(flags_, ComboEventsAfterwards::Enabled);
     const ResultSet rs =
         parts_.runQuery("SELECT DeviceType, DevTypeOrder FROM DeviceTypes" + where(modeCondition(chain_)) + TypeOrder);
     if (rs.empty()) return;
@@ -56,7 +56,7 @@ void DeviceLists::loadDeviceTypeLists() {
 }
 
 bool DeviceLists::addCustomDeviceTypesToLists() {
-    ComboEventsSilenced silenced(flags_);
+    ComboEventsSilenced silenced(flags_, ComboEventsAfterwards::Enabled);
     const std::string mode = chain_.TxRxMode == "Tx" ? "TxMode = 1" : "RxMode = 1";
     const ResultSet rs =
         parts_.runQuery("SELECT DeviceType, DevTypeOrder FROM DeviceTypes WHERE IsCustom = 1 AND " + mode + TypeOrder);

@@ -12,16 +12,27 @@ struct StageComboFlags {
     bool CustomPartEditorBusy = false;
 };
 
-// Clears ComboEventsEnabled for its lifetime and sets it true when it ends, on every way out.
+// What ComboEventsEnabled becomes when a ComboEventsSilenced section ends.
+enum class ComboEventsAfterwards {
+    Restored,  // the value found at its start: a section inside another one leaves the outer one silenced
+    Enabled,   // true: the type-list loaders, which end the silence that start-up begins
+};
+
+// Clears ComboEventsEnabled for its lifetime; on every way out it is restored (or set true), as chosen.
 class ComboEventsSilenced {
 public:
-    explicit ComboEventsSilenced(StageComboFlags& flags) : flags_(flags) { flags_.ComboEventsEnabled = false; }
-    ~ComboEventsSilenced() { flags_.ComboEventsEnabled = true; }
+    explicit ComboEventsSilenced(StageComboFlags& flags,
+                                 ComboEventsAfterwards afterwards = ComboEventsAfterwards::Restored)
+        : flags_(flags), after_(afterwards == ComboEventsAfterwards::Enabled || flags.ComboEventsEnabled) {
+        flags_.ComboEventsEnabled = false;
+    }
+    ~ComboEventsSilenced() { flags_.ComboEventsEnabled = after_; }
     ComboEventsSilenced(const ComboEventsSilenced&) = delete;
     ComboEventsSilenced& operator=(const ComboEventsSilenced&) = delete;
 
 private:
     StageComboFlags& flags_;
+    bool after_;
 };
 
 }  // namespace vantrel::devicelib

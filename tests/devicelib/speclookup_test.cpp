@@ -158,6 +158,50 @@ TEST_F(SampleLookup, MessageOnlyForAFrequencyNotLastCommitted) {
     EXPECT_TRUE(h->flags.ComboEventsEnabled);
 }
 
+TEST(ComboEventsSilencedGuard, RestoresWhatItFoundOrEnablesWhenAsked) {
+    using A = ComboEventsAfterwards;
+    struct Case {
+        bool before;
+        A afterwards;
+        bool after;
+    };
+    for (const Case c : {Case{true, A::Restored, true}, Case{false, A::Restored, false},
+                         Case{true, A::Enabled, true}, Case{false, A::Enabled, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.before << " " << static_cast<int>(c.afterwards));
+        StageComboFlags flags;
+        flags.ComboEventsEnabled = c.before;
+        {
+            ComboEventsSilenced outer(flags, c.afterwards);
+            EXPECT_FALSE(flags.ComboEventsEnabled);
+            {
+                ComboEventsSilenced inner(flags);
+            }
+            EXPECT_FALSE(flags.ComboEventsEnabled) << "a nested section keeps the outer one silenced";
+        }
+        EXPECT_EQ(flags.ComboEventsEnabled, c.after);
+        // Left by a failure: the same.
+        flags.ComboEventsEnabled = c.before;
+        try {
+            ComboEventsSilenced silenced(flags, c.afterwards);
+            throw form::RuntimeError(13);
+        } catch (const form::RuntimeError&) {
+        }
+        EXPECT_EQ(flags.ComboEventsEnabled, c.after);
+    }
+}
+
+TEST_F(SampleLookup, AnOuterSilenceOutlastsTheTypeComboReselection) {
+    open("Tx");
+    choose(4, "DEMO-SW-01", "Device", 2400);
+    h->flags.ComboEventsEnabled = false;  // a caller that is changing the stage combos itself
+    h->lookup.loadPartSpecAtFrequency("DEMO-SW-01", 4, 2400);
+    EXPECT_EQ(h->form.Combo_devType(4).text(), "Switch");
+    EXPECT_FALSE(h->flags.ComboEventsEnabled);
+    // The type-list loaders end the silence that start-up begins.
+    h->lists.loadDeviceTypeLists();
+    EXPECT_TRUE(h->flags.ComboEventsEnabled);
+}
+
 TEST_F(SampleLookup, RecordBoxesAndTypeComboFromTheRow) {
     open("Tx");
     auto& spec = h->chain.StageSpecs[4];
