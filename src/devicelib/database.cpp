@@ -138,21 +138,26 @@ private:
 
 ResultSet readAll(sqlite3* db, sqlite3_stmt* stmt) {
     ResetOnExit reset(stmt);
-    const int n = sqlite3_column_count(stmt);
     std::vector<std::string> columns;
-    columns.reserve(static_cast<std::size_t>(n));
-    for (int c = 0; c < n; ++c) {
-        const char* name = sqlite3_column_name(stmt, c);
-        columns.emplace_back(name ? name : "");
-    }
     std::vector<std::vector<DbValue>> rows;
-    for (;;) {
+    int n = 0;
+    for (bool first = true;; first = false) {
         const int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
             sqlite3_reset(stmt);
             throwDb(db, rc);
         }
+        if (first) {
+            // Only now: a kept statement is prepared again at its first step after a change of the schema,
+            // and its columns may have changed with it ("SELECT *").
+            n = sqlite3_column_count(stmt);
+            columns.reserve(static_cast<std::size_t>(n));
+            for (int c = 0; c < n; ++c) {
+                const char* name = sqlite3_column_name(stmt, c);
+                columns.emplace_back(name ? name : "");
+            }
+        }
+        if (rc == SQLITE_DONE) break;
         std::vector<DbValue> row;
         row.reserve(static_cast<std::size_t>(n));
         for (int c = 0; c < n; ++c) {

@@ -124,6 +124,80 @@ TEST_F(DatabaseTest, QuotedIdentifiersNameOddTables) {
     }
 }
 
+TEST_F(DatabaseTest, KeptStatementsRunAgainWithTheirNewValues) {
+    db.executeScript("CREATE TABLE t (k INTEGER PRIMARY KEY, v TEXT)");
+    for (int k = 1; k <= 3; ++k) db.execute("INSERT INTO t (k, v) VALUES (?, ?)", {k, "v" + std::to_string(k)});
+    EXPECT_EQ(db.cachedStatementCount(), 1u);
+    for (int k : {2, 1, 3, 2}) EXPECT_EQ(db.query("SELECT v FROM t WHERE k = ?", {k}).text(0, "v"), "v" + std::to_string(k));
+    // A null bound after a text: nothing of the earlier run is left bound.
+    EXPECT_TRUE(db.query("SELECT v FROM t WHERE k = ?", {nullptr}).empty());
+    EXPECT_EQ(db.cachedStatementCount(), 2u);
+
+    // A kept "SELECT *" follows a change of the table.
+    EXPECT_EQ(db.query("SELECT * FROM t").columns().size(), 2u);
+    db.executeScript("ALTER TABLE t ADD COLUMN w REAL");
+    EXPECT_EQ(db.query("SELECT * FROM t").columns(), (std::vector<std::string>{"k", "v", "w"}));
+
+    // A run that fails after its first row leaves the statement reset: the table can be dropped (a running
+    // statement would lock it) and the statement runs again.
+    const char* failing = "SELECT CASE WHEN k = 2 THEN abs(-9223372036854775807 - 1) ELSE k END AS x FROM t ORDER BY k";
+    EXPECT_THROW(db.query(failing), DbError);
+    EXPECT_THROW(db.query(failing), DbError);
+    EXPECT_NO_THROW(db.execute("DROP TABLE t"));
+    EXPECT_THROW(db.query("SELECT v FROM t WHERE k = ?", {1}), DbError);
+}
+
+TEST_F(DatabaseTest, AnotherConnectionCanWriteBetweenQueries) {
+    db.executeScript("CREATE TABLE t (v INTEGER); INSERT INTO t VALUES (1), (2)");
+    EXPECT_EQ(db.query("SELECT v FROM t ORDER BY v").size(), 2u);
+    Database other = Database::open(db.path(), OpenMode::ReadWrite);
+    EXPECT_EQ(other.execute("INSERT INTO t VALUES (3)"), 1);
+    EXPECT_EQ(db.query("SELECT v FROM t ORDER BY v").size(), 3u);
+}
+
+TEST_F(DatabaseTest, KeptStatementsAreBoundedInNumber) {
+    for (int i = 0; i < 150; ++i) {
+        const std::string sql = "SELECT " + std::to_string(i) + " AS n";
+        ASSERT_EQ(db.query(sql).whole(0, "n"), i);
+        ASSERT_LE(db.cachedStatementCount(), Database::MaxCachedStatements);
+    }
+}
+
+// Descriptors of this process open on the file.
+int descriptorsOn(const std::string& path) {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        std::error_code link;
+        if (std::filesystem::read_symlink(fd.path(), link) == std::filesystem::path(path)) ++n;
+    }
+    return n;
+}
+
+TEST(DatabaseClose, AConnectionWithKeptStatementsReallyCloses) {
+    TempFolder folder;
+    const std::string path = folder.file("t.db");
+    {
+        Database db = Database::open(path, OpenMode::ReadWriteCreate);
+        db.executeScript("CREATE TABLE t (v INTEGER)");
+        db.execute("INSERT INTO t VALUES (?)", {1});
+        db.query("SELECT v FROM t");
+        ASSERT_EQ(descriptorsOn(path), 1);
+        // Moved into another object: the statements travel with the connection.
+        Database moved = std::move(db);
+        EXPECT_EQ(moved.query("SELECT v FROM t").whole(0, "v"), 1);
+        // Replaced by another connection: the first one closes now.
+        moved = Database::open(folder.file("u.db"), OpenMode::ReadWriteCreate);
+        EXPECT_EQ(descriptorsOn(path), 0);
+        EXPECT_EQ(moved.query("SELECT 5 AS n").whole(0, "n"), 5);
+    }
+    {
+        Database db = Database::open(path, OpenMode::ReadWrite);
+        db.query("SELECT v FROM t");
+    }
+    EXPECT_EQ(descriptorsOn(path), 0);
+}
+
 TEST(DatabaseOpen, MissingFileFailsWithoutCreatingIt) {
     TempFolder folder;
     const std::string path = folder.file("absent.db");
