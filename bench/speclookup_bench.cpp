@@ -1,9 +1,13 @@
 // The specification lookup on a generated parts database of 10,000 parts with 10 stored frequencies each:
-// one lookup = the query, the nearest-frequency search, the stage record and the nine figure boxes.
+// one lookup = the query, the nearest-frequency search, the stage record and the nine figure boxes. The
+// median of the single lookups of the last run is printed beside its goal.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <iostream>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -131,15 +135,23 @@ std::vector<Request> requests(std::size_t n) {
     return out;
 }
 
+// Microseconds of each single lookup in the last run of BM_LoadPartSpecAtFrequency.
+std::vector<double> lookupSamples;
+
 void BM_LoadPartSpecAtFrequency(benchmark::State& state) {
     Harness h;
     const auto work = requests(4096);
     std::size_t i = 0;
+    lookupSamples.clear();
+    lookupSamples.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
         const Request& r = work[i++ & 4095];
         h.chain.StageDevices[0].DeviceType = "Amp";
         h.form.Text_freq(0).setText(r.frequencyText);
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(h.lookup.loadPartSpecAtFrequency(r.part, 0, r.frequency));
+        lookupSamples.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     state.SetLabel("10,000 parts x 10 frequencies");
 }
@@ -169,4 +181,15 @@ BENCHMARK(BM_FindNearestFrequency);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (lookupSamples.empty()) return 0;
+    auto middle = lookupSamples.begin() + static_cast<std::ptrdiff_t>(lookupSamples.size() / 2);
+    std::nth_element(lookupSamples.begin(), middle, lookupSamples.end());
+    std::cout << "\nLookup at 10,000 parts: median " << *middle << " us over " << lookupSamples.size()
+              << " lookups (goal: under 40 us)\n";
+    return 0;
+}

@@ -26,6 +26,8 @@ function(vantrel_test name)
   if(NOT ARG_QT)
     target_link_libraries(${name}_tests PRIVATE GTest::gtest_main)
   endif()
+  # Each case becomes a ctest test; gtest_discover_tests also gives each one the SKIP_REGULAR_EXPRESSION of
+  # GoogleTest's "[  SKIPPED ]" line, so that a case which skips itself is reported as skipped, not passed.
   gtest_discover_tests(${name}_tests
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES

@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev libgl-dev qt6-charts-dev
   libsqlite3-dev sqlite3
   unzip
+  python3
   libxlsxwriter-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2

@@ -27,3 +27,8 @@ ctest --output-on-failure --parallel "$(nproc)" "$@" | awk '
     next
   }
   { print }'
+# Then the benchmarks, each once and one at a time, with their figures printed (timings are not judged).
+# Not under the sanitizers, nor when the call picks tests of its own.
+if [ -z "$mode" ] && [ $# -eq 0 ] && [ -f bench-runs/CTestTestfile.cmake ]; then
+  ctest --test-dir bench-runs -L bench --verbose
+fi

@@ -52,11 +52,13 @@ bool SpecLookup::loadPartSpecAtFrequency(const std::string& partNumber, int stag
         return true;
     }
 
+    // CROSS JOIN keeps Devices as the outer loop: the part's row is found once, not once per stored frequency.
+    // The rows are the same as with JOIN, and the ORDER BY below orders them completely.
     std::string sql =
         "SELECT Devices.DeviceType, Devices.Voltage, Devices.Current, Devices.CustomPart, DeviceSpec.Frequency, "
         "DeviceSpec.Gain, DeviceSpec.OIP3, DeviceSpec.OP1dB, DeviceSpec.NF, DeviceSpec.OIP3_W, DeviceSpec.OP1dB_W, "
         "DeviceSpec.NF_W, DeviceSpec.CustomSpec, DeviceSpec.InputZ, DeviceSpec.OutputZ "
-        "FROM Devices JOIN DeviceSpec ON Devices.PartNumber = DeviceSpec.DeviceID WHERE Devices.PartNumber = ?";
+        "FROM Devices CROSS JOIN DeviceSpec ON Devices.PartNumber = DeviceSpec.DeviceID WHERE Devices.PartNumber = ?";
     DbParams params{partNumber};
     if (isGainControlledType(device.DeviceType)) {
         sql += " AND DeviceSpec.Gain = ?";
