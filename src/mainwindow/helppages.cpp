@@ -44,10 +44,11 @@ std::string formulas(std::initializer_list<std::string> lines) {
 }
 
 // Symbols and their meaning, two columns.
-std::string symbols(std::initializer_list<std::pair<std::string, std::string>> rows) {
+std::string symbols(std::initializer_list<std::pair<std::string, std::string>> rows, int firstWidth = 110) {
     std::string s = "<table cellpadding=\"2\" cellspacing=\"0\">";
     for (const auto& r : rows)
-        s += "<tr><td width=\"110\" valign=\"top\">" + r.first + "</td><td valign=\"top\">" + r.second + "</td></tr>";
+        s += "<tr><td width=\"" + std::to_string(firstWidth) + "\" valign=\"top\">" + r.first +
+             "</td><td valign=\"top\">" + r.second + "</td></tr>";
     return s + "</table>";
 }
 
@@ -58,7 +59,13 @@ std::string bullets(std::initializer_list<std::string> items) {
 }
 
 std::string num(double v, int decimals) {
-    std::string s = fixedText(v, decimals);
+    return fixedText(v, decimals);
+}
+
+// A value as the window shows it: rounded to `decimals`, general format (no trailing zeros).
+std::string shown(double v, int decimals) {
+    std::string s = core::formatGeneral(core::roundTo(v, decimals), '.');
+    if (!s.empty() && s[0] == '-') s = "\u2212" + s.substr(1);
     return s;
 }
 
@@ -206,7 +213,7 @@ Page aclrPage() {
             heading("Example") +
             para(exampleChain + ", PAR 0 dB: P<sub>out</sub> = " + num(c.OutputPower, 2) + " dBm, OIP3<sub>c</sub> = " +
                  num(c.OIP3, 2) + " dBm, NSD = " + num(c.NoiseDensity, 2) + " dBm/Hz; ACLR = " + num(c.ACLR, 2) +
-                 " dB, shown as " + num(c.ACLR, 0) + "."));
+                 " dB, shown as " + shown(c.ACLR, 0) + "."));
 }
 
 Page ip3Page() {
@@ -241,7 +248,7 @@ Page ip3Page() {
             para(exampleChain + ": after stage 1 OIP3<sub>c</sub> = " + num(e.afterFirst.OIP3, 2) +
                  " dBm; stage 2 carries it to " + num(e.afterFirst.OIP3 + 10, 2) +
                  " dBm and combines it with its own 40 dBm: OIP3<sub>c</sub> = " + num(c.OIP3, 2) +
-                 " dBm, IIP3 = " + num(c.OIP3 - c.PowerGain, 1) + " dBm, IMD = " + num(c.IMD, 2) + " dBc at P<sub>out</sub> = " +
+                 " dBm, shown as " + shown(c.OIP3, 2) + "; IIP3 shown as " + shown(c.OIP3 - c.PowerGain, 1) + " dBm; IMD = " + num(c.IMD, 2) + " dBc at P<sub>out</sub> = " +
                  num(c.OutputPower, 2) + " dBm."));
 }
 
@@ -271,7 +278,7 @@ Page sfdrPage() {
             heading("Example") +
             para(exampleChain + ": G<sub>c</sub> = " + num(c.PowerGain, 2) + " dB, NF<sub>c</sub> = " + num(c.NF, 4) +
                  " dB, OIP3<sub>c</sub> = " + num(c.OIP3, 2) + " dBm; SFDR = " + num(c.SFDR, 2) + " dB, shown as " +
-                 num(c.SFDR, 1) + "."));
+                 shown(c.SFDR, 1) + "."));
 }
 
 Page peakBackoffPage() {
@@ -336,7 +343,8 @@ Page pepPage() {
                      "Output peak-to-peak voltage: V<sub>pp</sub> = 10<sup>(PAR + 3)/20</sup> &middot; 2 &middot; "
                      "V<sub>rms</sub>, V<sub>rms</sub> = &#8730;(10<sup>P<sub>out</sub>/10</sup> &middot; Z<sub>out</sub> "
                      "&middot; 0.001). The 3 dB (a factor of 10<sup>3/20</sup> = " +
-                         fixedText(std::pow(10.0, 0.15), 4) + ") stands for the peak of a sine, &#8730;2.",
+                         fixedText(std::pow(10.0, 0.15), 4) + ") stands for the peak factor of a sine, &#8730;2 = " +
+                         fixedText(std::sqrt(2.0), 4) + ".",
                      "ACLR estimate: " + fixedText(core::AclrParFactor, 1) + " dB per dB of PAR (ACLR Calculation "
                      "page).",
                      "Chart and spreadsheet: POUTPEAK = P<sub>out</sub> + PAR for every stage."}) +
@@ -396,7 +404,7 @@ Page voltageGainPage() {
                                        "Impedance Mismatch page); 0 when matched"}}) +
             para("With equal impedances the voltage gain equals the power gain. Example: a stage of 10 dB power "
                  "gain with Zin = 100 &Omega; and Zout = 50 &Omega; has G<sub>v</sub> = " + num(gv, 2) +
-                 " dB (shown as " + num(gv, 1) + "). A balun of ratio 1:4 (50 &Omega; to 200 &Omega;) with "
+                 " dB (shown as " + shown(gv, 1) + "). A balun of ratio 1:4 (50 &Omega; to 200 &Omega;) with "
                  "0 dB power gain has a voltage gain of +6.02 dB.") +
             para("The results' output voltages use the output power and the last stage's Zout: V<sub>rms</sub> = "
                  "&#8730;(10<sup>P<sub>out</sub>/10</sup> &middot; Z<sub>out</sub> &middot; 0.001), "
@@ -434,13 +442,16 @@ Page customDevicesPage() {
             bullets({"Set up a stage: pick a part and adjust it, or type its figures (it becomes a Temp Part). "
                      "Its frequency box must hold the frequency the figures belong to.",
                      "Choose <b>File &gt; Save Custom Part As...</b> (Ctrl+S). The dialog asks for the stage "
-                     "number, the part name and the part type; pick a type from the list, or type a new one "
-                     "(Vantrel then asks for a short description of the new type).",
+                     "number and the part name, and for a part type: a stage whose device type is chosen keeps "
+                     "that type; for a stage without one (a Temp Part typed from scratch) the type chosen in the "
+                     "dialog is used. A type the lists do not know yet is added to the database after a short "
+                     "description you are asked for.",
                      "Vantrel stores the stage's current figures in the parts database as a custom part: the part "
                      "with its supply voltage and current, and one specification set at the stage's frequency "
                      "(gain, OIP3, OP1dB, NF, Zin, Zout)."}) +
             heading("Names and frequencies that already exist") +
-            bullets({"A standard part of the same name is never overwritten: Vantrel asks for a new name.",
+            bullets({"A standard part of the same name is never overwritten: Vantrel offers to save under a new "
+                     "name (proposing \"C\" followed by the name) or to stop.",
                      "A custom part of the same name: Vantrel asks whether to save under a different name.",
                      "A specification set of that part at the same frequency: Vantrel asks whether to overwrite "
                      "it or to save it at a different frequency.",
@@ -466,26 +477,28 @@ Page exportPage() {
              "folder) and opens it with the desktop's application for .xlsx files (for example a spreadsheet "
              "program of an office suite).") +
             heading("Layout of the sheet") +
-            bullets({"Row 1: one column per stage from column B, headed by the stage number, the device type and "
-                     "the part (for example \"2 Mixer - PartNumber\").",
+            bullets({"Row 1: one column per stage in use from column B, in chain order, headed by its number "
+                     "in that order, the device type and the part (for example \"2 Mixer - PartNumber\").",
                      "Column A: the six quantities; the values are numbers rounded to two decimals."}) +
             symbols({{"POUTRMS(dBm)", "rms output power after the stage, P<sub>out</sub>"},
                      {"POUTPEAK(dBm)", "peak output power, P<sub>out</sub> + PAR"},
                      {"OIP3(dBm)", "output IP3 of the cascade up to the stage"},
                      {"OP1dB(dBm)", "output P1dB of the cascade up to the stage"},
                      {"IMD(dBc)", "2 &middot; (P<sub>out</sub> &minus; 3 &minus; OIP3)"},
-                     {"Output Noise(dBm)", "noise in the analysis bandwidth: 10 &middot; log<sub>10</sub>(BW) + NSD"}}) +
-            para("The values are those of transmit mode also in receive mode (output power, output-referred "
-                 "intercepts). Vantrel does not drive the spreadsheet program; the workbook is an ordinary file "
+                     {"Output Noise(dBm)", "noise in the analysis bandwidth: 10 &middot; log<sub>10</sub>(BW) + NSD"}},
+                    170) +
+            para("In receive mode too the sheet holds output powers and output-referred intercepts. Vantrel "
+                 "does not drive the spreadsheet program; the workbook is an ordinary file "
                  "you can keep, mail or open later."));
 }
 
 Page osPage() {
     return page(
         "Help_operating_system.jpg", "Vantrel is a Linux desktop program.",
-        para("Vantrel is built and tested on <b>Debian 12</b> (64-bit) with Qt 6.4; other current Linux "
-             "distributions with Qt 6.4 or later, SQLite 3 and libxlsxwriter can build it the same way. It "
-             "runs in an X11 desktop session; on a Wayland desktop it runs through XWayland.") +
+        para("Vantrel is built and tested on <b>Debian 12</b> (64-bit). Building it needs CMake, a C++20 "
+             "compiler, Qt 6.4 or later (Widgets, Print Support, Charts), SQLite 3 and libxlsxwriter; the "
+             "scripts install them on Debian with apt-get. It runs in an X11 desktop session; on a Wayland "
+             "desktop it runs through XWayland.") +
             bullets({"Build and start with the sample parts database: <i>bash scripts/run.sh</i>. Run all tests: "
                      "<i>bash scripts/test.sh</i>. Both install the Debian packages they need "
                      "(<i>scripts/install-deps.sh</i>, through apt-get, as root or with sudo).",

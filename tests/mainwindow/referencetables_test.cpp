@@ -332,12 +332,12 @@ TEST(HelpPages, WorkedExamplesAreTheCascadesOwnResults) {
     };
     const Case cases[] = {
         {"Help_ACLR_Calculation.jpg", {minus + "54.73 dB", "shown as " + minus + "55", "36.99 dBm", minus + "140.74"}},
-        {"Help_SFDR_Calculation.jpg", {"78.50 dB", "3.0644 dB", "0.6666", "4.14E-21"}},
-        {"Help_IP3_Calculation.jpg", {"36.99 dBm", "IIP3 = 7.0 dBm", minus + "39.98 dBc"}},
+        {"Help_SFDR_Calculation.jpg", {"78.50 dB", "shown as 78.5", "3.0644 dB", "0.6666", "4.14E-21"}},
+        {"Help_IP3_Calculation.jpg", {"36.99 dBm", "IIP3 shown as 7 dBm", minus + "39.98 dBc"}},
         {"Help_InterstageMismatch.jpg", {minus + "0.5115 dB", "2.4988 dB", "29.4885 dB", "0.3333", "0.8889"}},
         {"Help_RMS_Backoff.jpg", {"= 10.0 dB", "= 5.0 dB", "23.81 dBm"}},
         {"Help_Peak_Backoff.jpg", {"= 4.0 dB", minus + "1.0 dB"}},
-        {"Help_VoltageGainPowerGain.jpg", {"6.99 dB", "shown as 7.0"}},
+        {"Help_VoltageGainPowerGain.jpg", {"6.99 dB", "(shown as 7)"}},
         {"Help_ScreenResolution.jpg", {"1218 &times; 600", "2305 &times; 600"}},
     };
     for (const Case& c : cases) {
