@@ -395,19 +395,46 @@ ChainFileContent ChainFile::contentShown() const {
 
 bool ChainFile::writeSignalChainFile(const std::string& path, WriteFailureReport report) {
     std::error_code ec;
+    lastWriteFailure_.clear();
     if (!path.empty() && fs::exists(path, ec) && isReadOnlyFile(path)) {
+        lastWriteFailure_ = "The file " + path + " is read-only.";
         showOverwriteProtected(core_.dialogs());
         return false;
     }
-    if (isBeingRead(path)) return false;
+    if (isBeingRead(path)) {
+        lastWriteFailure_ = "The file " + path + " is being read.";
+        return false;
+    }
     try {
         if (path.empty()) throw RuntimeError(form::errPathNotFound, "No file name was given.");
         form::writeWholeFile(path, formatChainFile(contentShown()));
         return true;
     } catch (const RuntimeError& e) {
+        lastWriteFailure_ = e.description();
         if (report == WriteFailureReport::Message) reportError(e.description());
     }
     return false;
+}
+
+bool ChainFile::writeScratchFile(const std::string& path) {
+    std::error_code ec;
+    const bool existed = !path.empty() && fs::exists(path, ec);
+    const bool wasReadOnly = existed && isReadOnlyFile(path);
+    if (wasReadOnly) setReadOnlyAttribute(path, false);
+    if (wasReadOnly && isReadOnlyFile(path)) {
+        // Left to the writer, this would ask the user to choose another name for a file they never named.
+        lastWriteFailure_ = "The file " + path + " is read-only and cannot be made writable.";
+        return false;
+    }
+    const bool written = writeSignalChainFile(path, WriteFailureReport::Silent);
+    if (written || wasReadOnly) setReadOnlyAttribute(path, true);
+    return written;
+}
+
+void ChainFile::reportWriteFailure(const std::string& consequence) {
+    std::string why = lastWriteFailure_.empty() ? std::string("The file was not written.") : lastWriteFailure_;
+    if (why.back() != '.') why += '.';
+    reportError(why + " " + consequence);
 }
 
 void ChainFile::fillStage(int i, const ChainFileStage& st, double pin) {

@@ -109,6 +109,17 @@ public:
     // True when the file was written.
     bool writeSignalChainFile(const std::string& path,
                               WriteFailureReport report = WriteFailureReport::Message);
+    // Why the last write returned false (the text of its "Error: ..." message, without "Error: "); empty
+    // after a write that succeeded.
+    const std::string& lastWriteFailure() const { return lastWriteFailure_; }
+
+    // Saves the chain shown to one of the program's scratch files (temp.sgc, tx_auto.sgc, rx_auto.sgc):
+    // made writable first, read-only after. Shows nothing. False when the file was not written, also when
+    // it stays read-only; the earlier file is then left as it was, read-only attribute included.
+    bool writeScratchFile(const std::string& path);
+    // One "Error: ..." message (critical, application title): why the last write failed, then what the
+    // caller did not do because of it (a sentence such as "The mode was not switched.").
+    void reportWriteFailure(const std::string& consequence);
 
     // Replaces the chain, mode and stage panel with the file's content and recalculates: sets TxRxMode and
     // NumStages, applies the mode (which clears every stage and saves the old chain to temp.sgc), fills each
@@ -129,6 +140,7 @@ private:
     MainWindowServices* mainWindow_ = nullptr;
     DeviceLibraryServices* deviceLibrary_ = nullptr;
     std::string reading_;
+    std::string lastWriteFailure_;
 };
 
 }  // namespace vantrel::core

@@ -82,9 +82,10 @@ void FileCommands::file_new_chain_Click() {
             dialogs_.msgBox("Do you want to save this Signal Chain before opening a new Signal Chain?",
                             MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "New Signal Chain");
         if (answer == MsgBoxResult::Cancel) return;
-        if (answer == MsgBoxResult::Yes) file_save_stages_Click();
+        // A chain the user wanted kept is not cleared when it could not be saved.
+        if (answer == MsgBoxResult::Yes && !file_save_stages_Click()) return;
     }
-    if (clearAllStages) clearAllStages();
+    if (clearAllStages && !clearAllStages()) return;
     if (clearChart) clearChart();
     chain_.ChainModified = false;
 }
@@ -96,7 +97,7 @@ void FileCommands::file_open_stages_Click() {
                 dialogs_.msgBox("Do you want to save the current Signal Chain before loading?",
                                 MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "");
             if (answer == MsgBoxResult::Cancel) return;
-            if (answer == MsgBoxResult::Yes) file_save_stages_as_Click();
+            if (answer == MsgBoxResult::Yes && !file_save_stages_as_Click()) return;
         }
         const auto path = dialogs_.openFile(chainFileDialog("Open Signal Chain", ""));
         if (!path) return;
@@ -109,25 +110,28 @@ void FileCommands::file_open_stages_Click() {
     }
 }
 
-void FileCommands::file_save_stages_Click() {
+bool FileCommands::file_save_stages_Click() {
     if (!chain_.ChainFileName.empty()) {
-        if (writeSignalChainFile && writeSignalChainFile(chain_.ChainFilePath)) chain_.ChainModified = false;
-        return;
+        const bool written = writeSignalChainFile && writeSignalChainFile(chain_.ChainFilePath);
+        if (written) chain_.ChainModified = false;
+        return written;
     }
-    file_save_stages_as_Click();
+    return file_save_stages_as_Click();
 }
 
-void FileCommands::file_save_stages_as_Click() {
+bool FileCommands::file_save_stages_as_Click() {
     try {
         const auto path = dialogs_.saveFile(chainFileDialog("Save Signal Chain", chain_.ChainFilePath));
-        if (!path) return;
+        if (!path) return false;
         // A chain that was not written stays modified, so that closing still offers to save it, and the
         // caption keeps naming the file it came from: the new name holds nothing of it.
-        if (!writeSignalChainFile || !writeSignalChainFile(*path)) return;
+        if (!writeSignalChainFile || !writeSignalChainFile(*path)) return false;
         showCurrentFile(*path);
         chain_.ChainModified = false;
+        return true;
     } catch (const std::exception&) {
     }
+    return false;
 }
 
 void FileCommands::file_save_temp_as_Click() {

@@ -39,8 +39,9 @@ public:
     std::function<bool(const std::string& path)> readSignalChainFile;
     // Writes the chain shown; true when the file was written (failures are reported by the writer).
     std::function<bool(const std::string& path)> writeSignalChainFile;
-    // Clear All's operation: temp.sgc, every stage cleared, file names to the undo names, caption.
-    std::function<void()> clearAllStages;
+    // Clear All's operation: temp.sgc, every stage cleared, file names to the undo names, caption. False
+    // when it cleared nothing (the backup could not be written; it has said so).
+    std::function<bool()> clearAllStages;
     // ChartPoints.Clear, then loadChartData: the chart shows no stage.
     std::function<void()> clearChart;
     // Stores the stage (0-based) as a custom part of the given name and the type chosen in the dialog.
@@ -55,16 +56,19 @@ public:
     void attach();
 
     // New: Yes/No/Cancel "New Signal Chain" for a modified chain holding data (Yes saves to the current
-    // file), then Clear All, an empty chart and ChainModified false.
+    // file), then Clear All, an empty chart and ChainModified false. A Yes whose save wrote nothing, or a
+    // Clear All that cleared nothing, ends it like Cancel.
     void file_new_chain_Click();
     // Open: Yes/No/Cancel save question (Yes: Save As), the open dialog, the reader; the file read becomes
-    // the current file. A file the reader rejects does not become current. Cancel ends silently.
+    // the current file. A file the reader rejects does not become current. Cancel ends silently, and so
+    // does a Yes whose Save As wrote nothing.
     void file_open_stages_Click();
-    // Save: to the current file, else Save As.
-    void file_save_stages_Click();
+    // Save: to the current file, else Save As. True when the file was written.
+    bool file_save_stages_Click();
     // Save As: the save dialog (preset with the current path), the writer; the chosen file becomes current
-    // and named in the caption. ChainModified is cleared only when the file was written.
-    void file_save_stages_as_Click();
+    // and named in the caption. ChainModified is cleared only when the file was written. True when it was
+    // (false also when the dialog was cancelled).
+    bool file_save_stages_as_Click();
     // Save Custom Part As: the input dialog "file_save_temp_as", the custom part save, the stage's symbol
     // redrawn and the custom devices file rewritten. Errors end it silently.
     void file_save_temp_as_Click();

@@ -11,7 +11,9 @@ void Program::wireMenus() {
     stageMenu_.copyStage = [this](int a, int b) { stageOperations_.copyStage(a, b); };
     stageMenu_.removeStage = [this](int p) { stageOperations_.removeStage(p); };
     stageMenu_.clearStage = [this](int s, bool keep) { stageOperations_.clearStage(s, keep); };
-    stageMenu_.clearAllStages = [this] { stageOperations_.clearAllStages(); };
+    stageMenu_.clearAllStages = [this] {
+        return stageOperations_.clearAllStages(stageeditor::StageOperations::BackupFailure::Refuse);
+    };
     stageMenu_.undoClearAllStages = [this] { stageOperations_.undoClearAllStages(); };
     stageMenu_.file_save_stages_as_Click = [this] { fileCommands_.file_save_stages_as_Click(); };
     stageMenu_.attach();
@@ -24,7 +26,9 @@ void Program::wireMenus() {
     fileCommands_.writeSignalChainFile = [this](const std::string& path) {
         return chainFile_.writeSignalChainFile(path);
     };
-    fileCommands_.clearAllStages = [this] { stageOperations_.clearAllStages(); };
+    fileCommands_.clearAllStages = [this] {
+        return stageOperations_.clearAllStages(stageeditor::StageOperations::BackupFailure::Refuse);
+    };
     fileCommands_.clearChart = [this] {
         signalChain_.ChartPoints.Clear();
         loadChartData();
@@ -43,7 +47,7 @@ void Program::wireMenus() {
     };
     fileCommands_.attach();
 
-    shell_.file_save_stages_as_Click = [this] { fileCommands_.file_save_stages_as_Click(); };
+    shell_.file_save_stages_as_Click = [this] { return fileCommands_.file_save_stages_as_Click(); };
     shell_.releaseChartData = [this] {
         chartTab_.releaseChartHelper();
         signalChain_.ChartPoints.TearDown();

@@ -33,6 +33,7 @@ Shell::Shell(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialo
     : form_(form), chain_(chain), dialogs_(dialogs) {}
 
 void Shell::attach() {
+    form_.onQueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
     form_.onUnload = [this] { Form_Unload(); };
     form_.file_exit.onClick = [this] { file_exit_Click(); };
 }
@@ -49,26 +50,34 @@ void Shell::Form_Activate() {
     MainActivatedOnce = true;
 }
 
+bool Shell::offerToSave(form::MsgBoxButtons buttons) {
+    if (!stageeditor::chainHoldsData(form_, chain_) || !chain_.ChainModified) return true;
+    const auto answer = dialogs_.msgBox(closingQuestion, buttons, form::MsgBoxIcon::None, "");
+    if (answer == form::MsgBoxResult::Cancel) return false;
+    // The user asked for the chain to be kept: a save that wrote nothing must not end the program over it.
+    if (answer == form::MsgBoxResult::Yes && file_save_stages_as_Click) return file_save_stages_as_Click();
+    return true;
+}
+
+void Shell::Form_QueryUnload(bool& cancel) {
+    if (ended_) return;
+    cancel = !offerToSave(form::MsgBoxButtons::YesNo);
+    closingAsked_ = !cancel;
+}
+
 void Shell::Form_Unload() {
     if (ended_) return;
-    if (stageeditor::chainHoldsData(form_, chain_) && chain_.ChainModified) {
-        if (dialogs_.msgBox(closingQuestion, form::MsgBoxButtons::YesNo, form::MsgBoxIcon::None, "") ==
-                form::MsgBoxResult::Yes &&
-            file_save_stages_as_Click)
-            file_save_stages_as_Click();
-    }
+    // Closed by code (a failed start-up) rather than by the user: the question comes here, and the window
+    // closes whatever the save did.
+    if (!closingAsked_) offerToSave(form::MsgBoxButtons::YesNo);
+    closingAsked_ = false;
     deleteScratchFiles(chain_);
     if (releaseChartData) releaseChartData();
     end();
 }
 
 void Shell::file_exit_Click() {
-    if (stageeditor::chainHoldsData(form_, chain_) && chain_.ChainModified) {
-        const auto answer =
-            dialogs_.msgBox(closingQuestion, form::MsgBoxButtons::YesNoCancel, form::MsgBoxIcon::None, "");
-        if (answer == form::MsgBoxResult::Cancel) return;
-        if (answer == form::MsgBoxResult::Yes && file_save_stages_as_Click) file_save_stages_as_Click();
-    }
+    if (!offerToSave(form::MsgBoxButtons::YesNoCancel)) return;
     end();
 }
 

@@ -21,7 +21,8 @@ public:
     Shell(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs);
 
     // Neighbours; an unset hook is left out.
-    std::function<void()> file_save_stages_as_Click;
+    // Save Signal Chain As; true when the file was written.
+    std::function<bool()> file_save_stages_as_Click;
     // Releases the chart service object and tears down ChartPoints.
     std::function<void()> releaseChartData;
     // Closes every window and ends the process (the Qt application quits its event loop).
@@ -34,24 +35,31 @@ public:
     // The program has ended (endProgram was called).
     bool ended() const { return ended_; }
 
-    // Connects the main window's Unload and File > Exit.
+    // Connects the main window's QueryUnload, Unload and File > Exit.
     void attach();
 
     // Acts at the first activation only: the import of the custom devices file when the database asks for it.
     void Form_Activate();
-    // Closing the main window: a modified chain holding data is offered Save As (Yes/No), then the scratch
-    // files are deleted, the chart data released and the program ends. Cannot be refused.
+    // The user closes the main window (close box, system menu): a modified chain holding data is offered
+    // Save As (Yes/No). A Yes whose save wrote nothing (dialog cancelled, file refused, write failed) keeps
+    // the window open with its chain: cancel is set.
+    void Form_QueryUnload(bool& cancel);
+    // Closing the main window: the save question (unless QueryUnload has just asked it), then the scratch
+    // files are deleted, the chart data released and the program ends.
     void Form_Unload();
-    // File > Exit: the same question with Cancel (which keeps the program running); then the program ends
-    // at once, leaving the scratch files and the chart data.
+    // File > Exit: the same question with Cancel (which keeps the program running, as does a Yes whose
+    // save wrote nothing); then the program ends at once, leaving the scratch files and the chart data.
     void file_exit_Click();
 
 private:
+    // The save question of closing; false when the chain must stay (Cancel, or a Yes that saved nothing).
+    bool offerToSave(form::MsgBoxButtons buttons);
     void end();
     form::MainForm& form_;
     core::ChainState& chain_;
     form::Dialogs& dialogs_;
     bool ended_ = false;
+    bool closingAsked_ = false;
 };
 
 }  // namespace vantrel::mainwindow

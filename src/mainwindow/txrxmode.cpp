@@ -97,9 +97,14 @@ void TxRxModeSwitch::applyTxRxMode() {
 void TxRxModeSwitch::switchTo(const std::string& mode, const std::string& leavingFile,
                               const std::string& enteringFile, const char* enteringName) {
     if (chain_.TxRxMode == mode) return;
-    step([&] { core::setReadOnlyAttribute(leavingFile, false); });
-    step([&] { chainFile_.writeSignalChainFile(leavingFile); });
-    step([&] { core::setReadOnlyAttribute(leavingFile, true); });
+    // The chain shown lives on only in the scratch file of the mode left: a switch whose save failed would
+    // lose it, so the switch does not happen.
+    bool saved = false;
+    step([&] { saved = chainFile_.writeScratchFile(leavingFile); });
+    if (!saved) {
+        step([&] { chainFile_.reportWriteFailure("The mode was not switched."); });
+        return;
+    }
     chain_.TxRxMode = mode;
     step([&] { applyTxRxMode(); });
     step([&] {

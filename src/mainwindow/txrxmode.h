@@ -29,7 +29,8 @@ public:
 
     // Switch to receive (transmit) mode; nothing when already there. Saves the chain shown to the scratch
     // file of the mode left (writable before, read-only after), applies the new mode, reads the new mode's
-    // scratch file when it exists and blanks the undo names. Never stops on a failing step; never throws.
+    // scratch file when it exists and blanks the undo names. When that save fails, one message says why and
+    // nothing switches; later steps go on past their failures. Never throws.
     void mode_rx_Click();
     void mode_tx_Click();
     // "Tx" runs mode_rx_Click, "Rx" runs mode_tx_Click, any other mode does nothing.

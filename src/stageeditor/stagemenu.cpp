@@ -114,7 +114,7 @@ void StageMenu::stage_clear_all_Click() {
         if (answer == form::MsgBoxResult::Cancel) return;
         if (answer == form::MsgBoxResult::Yes && file_save_stages_as_Click) file_save_stages_as_Click();
     }
-    if (clearAllStages) clearAllStages();
+    if (clearAllStages && !clearAllStages()) return;
     form_.div9.setVisible(true);
     form_.stage_undo_clear_all.setEnabled(true);
     form_.stage_undo_clear_all.setVisible(true);

@@ -35,7 +35,8 @@ public:
     std::function<void(int fromStage, int toStage)> copyStage;
     std::function<void(int position)> removeStage;
     std::function<void(int stage, bool keepDevice)> clearStage;
-    std::function<void()> clearAllStages;
+    // Clear All; false when it cleared nothing (its backup could not be written, which it has reported).
+    std::function<bool()> clearAllStages;
     std::function<void()> undoClearAllStages;
     // File > Save Signal Chain As, offered by Clear All before it clears a modified chain.
     std::function<void()> file_save_stages_as_Click;
@@ -55,7 +56,8 @@ public:
     // Clears the asked stage with its device.
     void stage_clear_Click();
     // Offers to save a modified chain holding data (Yes/No/Cancel, "Clear All Stages"), clears all stages,
-    // shows the undo item and its separator, clears ChainModified.
+    // shows the undo item and its separator, clears ChainModified. A Clear All that cleared nothing
+    // leaves the rest as it was.
     void stage_clear_all_Click();
     void stage_undo_clear_all_Click();
 

@@ -197,8 +197,10 @@ void StageOperations::insertStage(int position) {
     if (chain_.NumStages >= chain_.MaxStages && validStage(lastIndex) &&
         core::isStageInUse(chain_, lastIndex))
         return;
+    // Any last stage in use makes room: one only looked up or read is in the cascade as much as a valid one,
+    // and the shift would otherwise push it into the hidden place beyond the chain.
     const int last = chain_.NumStages - 1;
-    if (last >= 0 && validStage(last) && chain_.StageSpecs[static_cast<std::size_t>(last)].SpecValid &&
+    if (last >= 0 && validStage(last) && core::isStageInUse(chain_, last) &&
         chain_.NumStages < chain_.MaxStages) {
         step([&] {
             form_.Text_num_stage.setText(core::formatGeneral(chain_.NumStages + 1));
@@ -230,12 +232,16 @@ void StageOperations::removeStage(int position) {
     }
 }
 
-void StageOperations::clearAllStages() {
+bool StageOperations::clearAllStages(BackupFailure failure) {
     const std::string& backup = chain_.BackupChainFile;
     if (!chainFile_.isBeingRead(backup)) {
-        step([&] { core::setReadOnlyAttribute(backup, false); });
-        step([&] { chainFile_.writeSignalChainFile(backup, core::WriteFailureReport::Silent); });
-        step([&] { core::setReadOnlyAttribute(backup, true); });
+        bool saved = false;
+        step([&] { saved = chainFile_.writeScratchFile(backup); });
+        // Undo would otherwise bring back an older backup in place of the chain cleared.
+        if (!saved && failure == BackupFailure::Refuse) {
+            step([&] { chainFile_.reportWriteFailure("The stages were not cleared."); });
+            return false;
+        }
     }
     for (int i = 0; i < chain_.MaxStages; ++i) clearStage(i, false);
     chain_.UndoChainFileName = chain_.ChainFileName;
@@ -249,6 +255,7 @@ void StageOperations::clearAllStages() {
                                &f.Label_Casc_nd_nv_per_rt_hz, &f.Label_Casc_Voltage_Gain})
             l->setCaption("");
     });
+    return true;
 }
 
 void StageOperations::undoClearAllStages() {

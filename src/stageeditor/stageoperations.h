@@ -30,18 +30,23 @@ public:
     // Indexes outside 0..MaxStages-1 do nothing. Never throws.
     void copyStage(int fromStage, int toStage);
     // Moves the stages from position on one place up, leaving position empty; the chain grows by one when
-    // its last stage holds a valid specification and it is shorter than MaxStages. Never touches an index
+    // its last stage is in use (valid or read) and it is shorter than MaxStages. Never touches an index
     // of MaxStages or more; a position outside 0..MaxStages-1 does nothing, and so does an insert into a
     // chain of MaxStages stages whose last stage is in use (it would be pushed out of the arrays).
     void insertStage(int position);
     // Clears the stage and moves the stages above it one place down, up to one index beyond the chain
     // (NumStages does not change). A position outside 0..MaxStages-1 does nothing.
     void removeStage(int position);
+    // What clearAllStages does when the backup cannot be written: go on (the mode being applied, where the
+    // chain cleared is kept elsewhere) or refuse (the user's Clear All and New, which Undo must be able to
+    // take back).
+    enum class BackupFailure { GoOn, Refuse };
     // Saves the chain shown to temp.sgc (writable before, read-only after; left alone while temp.sgc is
     // being read back), clears all MaxStages stages, moves ChainFileName/ChainFilePath to the undo names,
     // sets the caption to WindowTitle and empties six result labels. NumStages, TxRxMode, the chain inputs
-    // and ChainModified stay. Every step ignores its failures; never throws.
-    void clearAllStages();
+    // and ChainModified stay. Every other step ignores its failures; never throws. With Refuse, a backup
+    // that was not written is reported in one message and nothing is cleared: false.
+    bool clearAllStages(BackupFailure failure = BackupFailure::GoOn);
     // Reads temp.sgc back (its mode, count, stages and chain inputs), then restores ChainFileName and
     // ChainFilePath from the undo names and sets the caption to WindowTitle & " - " & ChainFileName. A
     // backup that cannot be read is reported by the reader and leaves the stages as they were.

@@ -203,6 +203,40 @@ TEST_F(ChainOnProgram, AReadOnlyScratchFileOfAnEarlierRunIsOverwritten) {
     EXPECT_TRUE(writeBitsOff(chain().TxAutoChainFile));
 }
 
+// A scratch file that stays read-only when made writable (here a link to a file whose mode cannot be
+// changed, even by root) is not written: the switch, and Clear All, say so once and change nothing.
+TEST_F(ChainOnProgram, AScratchFileThatCannotBeMadeWritableStopsTheSwitchAndClearAll) {
+    typeStage(0, "20", "30", "20", "3");
+    fs::create_symlink("/proc/self/environ", chain().TxAutoChainFile);
+    if (core::setReadOnlyAttribute(chain().TxAutoChainFile, false)) GTEST_SKIP() << "no unchangeable file";
+    modes().mode_rx_Click();
+    EXPECT_EQ(chain().TxRxMode, "Tx");
+    EXPECT_EQ(f().Label_mode.caption(), "Transmit");
+    EXPECT_EQ(f().Text_Pgain(0).text(), "20");
+    ASSERT_EQ(dialogs.recorded().size(), 1u);
+    EXPECT_EQ(dialogs.recorded()[0].text, "Error: The file " + chain().TxAutoChainFile +
+                                              " is read-only and cannot be made writable. The mode was not "
+                                              "switched.");
+    EXPECT_EQ(dialogs.recorded()[0].icon, form::MsgBoxIcon::Critical);
+
+    dialogs.clearRecorded();
+    fs::remove(chain().BackupChainFile);
+    fs::create_symlink("/proc/self/environ", chain().BackupChainFile);
+    chain().UndoChainFileName = "kept.sgc";
+    EXPECT_FALSE(ops().clearAllStages(stageeditor::StageOperations::BackupFailure::Refuse));
+    EXPECT_EQ(f().Text_Pgain(0).text(), "20");
+    EXPECT_EQ(chain().UndoChainFileName, "kept.sgc");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0], "Error: The file " + chain().BackupChainFile +
+                                         " is read-only and cannot be made writable. The stages were not "
+                                         "cleared.");
+    // Applying a mode clears all the same (the chain is in the scratch file of the mode left).
+    dialogs.clearRecorded();
+    EXPECT_TRUE(ops().clearAllStages());
+    EXPECT_EQ(f().Text_Pgain(0).text(), "");
+    EXPECT_TRUE(dialogs.recorded().empty());
+}
+
 TEST_F(ChainOnProgram, AnUnreadableScratchFileLeavesTheNewModeCleared) {
     writeText(chain().RxAutoChainFile, "Signal Chain\r\nRx\r\n 99 \r\n0\r\n");
     typeStage(0, "20", "30", "20", "3");
@@ -419,16 +453,28 @@ TEST_F(ChainOnProgram, InsertingAtTheFirstStageOfAFullChainGrowsItAndMovesEveryS
     }
 }
 
-TEST_F(ChainOnProgram, InsertingBeforeALastStageThatWasOnlyReadMovesItBeyondTheChain) {
+// A last stage that is in use only through a read (not valid) is in the cascade all the same: the insert
+// makes room for it, up to twenty stages.
+TEST_F(ChainOnProgram, InsertingBeforeALastStageThatWasOnlyReadGrowsTheChain) {
     typeStage(0, "5", "30", "20", "1");
-    chain().StageSpecs[9].SpecRead = true;  // read but not valid: in use, yet no growth
+    chain().StageSpecs[9].SpecRead = true;
     chain().StageSpecs[9].PowerGain = 7;
     ops().insertStage(0);
-    EXPECT_EQ(chain().NumStages, 10);
+    EXPECT_EQ(chain().NumStages, 11);
     EXPECT_DOUBLE_EQ(chain().StageSpecs[1].PowerGain, 5);
     EXPECT_TRUE(chain().StageSpecs[10].SpecRead);
     EXPECT_DOUBLE_EQ(chain().StageSpecs[10].PowerGain, 7);
-    EXPECT_FALSE(f().Text_Pgain(10).visible());  // hidden column
+    EXPECT_TRUE(f().Text_Pgain(10).visible());
+
+    setStageCount(19);
+    chain().StageSpecs[18].SpecRead = true;
+    chain().StageSpecs[18].PowerGain = 3;
+    ops().insertStage(0);
+    EXPECT_EQ(chain().NumStages, 20);
+    EXPECT_DOUBLE_EQ(chain().StageSpecs[19].PowerGain, 3);
+    ops().insertStage(0);  // no place left: nothing moves
+    EXPECT_EQ(chain().NumStages, 20);
+    EXPECT_DOUBLE_EQ(chain().StageSpecs[19].PowerGain, 3);
 }
 
 TEST_F(ChainOnProgram, RemovingAStageMovesTheLaterOnesDownAndBringsInAHiddenOne) {

@@ -62,7 +62,9 @@ protected:
         };
         cmd.clearAllStages = [this] {
             calls.push_back("clear all");
+            if (!clearAllClears) return false;
             chain.ChainModified = true;  // every stage clear recalculates
+            return true;
         };
         cmd.clearChart = [this] { calls.push_back("chart"); };
         cmd.saveStageAsCustomPart = [this](int stage, const std::string& name, const std::string& type) {
@@ -101,6 +103,7 @@ protected:
     std::vector<std::string> calls;
     bool readAccepts = true;
     bool writeSucceeds = true;
+    bool clearAllClears = true;
 };
 
 TEST_F(FileCommandsTest, NoQuestionWithoutAStageFrequencyWhateverChainModifiedSays) {
@@ -150,7 +153,7 @@ TEST_F(FileCommandsTest, OpenOffersSaveAsThenReadsTheChosenFileAndNamesIt) {
     modifiedWithData();
     const std::string path = file("rx_lineup.sgc");
     dialogs.answer(MsgBoxResult::Yes);
-    dialogs.answerText(std::nullopt);  // Save As cancelled: the command goes on
+    dialogs.answerText((fs::path(dir) / "before.sgc").string());
     dialogs.answerText(path);
     f.file_open_stages.userClick();
     ASSERT_EQ(dialogs.recorded().size(), 3u);
@@ -159,11 +162,57 @@ TEST_F(FileCommandsTest, OpenOffersSaveAsThenReadsTheChosenFileAndNamesIt) {
     EXPECT_EQ(dialogs.recorded()[1].kind, "save");
     EXPECT_EQ(dialogs.recorded()[2].kind, "open");
     EXPECT_EQ(dialogs.recorded()[2].text, "Open Signal Chain");
-    EXPECT_EQ(calls, std::vector<std::string>{"read rx_lineup.sgc"});
+    EXPECT_EQ(calls, (std::vector<std::string>{"write before.sgc", "read rx_lineup.sgc"}));
     EXPECT_EQ(chain.ChainFileName, "rx_lineup.sgc");
     EXPECT_EQ(chain.ChainFilePath, path);
     EXPECT_EQ(f.caption(), "Vantrel Rev. 1.8 - rx_lineup.sgc");
     EXPECT_FALSE(chain.ChainModified);
+}
+
+// After Yes to the save question, a save that wrote nothing stops New and Open as Cancel would: the chain,
+// the current file and ChainModified stay, and nothing is cleared or read.
+TEST_F(FileCommandsTest, ASaveFirstThatWroteNothingStopsNewAndOpen) {
+    struct Case {
+        const char* what;
+        form::MenuItem* item;
+        bool currentFile;                       // Save goes to the current file instead of Save As
+        std::optional<std::string> saveDialog;  // the Save As dialog's answer (none: cancelled)
+        std::vector<std::string> calls;
+    };
+    const std::string target = (fs::path(dir) / "new.sgc").string();
+    const Case cases[] = {
+        {"New, Save As cancelled", &f.file_new_chain, false, std::nullopt, {}},
+        {"New, Save As refused", &f.file_new_chain, false, target, {"write new.sgc"}},
+        {"New, current file refused", &f.file_new_chain, true, std::nullopt, {"write amp.sgc"}},
+        {"Open, Save As cancelled", &f.file_open_stages, false, std::nullopt, {}},
+        {"Open, Save As refused", &f.file_open_stages, false, target, {"write new.sgc"}},
+    };
+    writeSucceeds = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        calls.clear();
+        dialogs.clearRecorded();
+        chain.ChainFileName = c.currentFile ? "amp.sgc" : "";
+        chain.ChainFilePath = c.currentFile ? file("amp.sgc") : "";
+        f.setCaption(ApplicationTitle);
+        modifiedWithData();
+        dialogs.answer(MsgBoxResult::Yes);
+        if (!c.currentFile) dialogs.answerText(c.saveDialog);
+        c.item->userClick();
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_FALSE(dialogs.answersLeft());
+        for (const auto& d : dialogs.recorded()) EXPECT_NE(d.kind, "open");
+        EXPECT_TRUE(chain.ChainModified);
+        EXPECT_EQ(f.Text_freq(0).text(), "900");
+    }
+}
+
+TEST_F(FileCommandsTest, NewStopsWhenClearAllClearedNothing) {
+    clearAllClears = false;
+    chain.ChainModified = true;
+    f.file_new_chain.userClick();
+    EXPECT_EQ(calls, std::vector<std::string>{"clear all"});
+    EXPECT_TRUE(chain.ChainModified);
 }
 
 TEST_F(FileCommandsTest, OpenCancelledChangesNothingAndARejectedFileDoesNotBecomeCurrent) {

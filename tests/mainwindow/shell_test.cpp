@@ -25,7 +25,10 @@ protected:
         chain.BackupChainFile = dir + "/temp.sgc";
         chain.TxAutoChainFile = dir + "/tx_auto.sgc";
         chain.RxAutoChainFile = dir + "/rx_auto.sgc";
-        shell.file_save_stages_as_Click = [this] { calls.push_back("save as"); };
+        shell.file_save_stages_as_Click = [this] {
+            calls.push_back("save as");
+            return saveWrites;
+        };
         shell.releaseChartData = [this] { calls.push_back("release chart"); };
         shell.endProgram = [this] { calls.push_back("end"); };
         shell.attach();
@@ -50,6 +53,7 @@ protected:
     testing::ScriptedDialogs dialogs;
     Shell shell{f, chain, dialogs};
     std::vector<std::string> calls;
+    bool saveWrites = true;
 };
 
 TEST_F(ShellTest, ClosingAsksYesNoForAModifiedChainHoldingDataThenDeletesTheScratchFilesAndEnds) {
@@ -105,6 +109,32 @@ TEST_F(ShellTest, ExitAsksWithCancelAndLeavesTheScratchFiles) {
     EXPECT_EQ(calls, (std::vector<std::string>{"save as", "end"}));
     EXPECT_TRUE(exists("temp.sgc"));
     EXPECT_TRUE(exists("tx_auto.sgc"));
+}
+
+// After Yes, a Save As that wrote nothing (cancelled, refused, failed) keeps the program running with its
+// chain and scratch files, whether the user closed the window or chose File > Exit; No still closes.
+TEST_F(ShellTest, AYesWhoseSaveWroteNothingKeepsTheProgramRunning) {
+    scratch("temp.sgc", true);
+    f.Text_freq(0).setText("900");
+    chain.ChainModified = true;
+    saveWrites = false;
+
+    dialogs.answer(MsgBoxResult::Yes);
+    EXPECT_FALSE(f.userClose());
+    dialogs.answer(MsgBoxResult::Yes);
+    f.file_exit.userClick();
+    EXPECT_EQ(calls, (std::vector<std::string>{"save as", "save as"}));
+    EXPECT_FALSE(shell.ended());
+    EXPECT_TRUE(exists("temp.sgc"));
+    EXPECT_EQ(f.Text_freq(0).text(), "900");
+
+    // No closes without saving, and asks only once.
+    dialogs.clearRecorded();
+    dialogs.answer(MsgBoxResult::No);
+    EXPECT_TRUE(f.userClose());
+    EXPECT_EQ(dialogs.recorded().size(), 1u);
+    EXPECT_TRUE(shell.ended());
+    EXPECT_FALSE(exists("temp.sgc"));
 }
 
 TEST_F(ShellTest, OnlyTheFirstActivationImports) {

@@ -26,7 +26,10 @@ protected:
         menu.clearStage = [this](int s, bool keep) {
             calls.push_back("clear " + std::to_string(s) + (keep ? " keep" : ""));
         };
-        menu.clearAllStages = [this] { calls.push_back("clear all"); };
+        menu.clearAllStages = [this] {
+            calls.push_back("clear all");
+            return clearAllClears;
+        };
         menu.undoClearAllStages = [this] { calls.push_back("undo"); };
         menu.file_save_stages_as_Click = [this] { calls.push_back("save as"); };
         menu.attach();
@@ -49,6 +52,7 @@ protected:
     Input_Dialog dlg{globals, chain, dialogs};
     StageMenu menu{f, chain, dialogs, core, editor, dlg, globals};
     std::vector<std::string> calls;
+    bool clearAllClears = true;
 };
 
 TEST_F(StageMenuTest, StageCommandsTurnTheAnswersIntoIndexes) {
@@ -152,6 +156,17 @@ TEST_F(StageMenuTest, ClearAllQuestionYesSavesFirstAndCancelLeavesEverything) {
     f.stage_undo_clear_all.userClick();
     EXPECT_EQ(calls.back(), "undo");
     EXPECT_TRUE(f.stage_undo_clear_all.visible());
+}
+
+TEST_F(StageMenuTest, AClearAllThatClearedNothingLeavesTheUndoItemAndChainModified) {
+    clearAllClears = false;
+    chain.ChainModified = true;
+    f.stage_clear_all.userClick();
+    EXPECT_EQ(calls, std::vector<std::string>{"clear all"});
+    EXPECT_TRUE(chain.ChainModified);
+    EXPECT_FALSE(f.div9.visible());
+    EXPECT_FALSE(f.stage_undo_clear_all.visible());
+    EXPECT_FALSE(f.stage_undo_clear_all.enabled());
 }
 
 TEST_F(StageMenuTest, UndoIsUnreachableBeforeTheFirstClearAll) {

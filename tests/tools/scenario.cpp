@@ -15,6 +15,7 @@
 //   answer <caption|text|path>      queues the answer of the next dialog that asks ("Cancel" cancels an
 //                                   input box, file or printer dialog)
 //   expect <Control>(<i>) <text>    text of a box or combo, caption of a label, frame, button or form
+//                                   (the main window's: expect frmMain <caption>)
 //   expect-back <Control>(<i>) <0xBBGGRR>   background colour
 //   expect-fore <Control>(<i>) <0xBBGGRR>   text colour
 //   expect-enabled <Control>(<i>) true|false
@@ -23,11 +24,29 @@
 //   expect-focus <Control>(<i>)     the control has the focus
 //   expect-message <text>           the next message box shown (every message box must be expected)
 //   show <Control>(<i>)             prints the control's state
+//   input <text> [<text2>]          queues the answer of the next input dialog: the text(s) typed into its
+//                                   box(es), then OK; `input Cancel` presses Cancel
+//   close                           the user closes the main window with its close box
+//   expect-ended true|false         the program has ended (closed, File > Exit)
+//
+// Files: a path is relative to the temporary HOME (the user data folder is Documents/Tessoral/Vantrel); in
+// an answer, a text that starts with ~/ names a file there; in expect-message, ~/ stands for the HOME.
+//   remove <path>                   removes the file or folder (with its content)
+//   make-folder <path>              creates the folder (and those above it)
+//   make-file <path>                puts an empty plain file where the path was (a folder goes first)
+//   make-read-only <path>           clears the file's write bits (the program's read-only attribute)
+//   file-size-limit <bytes>|none    a process file-size limit: longer writes fail, as on a full disk
+//   expect-exists <path> true|false
+//   expect-file <path> <text>       the file's first line
 //
 // Exit status 0 when every file passes; otherwise 1 after printing file:line of the first failure of each
 // failing file (a failed expect, an unexpected or unanswered dialog, an error that escaped a handler).
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
+
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -43,7 +62,9 @@
 #include "form/dialogs.h"
 #include "form/locale.h"
 #include "form/runtimeerror.h"
+#include "form/windowhost.h"
 #include "mainwindow/program.h"
+#include "stageeditor/inputdialog.h"
 
 namespace fs = std::filesystem;
 using namespace vantrel;
@@ -77,8 +98,11 @@ public:
     }
     ~TempHome() {
         std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(root_, ec))
+            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(root_, ec);
     }
+    const fs::path& root() const { return root_; }
     TempHome(const TempHome&) = delete;
     TempHome& operator=(const TempHome&) = delete;
 
@@ -167,6 +191,69 @@ private:
     }
 };
 
+// The program's other windows: the input dialog plays the queued answers; any other modal window, or an
+// input dialog nobody answered, is a failure of the script.
+class ScenarioWindowHost : public form::WindowHost {
+public:
+    std::deque<std::vector<std::string>> inputs;  // texts of the boxes, or {"Cancel"}
+    std::optional<std::string> unexpected;
+
+    void showModal(form::Form& window, form::Form*) override {
+        window.load();
+        window.setVisible(true);
+        auto* dialog = dynamic_cast<stageeditor::Input_Dialog*>(&window);
+        if (!dialog || inputs.empty()) {
+            note("unanswered window: " + window.name());
+            if (dialog) dialog->Cmd_Cancel.userClick();
+            if (window.visible()) window.unload();
+            return;
+        }
+        const std::vector<std::string> texts = inputs.front();
+        inputs.pop_front();
+        if (texts.size() == 1 && texts[0] == "Cancel") {
+            dialog->Cmd_Cancel.userClick();
+        } else {
+            form::TextBox* boxes[] = {&dialog->Text_input, &dialog->Text_input2};
+            for (std::size_t k = 0; k < texts.size() && k < 2; ++k) boxes[k]->setText(texts[k]);
+            dialog->Cmd_OK.userClick();
+        }
+        if (window.visible()) {
+            note("the input dialog refused its answer");
+            dialog->Cmd_Cancel.userClick();
+            if (window.visible()) window.unload();
+        }
+    }
+    void showModeless(form::Form& window, form::Form*) override {
+        window.load();
+        window.setVisible(true);
+    }
+
+private:
+    void note(const std::string& what) {
+        if (!unexpected) unexpected = what;
+    }
+};
+
+// A file-size limit for the run (SIGXFSZ ignored, so a longer write fails); lifted when the run ends.
+class FileSizeLimit {
+public:
+    ~FileSizeLimit() { set(std::nullopt); }
+    void set(std::optional<rlim_t> bytes) {
+        if (!saved_) {
+            rlimit r{};
+            if (::getrlimit(RLIMIT_FSIZE, &r) != 0) throw std::runtime_error("no file-size limit to set");
+            saved_ = r;
+            std::signal(SIGXFSZ, SIG_IGN);
+        }
+        rlimit r = *saved_;
+        if (bytes) r.rlim_cur = std::min(*bytes, r.rlim_max);
+        if (::setrlimit(RLIMIT_FSIZE, &r) != 0) throw std::runtime_error("cannot set the file-size limit");
+    }
+
+private:
+    std::optional<rlimit> saved_;
+};
+
 std::string trim(const std::string& s) {
     std::size_t a = s.find_first_not_of(" \t\r");
     if (a == std::string::npos) return {};
@@ -195,6 +282,26 @@ std::string argumentText(const std::string& rest) {
     if (k >= s.size()) throw std::runtime_error("unterminated quoted text");
     std::string after = trim(s.substr(k + 1));
     if (!after.empty() && after[0] != '#') throw std::runtime_error("text after the closing quote");
+    return out;
+}
+
+// Several texts, each quoted or a word without blanks (a comment ends the list).
+std::vector<std::string> argumentTexts(const std::string& rest) {
+    std::vector<std::string> out;
+    std::string s = trim(rest);
+    while (!s.empty() && s[0] != '#') {
+        if (s[0] == '"') {
+            std::size_t k = 1;
+            while (k < s.size() && s[k] != '"') k += s[k] == '\\' ? 2 : 1;
+            if (k >= s.size()) throw std::runtime_error("unterminated quoted text");
+            out.push_back(argumentText(s.substr(0, k + 1)));
+            s = trim(s.substr(k + 1));
+        } else {
+            const std::size_t end = s.find_first_of(" \t");
+            out.push_back(s.substr(0, end));
+            s = end == std::string::npos ? std::string() : trim(s.substr(end));
+        }
+    }
     return out;
 }
 
@@ -235,9 +342,11 @@ std::string textOf(const form::Control& c) {
 
 class ScenarioRun {
 public:
-    ScenarioRun(std::string file, const std::string& programFolder) : file_(std::move(file)) {
+    ScenarioRun(std::string file, const std::string& programFolder, fs::path home)
+        : file_(std::move(file)), home_(std::move(home)) {
         mainwindow::ProgramEnvironment env;
         env.programFolder = programFolder;
+        env.windowHost = &windows_;
         program_ = std::make_unique<mainwindow::Program>(dialogs_, env);
     }
 
@@ -260,6 +369,7 @@ public:
             return Failure{lastAction_, "message box not expected: " + dialogs_.messages.front()};
         if (!dialogs_.answers.empty())
             return Failure{number, "answer never asked for: " + dialogs_.answers.front()};
+        if (!windows_.inputs.empty()) return Failure{number, "input never asked for"};
         return std::nullopt;
     }
 
@@ -279,6 +389,7 @@ private:
 
     std::optional<Failure> checkDialogs(int line) {
         if (dialogs_.unexpected) return Failure{line, *dialogs_.unexpected};
+        if (windows_.unexpected) return Failure{line, *windows_.unexpected};
         return std::nullopt;
     }
 
@@ -302,7 +413,9 @@ private:
             if (ec != std::errc() || p != digits.data() + digits.size())
                 throw std::runtime_error("bad control index: " + ref);
         }
-        form::Control* c = program_->mainForm().find(name, index);
+        form::MainForm& main = program_->mainForm();
+        if (name == main.name() && index < 0) return main;  // the main window itself (its caption)
+        form::Control* c = main.find(name, index);
         if (!c) throw std::runtime_error("no control " + ref);
         return *c;
     }
@@ -351,7 +464,8 @@ private:
         std::size_t sp = s.find_first_of(" \t");
         const std::string verb = s.substr(0, sp);
         std::string rest = sp == std::string::npos ? std::string() : s.substr(sp);
-        const bool isExpect = verb.rfind("expect", 0) == 0 || verb == "show" || verb == "answer";
+        const bool isExpect = verb.rfind("expect", 0) == 0 || verb == "show" || verb == "answer" ||
+                              verb == "input";
         if (!isExpect) {
             if (!dialogs_.messages.empty()) {
                 fail(lastAction_, "message box not expected: " + dialogs_.messages.front());
@@ -361,9 +475,35 @@ private:
         }
 
         if (verb == "answer") {
-            dialogs_.answers.push_back(argumentText(rest));
-        } else if (verb == "expect-message") {
+            std::string a = argumentText(rest);
+            if (a.rfind("~/", 0) == 0) a = (home_ / a.substr(2)).string();
+            dialogs_.answers.push_back(a);
+        } else if (verb == "input") {
+            std::vector<std::string> texts = argumentTexts(rest);
+            if (texts.empty() || texts.size() > 2) return fail(line, "input takes one or two texts");
+            windows_.inputs.push_back(std::move(texts));
+        } else if (verb == "close") {
+            program_->mainForm().userClose();
+        } else if (verb == "expect-ended") {
             const std::string want = argumentText(rest);
+            if (want != "true" && want != "false") return fail(line, "expect-ended takes true or false");
+            if (program_->ended() != (want == "true"))
+                fail(line, program_->ended() ? "the program has ended" : "the program is still running");
+        } else if (verb == "remove" || verb == "make-folder" || verb == "make-file" || verb == "make-read-only" ||
+                   verb == "expect-exists" || verb == "expect-file") {
+            fileCommand(line, verb, rest);
+        } else if (verb == "file-size-limit") {
+            const std::string a = argumentText(rest);
+            if (a == "none") return fileSizeLimit_.set(std::nullopt);
+            unsigned long long bytes = 0;
+            auto [p, ec] = std::from_chars(a.data(), a.data() + a.size(), bytes);
+            if (ec != std::errc() || p != a.data() + a.size()) return fail(line, "bad file-size limit " + a);
+            fileSizeLimit_.set(static_cast<rlim_t>(bytes));
+        } else if (verb == "expect-message") {
+            std::string want = argumentText(rest);
+            // "~/" stands for the temporary HOME in a message that names a file.
+            for (std::size_t at = want.find("~/"); at != std::string::npos; at = want.find("~/", at + 1))
+                want.replace(at, 1, home_.string());
             if (dialogs_.messages.empty()) return fail(line, "no message box was shown; expected: " + want);
             const std::string got = dialogs_.messages.front();
             dialogs_.messages.pop_front();
@@ -485,7 +625,56 @@ private:
         }
     }
 
+    // A path of the temporary HOME (relative, or starting with ~/); never outside it.
+    fs::path homePath(const std::string& text) const {
+        std::string rel = text.rfind("~/", 0) == 0 ? text.substr(2) : text;
+        const fs::path p = (home_ / rel).lexically_normal();
+        const std::string root = home_.lexically_normal().string();
+        if (rel.empty() || p.string().rfind(root + "/", 0) != 0)
+            throw std::runtime_error("not a path of the temporary home: " + text);
+        return p;
+    }
+
+    void fileCommand(int line, const std::string& verb, std::string rest) {
+        std::vector<std::string> args = argumentTexts(rest);
+        if (args.empty()) return fail(line, verb + " needs a path");
+        const fs::path p = homePath(args[0]);
+        std::error_code ec;
+        if (verb == "remove") {
+            fs::remove_all(p, ec);
+            if (ec) fail(line, "cannot remove " + p.string() + ": " + ec.message());
+        } else if (verb == "make-folder") {
+            fs::create_directories(p, ec);
+            if (ec) fail(line, "cannot make the folder " + p.string() + ": " + ec.message());
+        } else if (verb == "make-file") {
+            fs::remove_all(p, ec);
+            std::ofstream out(p, std::ios::binary | std::ios::trunc);
+            if (!out) fail(line, "cannot make the file " + p.string());
+        } else if (verb == "make-read-only") {
+            fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove, ec);
+            if (ec) fail(line, "cannot make " + p.string() + " read-only: " + ec.message());
+        } else if (verb == "expect-exists") {
+            if (args.size() != 2 || (args[1] != "true" && args[1] != "false"))
+                return fail(line, "expect-exists takes a path and true or false");
+            const bool there = fs::exists(fs::symlink_status(p, ec));
+            if (there != (args[1] == "true"))
+                fail(line, p.string() + (there ? " exists" : " does not exist"));
+        } else {
+            if (args.size() != 2) return fail(line, "expect-file takes a path and a text");
+            std::ifstream in(p, std::ios::binary);
+            std::string first;
+            if (!in || !std::getline(in, first)) return fail(line, "cannot read " + p.string());
+            if (!first.empty() && first.back() == '\r') first.pop_back();
+            if (first != args[1])
+                fail(line, p.string() + " begins \"" + first + "\", expected \"" + args[1] + "\"");
+        }
+    }
+
     std::string file_;
+    fs::path home_;
+    ScenarioWindowHost windows_;
+    FileSizeLimit fileSizeLimit_;
     ScenarioDialogs dialogs_;
     std::unique_ptr<mainwindow::Program> program_;
     std::optional<Failure> failure_;
@@ -509,7 +698,7 @@ int main(int argc, char** argv) {
         std::optional<Failure> f;
         try {
             TempHome home;
-            ScenarioRun run(argv[k], programFolder);
+            ScenarioRun run(argv[k], programFolder, home.root());
             f = run.run();
         } catch (const std::exception& e) {
             f = Failure{0, e.what()};
