@@ -1,4 +1,5 @@
-// Builds the parts database from SQL text and checks that it is consistent.
+// Builds the parts database from SQL text and checks that it is consistent and that it shows the program
+// (enough parts over every device type, selection tables of at least five listed parts).
 // Usage: partsdbbuilder <output.db> <schema.sql> <rows.sql>...
 // The rows may put specification rows into the staging table SampleSpec (without the linear columns); they
 // are moved into DeviceSpec with Gain_W, OIP3_W, OP1dB_W and NF_W computed from the dB columns.
@@ -74,6 +75,19 @@ std::string readFile(const std::string& path) {
 }
 
 double lin(double db) { return std::pow(10.0, db / 10.0); }
+
+// The text as an SQL literal (quote ') or identifier (quote ").
+std::string quoted(const std::string& text, char quote) {
+    std::string out(1, quote);
+    for (char c : text) {
+        out += c;
+        if (c == quote) out += c;
+    }
+    return out + quote;
+}
+
+constexpr int MinSampleParts = 120;
+constexpr int MinPartsPerSelectionTable = 5;
 
 // Moves the staged specification rows into DeviceSpec with their linear columns.
 void moveStagedSpecRows(Db& db) {
@@ -192,16 +206,64 @@ std::vector<std::string> check(Db& db) {
                                     "IQ Modulator with Integrated PLL", "Mixer", "VGA", "Balun 1:1", "Balun 1:2",
                                     "Balun 1:4", "IF SAW", "RF SAW Tx", "RF SAW Rx"};
     for (const char* type : selectionTypes) {
-        std::string name = std::string("SelectionTable_") + type;
-        std::string quoted = "'";
-        for (char c : name) quoted += c == '\'' ? std::string("''") : std::string(1, c);
-        quoted += "'";
-        const auto cols = db.rows("SELECT name FROM pragma_table_info(" + quoted + ") ORDER BY cid LIMIT 1");
-        if (cols.empty())
+        const std::string name = std::string("SelectionTable_") + type;
+        const auto cols = db.rows("SELECT name FROM pragma_table_info(" + quoted(name, '\'') + ") ORDER BY cid");
+        if (cols.empty()) {
             problems.push_back("selection table missing: " + name);
-        else if (cols[0][0] != "FORMATDATA_FormatTag")
+            continue;
+        }
+        if (cols[0][0] != "FORMATDATA_FormatTag")
             problems.push_back("selection table without FORMATDATA_FormatTag first: " + name);
+        // The grid lays the widths out by position: they land on their columns only when the format columns
+        // are the first and the last.
+        for (std::size_t c = 1; c + 1 < cols.size(); ++c)
+            if (cols[c][0].starts_with("FORMATDATA_"))
+                problems.push_back("selection table with a format column between its shown columns: " + name);
+        if (cols.size() < 3) {
+            problems.push_back("selection table without a part number column: " + name);
+            continue;
+        }
+        // The first shown column names the part.
+        int parts = 0;
+        for (const auto& r : db.rows("SELECT * FROM " + quoted(name, '"'))) {
+            if (r[0].starts_with("|#|")) continue;
+            ++parts;
+            if (db.rows("SELECT 1 FROM Devices WHERE PartNumber = " + quoted(r[1], '\'')).empty())
+                problems.push_back("part of a selection table not in Devices: '" + name + "' '" + r[1] + "'");
+        }
+        if (parts < MinPartsPerSelectionTable)
+            problems.push_back("selection table with fewer than " + std::to_string(MinPartsPerSelectionTable) +
+                               " parts: " + name + " (" + std::to_string(parts) + ")");
     }
+    return problems;
+}
+
+// What the sample has to show of the program: enough parts with several stored frequencies, a part for every
+// device type, gain-controlled parts with several settings at several frequencies, a mixer on both sides.
+std::vector<std::string> checkCoverage(Db& db) {
+    std::vector<std::string> problems;
+    const auto several = db.rows(
+        "SELECT count(*) FROM (SELECT DeviceID FROM DeviceSpec GROUP BY DeviceID HAVING count(DISTINCT Frequency) > 1)");
+    if (std::stoi(several[0][0]) < MinSampleParts)
+        problems.push_back("fewer than " + std::to_string(MinSampleParts) +
+                           " parts with several stored frequencies: " + several[0][0]);
+    for (const auto& r : db.rows("SELECT t.DeviceType FROM DeviceTypes t WHERE t.DeviceType NOT IN ('Device', "
+                                 "'Temp Part') AND NOT EXISTS (SELECT 1 FROM Devices d WHERE d.DeviceType = "
+                                 "t.DeviceType) ORDER BY t.DevTypeOrder, t.DeviceType"))
+        problems.push_back("device type without a part: '" + r[0] + "'");
+    for (const char* type : {"VGA/VVA", "DGA/DSA"}) {
+        // Parts with at least two frequencies that each hold at least two settings.
+        const auto found = db.rows(
+            "SELECT 1 FROM Devices d WHERE d.DeviceType = " + quoted(type, '\'') +
+            " AND (SELECT count(*) FROM (SELECT Frequency FROM DeviceSpec s WHERE s.DeviceID = d.PartNumber "
+            "GROUP BY Frequency HAVING count(DISTINCT Gain) > 1)) > 1 LIMIT 1");
+        if (found.empty())
+            problems.push_back(std::string("no ") + type + " part with several settings at several frequencies");
+    }
+    if (db.rows("SELECT 1 FROM Devices tx JOIN Devices rx ON tx.PartNumber = rx.PartNumber "
+                "WHERE tx.DeviceType = 'Mixer (Tx)' AND rx.DeviceType = 'Mixer (Rx)' LIMIT 1")
+            .empty())
+        problems.push_back("no mixer stored on both sides");
     return problems;
 }
 
@@ -226,6 +288,7 @@ int main(int argc, char** argv) {
             moveStagedSpecRows(db);
             db.exec("COMMIT", "commit");
             problems = check(db);
+            for (auto& p : checkCoverage(db)) problems.push_back(std::move(p));
         }
         if (!problems.empty()) {
             for (const auto& p : problems) std::cerr << "partsdbbuilder: " << p << '\n';

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "charts/gridhelper.h"
 #include "charts/selectiontablestab.h"
@@ -311,19 +312,32 @@ struct SelectionTab : ::testing::Test {
     }
 };
 
+// Each table of the sample has columns of its own, at least five parts and rows of several lines.
 TEST_F(SelectionTab, EveryTypeOfTheListShowsItsTable) {
     const form::ComboBox& list = form.cboSelectionTable;
     ASSERT_EQ(list.listCount(), 15);
     EXPECT_EQ(list.listIndex(), -1);
+    devicelib::Database db = devicelib::Database::open(tab.ConnectionString, devicelib::OpenMode::ReadOnly);
+    std::set<std::vector<std::string>> layouts;
     for (int i = 0; i < 15; ++i) {
+        SCOPED_TRACE(list.list(i));
         EXPECT_EQ(list.list(i), SelectionTableTypes[static_cast<std::size_t>(i)]);
         form.cboSelectionTable.setListIndex(i);
         const form::Grid& g = form.gridSelectionTable;
-        EXPECT_EQ(g.textMatrix(0, 1), "Part Number") << list.list(i);
-        EXPECT_GE(g.rows(), 2);
+        const auto fields = db.query("SELECT count(*) AS n FROM pragma_table_info(?)",
+                                     {std::string(SelectionTablePrefix) + list.list(i)})
+                                .whole(0, "n");
+        EXPECT_EQ(g.cols(), fields - 1);  // the line-count column is dropped
+        EXPECT_EQ(g.textMatrix(0, 0), "FORMATDATA_FormatTag");
         EXPECT_EQ(g.colWidth(0), 0);
-        EXPECT_EQ(g.cols(), 5);  // the line-count column is dropped
+        EXPECT_EQ(g.textMatrix(0, 1), "Part Number");
+        EXPECT_GE(g.rows(), 6);
+        bool severalLines = false;
+        for (int r = 1; r < g.rows(); ++r) severalLines = severalLines || g.rowHeight(r) >= 2 * 270;
+        EXPECT_TRUE(severalLines);
+        layouts.insert(row0(g));
     }
+    EXPECT_EQ(layouts.size(), 12u);  // the three baluns share one layout, and so do DGA/DSA and VGA
     EXPECT_EQ(form.gridSelectionTable.textMatrix(1, 1), "DEMO-SAW-03");
     EXPECT_TRUE(dialogs.recorded().empty());
     form.cboSelectionTable.setListIndex(6);

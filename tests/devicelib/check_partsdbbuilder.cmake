@@ -1,5 +1,7 @@
 # Runs the parts database builder on rows that break one rule each and expects it to refuse every one of
-# them (non-zero exit, a message naming the fault, no database left behind); then on the sample rows.
+# them (non-zero exit, a message naming the fault, no database left behind); then on the sample rows. The
+# small base rows also fall short of what the sample must show (120 parts, five parts per selection table,
+# ...), so each case names the message it expects among several.
 # Arguments: -DBUILDER=<builder> -DDATA=<data folder> -DWORK=<scratch folder>
 file(MAKE_DIRECTORY ${WORK})
 set(base "
@@ -20,7 +22,14 @@ set(cases
   "are not \"Device\", \"Temp Part\"|UPDATE DeviceTypes SET DevTypeOrder = 5 WHERE DeviceType = 'Device'"
   "linear column out of step|INSERT INTO DeviceSpec (DeviceID, Frequency, Gain, OIP3, OP1dB, NF, Gain_W, OIP3_W, OP1dB_W, NF_W) VALUES ('P1', 200, 10, 30, 20, 2, 1, 1, 1, 1)"
   "part number listed twice in one mode|INSERT INTO Devices (PartNumber, DeviceType, TxMode, RxMode) VALUES ('P1', 'Amp', 1, 0)"
-  "selection table missing|SELECT 1")
+  "selection table missing|SELECT 1"
+  "fewer than 120 parts with several stored frequencies|SELECT 1"
+  "no VGA/VVA part with several settings at several frequencies|SELECT 1"
+  "no mixer stored on both sides|SELECT 1"
+  "device type without a part: 'Atten'|INSERT INTO DeviceTypes (DeviceType, DevTypeOrder, TxMode, RxMode) VALUES ('Atten', 20, 1, 1)"
+  "selection table with fewer than 5 parts: SelectionTable_ADC (1)|CREATE TABLE \"SelectionTable_ADC\" AS SELECT '' AS FORMATDATA_FormatTag, 'P1' AS PartNumber, '1' AS FORMATDATA_NrRowsToAllow"
+  "part of a selection table not in Devices: 'SelectionTable_ADC' 'P404'|CREATE TABLE \"SelectionTable_ADC\" AS SELECT '' AS FORMATDATA_FormatTag, 'P404' AS PartNumber, '1' AS FORMATDATA_NrRowsToAllow"
+  "format column between its shown columns: SelectionTable_ADC|CREATE TABLE \"SelectionTable_ADC\" AS SELECT '' AS FORMATDATA_FormatTag, 'P1' AS PartNumber, '1' AS FORMATDATA_NrRowsToAllow, 'x' AS Notes")
 foreach(case IN LISTS cases)
   string(FIND "${case}" "|" bar)
   string(SUBSTRING "${case}" 0 ${bar} expected)

@@ -91,12 +91,22 @@ TEST_F(SampleLists, StagePartListByTypeAndMode) {
         Strings parts;  // after the two placeholders
     };
     const Case cases[] = {
-        {"Tx", "Amp", {"DEMO-AMP-01", "DEMO-AMP-02", "DEMO-AMP-03", "DEMO-AMP-05'B", "DEMO-DRV-01", "DEMO-LNA-01", "DEMO-PA-01"}},
+        {"Tx", "Amp", {"DEMO-AMP-01", "DEMO-AMP-02", "DEMO-AMP-03", "DEMO-AMP-05'B", "DEMO-DRV-01", "DEMO-DRV-11",
+                       "DEMO-DRV-12", "DEMO-DRV-13", "DEMO-GB-11", "DEMO-GB-12", "DEMO-GB-13", "DEMO-GB-14",
+                       "DEMO-GB-15", "DEMO-GB-16", "DEMO-IFA-11", "DEMO-IFA-12", "DEMO-IFA-13", "DEMO-LNA-01",
+                       "DEMO-LNA-11", "DEMO-LNA-13", "DEMO-LNA-16", "DEMO-PA-01", "DEMO-PA-11", "DEMO-PA-12",
+                       "DEMO-PA-13", "DEMO-PA-14"}},
         // A transmit-only part is not offered in receive mode, neither under its type nor under "Device".
-        {"Rx", "Amp", {"DEMO-AMP-01", "DEMO-AMP-02", "DEMO-AMP-03", "DEMO-AMP-05'B", "DEMO-DRV-01", "DEMO-LNA-01", "DEMO-LNA-02"}},
-        {"Tx", "Mixer (Tx)", {"DEMO-MIX-01"}},
+        {"Rx", "Amp", {"DEMO-AMP-01", "DEMO-AMP-02", "DEMO-AMP-03", "DEMO-AMP-05'B", "DEMO-DRV-01", "DEMO-DRV-13",
+                       "DEMO-GB-11", "DEMO-GB-12", "DEMO-GB-13", "DEMO-GB-14", "DEMO-GB-15", "DEMO-GB-16",
+                       "DEMO-IFA-11", "DEMO-IFA-12", "DEMO-IFA-13", "DEMO-LNA-01", "DEMO-LNA-02", "DEMO-LNA-11",
+                       "DEMO-LNA-12", "DEMO-LNA-13", "DEMO-LNA-14", "DEMO-LNA-15", "DEMO-LNA-16"}},
+        // A part stored on both sides is listed under the side of the mode; a receive-only mixer is not.
+        {"Tx", "Mixer (Tx)", {"DEMO-MIX-01", "DEMO-MIX-11", "DEMO-MIX-12", "DEMO-MIX-13", "DEMO-MIX-14", "DEMO-MIX-15"}},
+        {"Rx", "Mixer (Rx)", {"DEMO-MIX-01", "DEMO-MIX-11", "DEMO-MIX-12", "DEMO-MIX-13", "DEMO-MIX-14", "DEMO-MIX-15",
+                              "DEMO-MIX-16"}},
         {"Rx", "Mixer (Tx)", {}},
-        {"Tx", "Balun 4:1", {"DEMO-BAL-41"}},
+        {"Tx", "Balun 4:1", {"DEMO-BAL-41", "DEMO-BAL-41-02"}},
         {"Tx", "Quad IF Rcvr", {}},
         {"Tx", "amp", {}},  // exact, case-sensitive
         {"Tx", "Amp' OR '1'='1", {}},

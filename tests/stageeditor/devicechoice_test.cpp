@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -173,7 +174,8 @@ TEST_F(DeviceChoiceTest, ChangedTypeClearsTheStageKeepsItsPartAndDoesNotRecalcul
     EXPECT_EQ(device(0).DeviceType, "LPF");
     EXPECT_EQ(device(0).PartNumber, "DEMO-AMP-02");  // kept, though the LPF list does not hold it
     EXPECT_EQ(f.Combo_part(0).text(), "PartNumber");
-    EXPECT_EQ(chain.StagePartLists[0].Items, (Strings{"PartNumber", "Temp Part", "DEMO-LPF-01"}));
+    EXPECT_EQ(chain.StagePartLists[0].Items,
+              (Strings{"PartNumber", "Temp Part", "DEMO-LPF-01", "DEMO-LPF-11", "DEMO-LPF-12", "DEMO-LPF-13"}));
     EXPECT_EQ(f.Combo_part(0).items(), chain.StagePartLists[0].Items);
     EXPECT_EQ(f.StagePic(0).picture(), "LPF");
     EXPECT_EQ(f.Text_Pgain(0).text(), "");
@@ -238,7 +240,7 @@ TEST_F(DeviceChoiceTest, PartFromTheFullListTakesItsTypeFromTheDatabaseAndLoadsA
     EXPECT_EQ(device(3).DeviceType, "Amp");
     EXPECT_EQ(f.Combo_devType(3).text(), "Amp");
     EXPECT_EQ(f.StagePic(3).picture(), "Amp");
-    EXPECT_EQ(chain.StagePartLists[3].Count, 9);  // the placeholders and the seven amplifiers of the mode
+    EXPECT_EQ(chain.StagePartLists[3].Count, 28);  // the placeholders and the 26 amplifiers of the mode
     EXPECT_EQ(f.Combo_part(3).text(), "DEMO-DRV-01");
     EXPECT_EQ(f.Text_Pgain(3).text(), "17.1");  // 1600 MHz row
     EXPECT_EQ(f.Text_NF(3).text(), "4");
@@ -490,7 +492,9 @@ TEST_F(DeviceChoiceTest, TypedNonNumberKeepsThePartAndTheComboWithTheFocus) {
         device(0).PartNumber = "DEMO-DSA-01";
         {
             devicelib::ComboEventsSilenced silenced(flags);
-            f.Combo_part(0).setListIndex(2);
+            const Strings& parts = f.Combo_part(0).items();
+            f.Combo_part(0).setListIndex(
+                static_cast<int>(std::find(parts.begin(), parts.end(), "DEMO-DSA-01") - parts.begin()));
             gain.setVisible(true);
             gain.setEnabled(true);
         }
