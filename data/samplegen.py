@@ -117,7 +117,7 @@ sweep(part("DEMO-DRV-12", "Amp", 5.0, 220, 1, 0, {"kind": DRV, "notes": "Two sta
       [3300, 3600, 3800, 4200], gain=(26.0, 24.0), nf=(4.2, 4.7), oip3=(41.0, 39.5), op1db=(27.5, 27.0))
 sweep(part("DEMO-DRV-13", "Amp", 5.0, 140, 1, 1, {"kind": DRV, "notes": "Also usable as\nhigh-level LNA"}),
       [400, 600, 800, 1000], gain=(20.2, 18.5), nf=(2.5, 2.8), oip3=(44.0, 42.0), op1db=(25.0, 24.5))
-sweep(part("DEMO-PA-11", "Amp", 28.0, 180, 1, 0, {"kind": PA, "notes": "GaN, 28 V drain,\nquiescent current"}),
+sweep(part("DEMO-PA-11", "Amp", 28.0, 180, 1, 0, {"kind": PA, "notes": "GaN on SiC,\n28 V drain, current\nis the quiescent one"}),
       [1805, 1840, 1880], gain=(16.5, 16.0), nf=(6.5, 6.8), oip3=(56.0, 55.5), op1db=(45.0, 44.8))
 sweep(part("DEMO-PA-12", "Amp", 5.0, 600, 1, 0, {"kind": PA, "notes": "2.3 - 2.7 GHz,\nthree stages"}),
       [2300, 2500, 2700], gain=(32.0, 30.5), nf=(5.5, 6.0), oip3=(47.0, 46.0), op1db=(35.0, 34.2))
@@ -416,7 +416,7 @@ adc("DEMO-ADC-11", "ADC", 1.8, 310, {"bits": 16, "rate": "125", "sfdr": "SNR 78 
     [10, 70, 140, 200], (78.5, 76.5), 4.0, 125, (42.0, 35.0), 200)
 adc("DEMO-ADC-12", "ADC", 1.8, 420, {"bits": 14, "rate": "250", "sfdr": "SNR 72 dBFS\nSFDR 86 dBc", "fs": "1.75 Vpp", "notes": "IF sampling,\ninput buffer"},
     [30, 100, 170, 250, 350], (72.5, 70.0), 5.8, 250, (40.0, 33.0), 100)
-adc("DEMO-ADC-13", "ADC", 1.2, 1500, {"bits": 12, "rate": "3000", "sfdr": "SNR 57 dBFS\nSFDR 70 dBc", "fs": "1.35 Vpp", "notes": "RF sampling,\ndigital down-\nconverters"},
+adc("DEMO-ADC-13", "ADC", 1.2, 1500, {"bits": 12, "rate": "3000", "sfdr": "SNR 57 dBFS\nSFDR 70 dBc", "fs": "1.35 Vpp", "notes": "RF sampling,\nfour DDCs,\nJESD outputs"},
     [100, 500, 1000, 2000, 3000], (57.5, 55.0), 3.6, 3000, (33.0, 26.0), 100)
 adc("DEMO-ADC-14", "ADC", 1.8, 380, {"bits": 12, "rate": "500", "sfdr": "SNR 65 dBFS\nSFDR 80 dBc", "fs": "1.5 Vpp", "notes": "Serial\noutputs"},
     [50, 150, 250, 450], (65.5, 64.0), 1.5, 500, (37.0, 31.0), 200)
@@ -520,8 +520,7 @@ class Figures:
 
     def span(self, i, sign=1, fmt="%.1f"):
         v = [sign * x for x in self.col(i)]
-        lo, hi = min(v), max(v)
-        return (fmt % lo) if abs(hi - lo) < 0.05 else (fmt % lo) + " - " + (fmt % hi)
+        return span(min(v), max(v), fmt)
 
     def supply(self):
         if not self.volts and not self.ma:
@@ -536,9 +535,17 @@ class Figures:
         return "%s / %s" % (num(zin), num(zout))
 
 
+def span(lo, hi, fmt="%.1f", sep=" - "):
+    """A range of figures, lowest first; one figure when both ends round alike."""
+    lo, hi = min(lo, hi), max(lo, hi)
+    return fmt % lo if fmt % lo == fmt % hi else fmt % lo + sep + fmt % hi
+
+
 def table_sql(name, columns, widths, rows):
-    """columns: (field name, header) pairs of the shown columns; rows: lists of cells. The line count of a row
-    is the greatest number of lines in its cells."""
+    """columns: (field name, header) pairs of the shown columns; rows: lists of cells. A row has the greatest
+    number of lines of its cells, at least two, so that the rows keep one height unless one needs more. The
+    cells break their lines themselves: a line too long for its column is clipped by the grid rather than
+    wrapped into the row's height."""
     fields = ["FORMATDATA_FormatTag"] + [c for c, _ in columns] + ["FORMATDATA_NrRowsToAllow"]
     out = ['CREATE TABLE "%s" (' % name]
     out.append(",\n".join("  %s TEXT" % f for f in fields))
@@ -547,7 +554,7 @@ def table_sql(name, columns, widths, rows):
               ["|#|COLWIDTH|#|"] + [num(w) for w in widths] + [""]]
     for cells in rows:
         assert len(cells) == len(columns), (name, cells)
-        lines = max(c.count("\n") + 1 for c in cells)
+        lines = max([2] + [c.count("\n") + 1 for c in cells])
         values.append([""] + cells + [num(lines)])
     out.append('INSERT INTO "%s" VALUES' % name)
     out.append(",\n".join("  (" + ", ".join(sql_text(v) for v in row) + ")" for row in values) + ";")
@@ -615,7 +622,7 @@ def selection_tables(db):
         ip = min(r[2] for r in at_top), max(r[2] for r in at_top)
         settings = sorted({r[1] for r in f.rows})
         rng = "%s to %s\n%d settings" % (num(settings[0]), num(settings[-1]), len(settings))
-        return [n, kind, f.frange(), rng, step, "%.1f - %.1f" % nf, "%.1f - %.1f" % ip, f.supply(), notes]
+        return [n, kind, f.frange(), rng, step, span(*nf), span(*ip), f.supply(), notes]
 
     rows = [gain_row("DEMO-DSA-01", "DSA", "2 and 3 dB\nsteps, parallel", "Settings differ\nby frequency")]
     for n in ["DEMO-DSA-11", "DEMO-DSA-12", "DEMO-DSA-13", "DEMO-DGA-11", "DEMO-DGA-12"]:
@@ -632,8 +639,7 @@ def selection_tables(db):
     existing = {"DEMO-DAC-02": {"bits": 14, "rate": "125", "fs": "20 mA", "imd": "SFDR 70 dBc\nIMD -74 dBc", "bus": "CMOS,\n14 bits", "notes": "General purpose"}}
     for n in ["DEMO-DAC-02", "DEMO-DAC-21", "DEMO-DAC-22", "DEMO-DAC-23", "DEMO-DAC-24", "DEMO-DAC-25"]:
         f, i = F(n), existing.get(n) or info(n)
-        nsd = "%.0f to %.0f" % (min(f.col(4)) - 174, max(f.col(4)) - 174) if min(f.col(4)) != max(f.col(4)) \
-            else "%.0f" % (f.col(4)[0] - 174)
+        nsd = span(min(f.col(4)) - 174, max(f.col(4)) - 174, "%.0f", " to ")
         rows.append([n, str(i["bits"]), i["rate"], f.frange(), "%s\n%s ohm" % (i["fs"], num(f.rows[0][6])), i["imd"],
                      nsd, i["bus"], f.supply(), i["notes"]])
     tables.append(table_sql("SelectionTable_DualDAC",
@@ -650,8 +656,8 @@ def selection_tables(db):
                 "DEMO-IQD-02": {"bb": "DC - 250", "lo": "Internal", "notes": "Integrated PLL"}}
     for n in ["DEMO-IQD-01", "DEMO-IQD-02", "DEMO-IQD-11", "DEMO-IQD-12", "DEMO-IQD-13", "DEMO-IQD-14", "DEMO-IQD-21", "DEMO-IQD-22"]:
         f, i = F(n), existing.get(n) or info(n)
-        iip3 = ["%.1f" % (r[2] - r[1]) for r in f.rows]
-        rows.append([n, f.frange(), f.span(1), f.span(4), iip3[0] if len(set(iip3)) == 1 else iip3[0] + " - " + iip3[-1],
+        iip3 = [r[2] - r[1] for r in f.rows]
+        rows.append([n, f.frange(), f.span(1), f.span(4), span(min(iip3), max(iip3)),
                      "%s MHz\n%s ohm" % (i["bb"], num(f.rows[0][6])), i["lo"], f.supply(), i["notes"]])
     tables.append(table_sql("SelectionTable_IQ_Demodulator",
                             [("PartNumber", "Part Number"), ("RfRange", "RF / LO\n(MHz)"), ("Gain", "Conversion\nGain (dB)"),
@@ -661,9 +667,9 @@ def selection_tables(db):
 
     # IQ modulators
     def iqm_cells(n, i, f):
-        floor = ["%.0f" % (-174 + r[4] + r[1]) for r in f.rows]
+        floor = [-174 + r[4] + r[1] for r in f.rows]
         return [n, f.frange(), "%s MHz\n%s ohm" % (i["bb"], num(f.rows[0][5])), f.span(1), f.span(2), f.span(3),
-                floor[0] if len(set(floor)) == 1 else floor[0] + " to " + floor[-1]]
+                span(min(floor), max(floor), "%.0f", " to ")]
 
     rows = []
     existing = {"DEMO-IQM-01": {"bb": "DC - 400", "supp": "-40 dBc / -42 dBc", "notes": "General purpose"}}
@@ -690,7 +696,7 @@ def selection_tables(db):
     # Mixers: both sides where the part has both
     rows = []
     existing = {
-        "DEMO-MIX-01": {"kind": "Passive,\ndouble balanced", "lo": "LO 700 - 2000\nIF DC - 300", "drive": "+10 dBm"},
+        "DEMO-MIX-01": {"kind": "Passive FET,\nLO amplifier", "lo": "LO 700 - 2000\nIF DC - 300", "drive": "0 dBm"},
         "DEMO-MXP-01": {"kind": "Upconverter,\nintegrated PLL", "lo": "LO 1600 - 2000\nIF 70 - 200", "drive": "Internal"},
         "DEMO-MXP-02": {"kind": "Downconverter,\nintegrated PLL", "lo": "LO 1600 - 2000\nIF 70 - 200", "drive": "Internal"},
     }
@@ -708,8 +714,8 @@ def selection_tables(db):
             label = ("Rx " if s else "Tx ") if len(sides) > 1 else ""
             gain.append(label + f.span(1))
             nf.append(label + f.span(4))
-            ii = ["%.1f" % (r[2] - r[1]) for r in f.rows]
-            iip3.append(label + (ii[0] if len(set(ii)) == 1 else ii[0] + " - " + ii[-1]))
+            ii = [r[2] - r[1] for r in f.rows]
+            iip3.append(label + span(min(ii), max(ii)))
         f = F(n)
         if mixer_side:
             modes = "Tx and Rx" if len(mixer_side) > 1 else ("Rx" if "Rx" in mixer_side[0][0] else "Tx")
@@ -748,7 +754,8 @@ def selection_tables(db):
     # IF SAW
     rows = []
     f = F("DEMO-SAW-01")
-    rows.append(["DEMO-SAW-01", "70 / 140", "2 MHz", f.span(1, -1), "35 dB", f.z(), "13.3 x 6.5 mm", "Two stored IFs"])
+    rows.append(["DEMO-SAW-01", "70 / 140", "2 MHz", "8.5 at 70 MHz\n9.5 at 140 MHz", "35 dB", f.z(), "13.3 x 6.5 mm",
+                 "Two stored IFs"])
     for n, centre, bw, losses, z, rej, pkg, use in IF_SAW:
         f = F(n)
         centre_loss = [r for r in f.rows if r[0] == centre][0][4]

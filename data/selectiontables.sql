@@ -25,7 +25,7 @@ INSERT INTO "SelectionTable_ADC" VALUES
   ('', 'DEMO-ADC-02', '2', '14', '125', '100', 'SNR 74 dBFS' || char(10) || 'SFDR 85 dBc', '2.0 Vpp diff.' || char(10) || '100 ohm', '29.0', '1.8 V' || char(10) || '260 mA', 'Dual channel', '2'),
   ('', 'DEMO-ADC-11', '1', '16', '125', '10 - 200', 'SNR 78 dBFS' || char(10) || 'SFDR 90 dBc', '2.0 Vpp diff.' || char(10) || '200 ohm', '21.5 - 23.5', '1.8 V' || char(10) || '310 mA', 'Low noise,' || char(10) || 'HF / VHF', '2'),
   ('', 'DEMO-ADC-12', '1', '14', '250', '30 - 350', 'SNR 72 dBFS' || char(10) || 'SFDR 86 dBc', '1.75 Vpp diff.' || char(10) || '100 ohm', '26.3 - 28.8', '1.8 V' || char(10) || '420 mA', 'IF sampling,' || char(10) || 'input buffer', '2'),
-  ('', 'DEMO-ADC-13', '1', '12', '3000', '100 - 3000', 'SNR 57 dBFS' || char(10) || 'SFDR 70 dBc', '1.35 Vpp diff.' || char(10) || '100 ohm', '28.3 - 30.8', '1.2 V' || char(10) || '1500 mA', 'RF sampling,' || char(10) || 'digital down-' || char(10) || 'converters', '3'),
+  ('', 'DEMO-ADC-13', '1', '12', '3000', '100 - 3000', 'SNR 57 dBFS' || char(10) || 'SFDR 70 dBc', '1.35 Vpp diff.' || char(10) || '100 ohm', '28.3 - 30.8', '1.2 V' || char(10) || '1500 mA', 'RF sampling,' || char(10) || 'four DDCs,' || char(10) || 'JESD outputs', '3'),
   ('', 'DEMO-ADC-14', '1', '12', '500', '50 - 450', 'SNR 65 dBFS' || char(10) || 'SFDR 80 dBc', '1.5 Vpp diff.' || char(10) || '200 ohm', '26.0 - 27.5', '1.8 V' || char(10) || '380 mA', 'Serial' || char(10) || 'outputs', '2'),
   ('', 'DEMO-ADC-21', '2', '14', '125', '10 - 200', 'SNR 74 dBFS' || char(10) || 'SFDR 88 dBc', '2.0 Vpp diff.' || char(10) || '200 ohm', '25.5 - 27.5', '1.8 V' || char(10) || '560 mA', 'Two channels,' || char(10) || 'matched', '2'),
   ('', 'DEMO-ADC-22', '2', '14', '500', '50 - 600', 'SNR 69 dBFS' || char(10) || 'SFDR 82 dBc', '1.7 Vpp diff.' || char(10) || '100 ohm', '26.1 - 28.1', '1.8 V' || char(10) || '900 mA', 'IQ receivers,' || char(10) || 'serial outputs', '2');
@@ -70,7 +70,7 @@ INSERT INTO "SelectionTable_Amplifier" VALUES
   ('', 'DEMO-DRV-11', 'Driver', '700 - 2700', '14.2 - 17.5', '4.0 - 4.6', '42.0 - 45.0', '27.0 - 28.0', '5 V' || char(10) || '180 mA', 'Tx', 'PA pre-driver', '2'),
   ('', 'DEMO-DRV-12', 'Driver', '3300 - 4200', '24.0 - 26.0', '4.2 - 4.7', '39.5 - 41.0', '27.0 - 27.5', '5 V' || char(10) || '220 mA', 'Tx', 'Two stages,' || char(10) || '3.3 - 4.2 GHz', '2'),
   ('', 'DEMO-DRV-13', 'Driver', '400 - 1000', '18.5 - 20.2', '2.5 - 2.8', '42.0 - 44.0', '24.5 - 25.0', '5 V' || char(10) || '140 mA', 'Tx / Rx', 'Also usable as' || char(10) || 'high-level LNA', '2'),
-  ('', 'DEMO-PA-11', 'Power amplifier', '1805 - 1880', '16.0 - 16.5', '6.5 - 6.8', '55.5 - 56.0', '44.8 - 45.0', '28 V' || char(10) || '180 mA', 'Tx', 'GaN, 28 V drain,' || char(10) || 'quiescent current', '2'),
+  ('', 'DEMO-PA-11', 'Power amplifier', '1805 - 1880', '16.0 - 16.5', '6.5 - 6.8', '55.5 - 56.0', '44.8 - 45.0', '28 V' || char(10) || '180 mA', 'Tx', 'GaN on SiC,' || char(10) || '28 V drain, current' || char(10) || 'is the quiescent one', '3'),
   ('', 'DEMO-PA-12', 'Power amplifier', '2300 - 2700', '30.5 - 32.0', '5.5 - 6.0', '46.0 - 47.0', '34.2 - 35.0', '5 V' || char(10) || '600 mA', 'Tx', '2.3 - 2.7 GHz,' || char(10) || 'three stages', '2'),
   ('', 'DEMO-PA-13', 'Power amplifier', '3400 - 3800', '29.5 - 30.5', '5.8 - 6.0', '44.8 - 45.5', '33.0 - 33.5', '5 V' || char(10) || '450 mA', 'Tx', 'Small cell,' || char(10) || '3.4 - 3.8 GHz', '2'),
   ('', 'DEMO-PA-14', 'Power amplifier', '5150 - 5850', '31.5 - 33.0', '6.0 - 6.3', '40.5 - 41.0', '29.0 - 30.0', '5 V' || char(10) || '350 mA', 'Tx', '5 GHz WLAN,' || char(10) || 'power detector', '2');
@@ -138,14 +138,14 @@ CREATE TABLE "SelectionTable_IQ_Demodulator" (
 INSERT INTO "SelectionTable_IQ_Demodulator" VALUES
   ('|#|COLHEADER|#|', 'Part Number', 'RF / LO' || char(10) || '(MHz)', 'Conversion' || char(10) || 'Gain (dB)', 'NF' || char(10) || '(dB)', 'IIP3' || char(10) || '(dBm)', 'Baseband' || char(10) || 'Output', 'LO Drive', 'Supply', 'Notes', ''),
   ('|#|COLWIDTH|#|', '1.3', '1.2', '1', '0.9', '1', '1.3', '0.9', '0.9', '1.6', ''),
-  ('', 'DEMO-IQD-01', '900 - 1800', '3.5 - 4.0', '12.0 - 12.5', '26.0 - 25.5', 'DC - 250 MHz' || char(10) || '200 ohm', '0 dBm', '5 V' || char(10) || '150 mA', 'General purpose', '2'),
+  ('', 'DEMO-IQD-01', '900 - 1800', '3.5 - 4.0', '12.0 - 12.5', '25.5 - 26.0', 'DC - 250 MHz' || char(10) || '200 ohm', '0 dBm', '5 V' || char(10) || '150 mA', 'General purpose', '2'),
   ('', 'DEMO-IQD-02', '1800', '3.0', '13.0', '25.0', 'DC - 250 MHz' || char(10) || '200 ohm', 'Internal', '3.3 V' || char(10) || '240 mA', 'Integrated PLL', '2'),
-  ('', 'DEMO-IQD-11', '700 - 2700', '2.5 - 3.5', '12.5 - 13.5', '27.0 - 25.5', 'DC - 400 MHz' || char(10) || '200 ohm', '0 dBm', '5 V' || char(10) || '165 mA', 'DC offset' || char(10) || 'correction', '2'),
-  ('', 'DEMO-IQD-12', '1500 - 6000', '0.5 - 2.5', '13.5 - 15.5', '26.5 - 25.5', 'DC - 800 MHz' || char(10) || '100 ohm', '0 dBm', '5 V' || char(10) || '200 mA', 'Wideband,' || char(10) || 'to 6 GHz', '2'),
+  ('', 'DEMO-IQD-11', '700 - 2700', '2.5 - 3.5', '12.5 - 13.5', '25.5 - 27.0', 'DC - 400 MHz' || char(10) || '200 ohm', '0 dBm', '5 V' || char(10) || '165 mA', 'DC offset' || char(10) || 'correction', '2'),
+  ('', 'DEMO-IQD-12', '1500 - 6000', '0.5 - 2.5', '13.5 - 15.5', '25.5 - 26.5', 'DC - 800 MHz' || char(10) || '100 ohm', '0 dBm', '5 V' || char(10) || '200 mA', 'Wideband,' || char(10) || 'to 6 GHz', '2'),
   ('', 'DEMO-IQD-13', '400 - 1000', '13.0 - 14.0', '9.5 - 10.0', '20.0', 'DC - 100 MHz' || char(10) || '400 ohm', '-6 dBm', '3.3 V' || char(10) || '140 mA', 'Baseband' || char(10) || 'VGA, 400 ohm', '2'),
-  ('', 'DEMO-IQD-14', '3000 - 8000', '-0.5 - 2.0', '14.0 - 16.0', '24.0 - 23.5', 'DC - 1000 MHz' || char(10) || '200 ohm', '+3 dBm', '5 V' || char(10) || '210 mA', 'Microwave,' || char(10) || 'image reject', '2'),
-  ('', 'DEMO-IQD-21', '400 - 2700', '3.0 - 4.0', '12.0 - 13.0', '26.0 - 25.5', 'DC - 300 MHz' || char(10) || '200 ohm', 'Internal', '3.3 V' || char(10) || '280 mA', 'Frac-N PLL,' || char(10) || 'VCO 2.4 - 4.8 GHz', '2'),
-  ('', 'DEMO-IQD-22', '1000 - 6000', '1.0 - 3.0', '13.0 - 15.0', '26.0 - 25.5', 'DC - 500 MHz' || char(10) || '200 ohm', 'Internal', '3.3 V' || char(10) || '320 mA', 'Frac-N PLL,' || char(10) || 'VCO 3.2 - 6.4 GHz', '2');
+  ('', 'DEMO-IQD-14', '3000 - 8000', '-0.5 - 2.0', '14.0 - 16.0', '23.5 - 24.0', 'DC - 1000 MHz' || char(10) || '200 ohm', '+3 dBm', '5 V' || char(10) || '210 mA', 'Microwave,' || char(10) || 'image reject', '2'),
+  ('', 'DEMO-IQD-21', '400 - 2700', '3.0 - 4.0', '12.0 - 13.0', '25.5 - 26.0', 'DC - 300 MHz' || char(10) || '200 ohm', 'Internal', '3.3 V' || char(10) || '280 mA', 'Frac-N PLL,' || char(10) || 'VCO 2.4 - 4.8 GHz', '2'),
+  ('', 'DEMO-IQD-22', '1000 - 6000', '1.0 - 3.0', '13.0 - 15.0', '25.5 - 26.0', 'DC - 500 MHz' || char(10) || '200 ohm', 'Internal', '3.3 V' || char(10) || '320 mA', 'Frac-N PLL,' || char(10) || 'VCO 3.2 - 6.4 GHz', '2');
 
 CREATE TABLE "SelectionTable_IQ Modulator" (
   FORMATDATA_FormatTag TEXT,
@@ -165,11 +165,11 @@ INSERT INTO "SelectionTable_IQ Modulator" VALUES
   ('|#|COLHEADER|#|', 'Part Number', 'RF' || char(10) || '(MHz)', 'Baseband' || char(10) || 'Input', 'Gain' || char(10) || '(dB)', 'OIP3' || char(10) || '(dBm)', 'OP1dB' || char(10) || '(dBm)', 'Noise Floor' || char(10) || '(dBm/Hz)', 'Carrier /' || char(10) || 'Sideband', 'Supply', 'Notes', ''),
   ('|#|COLWIDTH|#|', '1.3', '1.1', '1.1', '0.9', '0.9', '0.9', '1', '1.1', '0.9', '1.4', ''),
   ('', 'DEMO-IQM-01', '1800 - 2600', 'DC - 400 MHz' || char(10) || '100 ohm', '1.2 - 2.0', '23.0 - 24.0', '9.5 - 10.0', '-158', '-40 dBc' || char(10) || '-42 dBc', '5 V' || char(10) || '160 mA', 'General purpose', '2'),
-  ('', 'DEMO-IQM-11', '450 - 3000', 'DC - 500 MHz' || char(10) || '100 ohm', '-1.5 - 1.0', '21.0 - 25.0', '8.5 - 10.5', '-158 to -159', '-45 dBc' || char(10) || '-48 dBc', '5 V' || char(10) || '175 mA', 'Baseband bias' || char(10) || '0.5 V', '2'),
-  ('', 'DEMO-IQM-12', '1500 - 6000', 'DC - 800 MHz' || char(10) || '100 ohm', '-3.0 - 0.0', '20.0 - 24.0', '7.5 - 10.0', '-158 to -159', '-42 dBc' || char(10) || '-45 dBc', '5 V' || char(10) || '200 mA', 'Wideband,' || char(10) || 'to 6 GHz', '2'),
+  ('', 'DEMO-IQM-11', '450 - 3000', 'DC - 500 MHz' || char(10) || '100 ohm', '-1.5 - 1.0', '21.0 - 25.0', '8.5 - 10.5', '-159 to -158', '-45 dBc' || char(10) || '-48 dBc', '5 V' || char(10) || '175 mA', 'Baseband bias' || char(10) || '0.5 V', '2'),
+  ('', 'DEMO-IQM-12', '1500 - 6000', 'DC - 800 MHz' || char(10) || '100 ohm', '-3.0 - 0.0', '20.0 - 24.0', '7.5 - 10.0', '-159 to -158', '-42 dBc' || char(10) || '-45 dBc', '5 V' || char(10) || '200 mA', 'Wideband,' || char(10) || 'to 6 GHz', '2'),
   ('', 'DEMO-IQM-13', '100 - 1000', 'DC - 200 MHz' || char(10) || '50 ohm', '-2.5 - -2.0', '19.0 - 20.0', '5.5 - 6.0', '-162', '-50 dBc' || char(10) || '-50 dBc', '3.3 V' || char(10) || '120 mA', 'Low power,' || char(10) || 'VHF / UHF', '2'),
-  ('', 'DEMO-IQM-14', '3300 - 4200', 'DC - 600 MHz' || char(10) || '200 ohm', '1.2 - 2.0', '25.0 - 26.0', '10.5 - 11.0', '-156 to -157', '-44 dBc' || char(10) || '-46 dBc', '5 V' || char(10) || '190 mA', '3.3 - 4.2 GHz,' || char(10) || 'baseband 200 ohm', '2'),
-  ('', 'DEMO-IQM-15', '5000 - 12000', 'DC - 1000 MHz' || char(10) || '100 ohm', '-6.0 - -3.0', '20.0 - 23.0', '8.0 - 10.0', '-160 to -161', '-38 dBc' || char(10) || '-40 dBc', '5 V' || char(10) || '230 mA', 'Microwave,' || char(10) || 'external LO x2', '2');
+  ('', 'DEMO-IQM-14', '3300 - 4200', 'DC - 600 MHz' || char(10) || '200 ohm', '1.2 - 2.0', '25.0 - 26.0', '10.5 - 11.0', '-157 to -156', '-44 dBc' || char(10) || '-46 dBc', '5 V' || char(10) || '190 mA', '3.3 - 4.2 GHz,' || char(10) || 'baseband 200 ohm', '2'),
+  ('', 'DEMO-IQM-15', '5000 - 12000', 'DC - 1000 MHz' || char(10) || '100 ohm', '-6.0 - -3.0', '20.0 - 23.0', '8.0 - 10.0', '-161 to -160', '-38 dBc' || char(10) || '-40 dBc', '5 V' || char(10) || '230 mA', 'Microwave,' || char(10) || 'external LO x2', '2');
 
 CREATE TABLE "SelectionTable_IQ Modulator with Integrated PLL" (
   FORMATDATA_FormatTag TEXT,
@@ -193,7 +193,7 @@ INSERT INTO "SelectionTable_IQ Modulator with Integrated PLL" VALUES
   ('', 'DEMO-IQM-21', '300 - 4000', 'DC - 300 MHz' || char(10) || '100 ohm', '-1.0 - 1.0', '20.5 - 23.0', '8.0 - 9.5', '-158', 'Frac-N,' || char(10) || 'VCO 2.4 - 4.8 GHz', '-110 dBc/Hz' || char(10) || 'at 100 kHz', '3.3 V' || char(10) || '280 mA', 'Single supply', '2'),
   ('', 'DEMO-IQM-22', '700 - 6000', 'DC - 600 MHz' || char(10) || '100 ohm', '-2.5 - 0.5', '20.0 - 24.0', '7.0 - 10.0', '-158', 'Frac-N,' || char(10) || 'VCO 3.2 - 6.4 GHz', '-104 dBc/Hz' || char(10) || 'at 100 kHz', '3.3 V' || char(10) || '310 mA', 'Output power' || char(10) || 'detector', '2'),
   ('', 'DEMO-IQM-23', '2300 - 2700', 'DC - 250 MHz' || char(10) || '100 ohm', '1.5 - 2.0', '24.0 - 25.0', '10.5 - 11.0', '-158', 'Integer-N,' || char(10) || 'VCO 4.6 - 5.4 GHz', '-112 dBc/Hz' || char(10) || 'at 100 kHz', '3.3 V' || char(10) || '250 mA', '2.3 - 2.7 GHz,' || char(10) || 'LO / 2', '2'),
-  ('', 'DEMO-IQM-24', '400 - 4400', 'DC - 400 MHz' || char(10) || '200 ohm', '-3.0 - -1.0', '19.5 - 22.0', '6.5 - 8.0', '-159 to -160', 'Frac-N,' || char(10) || 'VCO 3.0 - 6.0 GHz', '-106 dBc/Hz' || char(10) || 'at 100 kHz', '3.3 V' || char(10) || '330 mA', 'Two outputs,' || char(10) || 'switchable', '2'),
+  ('', 'DEMO-IQM-24', '400 - 4400', 'DC - 400 MHz' || char(10) || '200 ohm', '-3.0 - -1.0', '19.5 - 22.0', '6.5 - 8.0', '-160 to -159', 'Frac-N,' || char(10) || 'VCO 3.0 - 6.0 GHz', '-106 dBc/Hz' || char(10) || 'at 100 kHz', '3.3 V' || char(10) || '330 mA', 'Two outputs,' || char(10) || 'switchable', '2'),
   ('', 'DEMO-IQM-25', '136 - 1600', 'DC - 150 MHz' || char(10) || '100 ohm', '2.0 - 3.0', '25.0 - 26.0', '11.5 - 12.0', '-158', 'Frac-N,' || char(10) || 'VCO 1.6 - 3.2 GHz', '-115 dBc/Hz' || char(10) || 'at 100 kHz', '5 V' || char(10) || '300 mA', 'Low noise floor,' || char(10) || 'sub-GHz bands', '2');
 
 CREATE TABLE "SelectionTable_Mixer" (
@@ -213,18 +213,18 @@ CREATE TABLE "SelectionTable_Mixer" (
 INSERT INTO "SelectionTable_Mixer" VALUES
   ('|#|COLHEADER|#|', 'Part Number', 'Kind', 'RF' || char(10) || '(MHz)', 'LO / IF' || char(10) || '(MHz)', 'Conversion' || char(10) || 'Gain (dB)', 'NF' || char(10) || '(dB)', 'IIP3' || char(10) || '(dBm)', 'LO Drive', 'Supply', 'Sides', ''),
   ('|#|COLWIDTH|#|', '1.3', '1.4', '1', '1.3', '1.2', '1.1', '1.1', '0.8', '0.8', '0.8', ''),
-  ('', 'DEMO-MIX-01', 'Passive,' || char(10) || 'double balanced', '900 - 1800', 'LO 700 - 2000' || char(10) || 'IF DC - 300', 'Rx -6.8 - -6.0' || char(10) || 'Tx -7.0 - -6.5', 'Rx 6.5 - 7.0' || char(10) || 'Tx 7.0 - 7.5', 'Rx 30.0 - 29.8' || char(10) || 'Tx 26.5 - 26.0', '+10 dBm', '5 V' || char(10) || '70 mA', 'Tx and Rx', '2'),
+  ('', 'DEMO-MIX-01', 'Passive FET,' || char(10) || 'LO amplifier', '900 - 1800', 'LO 700 - 2000' || char(10) || 'IF DC - 300', 'Rx -6.8 - -6.0' || char(10) || 'Tx -7.0 - -6.5', 'Rx 6.5 - 7.0' || char(10) || 'Tx 7.0 - 7.5', 'Rx 29.8 - 30.0' || char(10) || 'Tx 26.0 - 26.5', '0 dBm', '5 V' || char(10) || '70 mA', 'Tx and Rx', '2'),
   ('', 'DEMO-MXP-01', 'Upconverter,' || char(10) || 'integrated PLL', '1800', 'LO 1600 - 2000' || char(10) || 'IF 70 - 200', '-7.0', '9.0', '29.0', 'Internal', '3.3 V' || char(10) || '180 mA', 'Tx', '2'),
-  ('', 'DEMO-MIX-11', 'Passive,' || char(10) || 'double balanced', '1700 - 3000', 'LO 1500 - 3200' || char(10) || 'IF DC - 500', 'Rx -7.6 - -6.8' || char(10) || 'Tx -7.9 - -7.0', 'Rx 7.1 - 7.9' || char(10) || 'Tx 7.3 - 8.2', 'Rx 20.0 - 19.0' || char(10) || 'Tx 19.0 - 18.0', '+13 dBm', 'Passive', 'Tx and Rx', '2'),
-  ('', 'DEMO-MIX-12', 'Active,' || char(10) || 'LO amplifier', '700 - 2700', 'LO 500 - 3000' || char(10) || 'IF 30 - 450', 'Rx 0.5 - 1.5' || char(10) || 'Tx -0.5 - 0.5', 'Rx 10.5 - 12.0' || char(10) || 'Tx 12.0 - 13.0', 'Rx 26.0 - 25.0' || char(10) || 'Tx 24.0 - 23.0', '0 dBm', '5 V' || char(10) || '130 mA', 'Tx and Rx', '2'),
-  ('', 'DEMO-MIX-13', 'Passive FET,' || char(10) || 'LO buffer', '1400 - 4000', 'LO 1200 - 4200' || char(10) || 'IF 5 - 600', 'Rx -8.5 - -7.5' || char(10) || 'Tx -8.8 - -7.8', 'Rx 8.0 - 9.0' || char(10) || 'Tx 8.3 - 9.3', 'Rx 34.0 - 31.0' || char(10) || 'Tx 33.0 - 30.0', '0 dBm', '3.3 V' || char(10) || '140 mA', 'Tx and Rx', '2'),
-  ('', 'DEMO-MIX-14', 'Passive,' || char(10) || 'double balanced', '400 - 1000', 'LO 300 - 1200' || char(10) || 'IF DC - 300', 'Rx -6.6 - -6.0' || char(10) || 'Tx -6.8 - -6.2', 'Rx 6.3 - 6.9' || char(10) || 'Tx 6.5 - 7.1', 'Rx 15.0 - 14.0' || char(10) || 'Tx 14.5 - 13.5', '+7 dBm', 'Passive', 'Tx and Rx', '2'),
-  ('', 'DEMO-MIX-15', 'Passive,' || char(10) || 'triple balanced', '4000 - 8500', 'LO 3500 - 9000' || char(10) || 'IF DC - 2000', 'Rx -9.5 - -8.0' || char(10) || 'Tx -9.8 - -8.3', 'Rx 8.5 - 10.0' || char(10) || 'Tx 8.8 - 10.3', 'Rx 18.0 - 17.0' || char(10) || 'Tx 17.5 - 16.5', '+15 dBm', 'Passive', 'Tx and Rx', '2'),
-  ('', 'DEMO-MIX-16', 'Active,' || char(10) || 'IF amplifier', '2300 - 2700', 'LO 2000 - 2900' || char(10) || 'IF 100 - 300', '7.5 - 8.5', '9.5 - 10.2', '22.0 - 21.0', '-3 dBm', '5 V' || char(10) || '200 mA', 'Rx', '2'),
+  ('', 'DEMO-MIX-11', 'Passive,' || char(10) || 'double balanced', '1700 - 3000', 'LO 1500 - 3200' || char(10) || 'IF DC - 500', 'Rx -7.6 - -6.8' || char(10) || 'Tx -7.9 - -7.0', 'Rx 7.1 - 7.9' || char(10) || 'Tx 7.3 - 8.2', 'Rx 19.0 - 20.0' || char(10) || 'Tx 18.0 - 19.0', '+13 dBm', 'Passive', 'Tx and Rx', '2'),
+  ('', 'DEMO-MIX-12', 'Active,' || char(10) || 'LO amplifier', '700 - 2700', 'LO 500 - 3000' || char(10) || 'IF 30 - 450', 'Rx 0.5 - 1.5' || char(10) || 'Tx -0.5 - 0.5', 'Rx 10.5 - 12.0' || char(10) || 'Tx 12.0 - 13.0', 'Rx 25.0 - 26.0' || char(10) || 'Tx 23.0 - 24.0', '0 dBm', '5 V' || char(10) || '130 mA', 'Tx and Rx', '2'),
+  ('', 'DEMO-MIX-13', 'Passive FET,' || char(10) || 'LO buffer', '1400 - 4000', 'LO 1200 - 4200' || char(10) || 'IF 5 - 600', 'Rx -8.5 - -7.5' || char(10) || 'Tx -8.8 - -7.8', 'Rx 8.0 - 9.0' || char(10) || 'Tx 8.3 - 9.3', 'Rx 31.0 - 34.0' || char(10) || 'Tx 30.0 - 33.0', '0 dBm', '3.3 V' || char(10) || '140 mA', 'Tx and Rx', '2'),
+  ('', 'DEMO-MIX-14', 'Passive,' || char(10) || 'double balanced', '400 - 1000', 'LO 300 - 1200' || char(10) || 'IF DC - 300', 'Rx -6.6 - -6.0' || char(10) || 'Tx -6.8 - -6.2', 'Rx 6.3 - 6.9' || char(10) || 'Tx 6.5 - 7.1', 'Rx 14.0 - 15.0' || char(10) || 'Tx 13.5 - 14.5', '+7 dBm', 'Passive', 'Tx and Rx', '2'),
+  ('', 'DEMO-MIX-15', 'Passive,' || char(10) || 'triple balanced', '4000 - 8500', 'LO 3500 - 9000' || char(10) || 'IF DC - 2000', 'Rx -9.5 - -8.0' || char(10) || 'Tx -9.8 - -8.3', 'Rx 8.5 - 10.0' || char(10) || 'Tx 8.8 - 10.3', 'Rx 17.0 - 18.0' || char(10) || 'Tx 16.5 - 17.5', '+15 dBm', 'Passive', 'Tx and Rx', '2'),
+  ('', 'DEMO-MIX-16', 'Active,' || char(10) || 'IF amplifier', '2300 - 2700', 'LO 2000 - 2900' || char(10) || 'IF 100 - 300', '7.5 - 8.5', '9.5 - 10.2', '21.0 - 22.0', '-3 dBm', '5 V' || char(10) || '200 mA', 'Rx', '2'),
   ('', 'DEMO-MXP-02', 'Downconverter,' || char(10) || 'integrated PLL', '1800', 'LO 1600 - 2000' || char(10) || 'IF 70 - 200', '-7.5', '9.5', '28.5', 'Internal', '3.3 V' || char(10) || '170 mA', 'Rx', '2'),
   ('', 'DEMO-MXP-11', 'Upconverter,' || char(10) || 'frac-N PLL + VCO', '700 - 3000', 'LO 600 - 3300' || char(10) || 'IF 50 - 400', '-1.0 - 0.5', '14.0 - 15.0', '23.5', 'Internal', '3.3 V' || char(10) || '230 mA', 'Tx', '2'),
-  ('', 'DEMO-MXP-12', 'Downconverter,' || char(10) || 'frac-N PLL + VCO', '700 - 3800', 'LO 600 - 4000' || char(10) || 'IF 30 - 500', '7.0 - 8.5', '10.5 - 12.0', '27.5 - 26.0', 'Internal', '3.3 V' || char(10) || '260 mA', 'Rx', '2'),
-  ('', 'DEMO-MXP-13', 'Downconverter,' || char(10) || 'integer-N PLL', '100 - 6000', 'LO 100 - 6500' || char(10) || 'IF 20 - 250', '-2.5 - -1.0', '13.0 - 15.0', '29.0 - 27.5', 'Internal', '5 V' || char(10) || '300 mA', 'Rx', '2');
+  ('', 'DEMO-MXP-12', 'Downconverter,' || char(10) || 'frac-N PLL + VCO', '700 - 3800', 'LO 600 - 4000' || char(10) || 'IF 30 - 500', '7.0 - 8.5', '10.5 - 12.0', '26.0 - 27.5', 'Internal', '3.3 V' || char(10) || '260 mA', 'Rx', '2'),
+  ('', 'DEMO-MXP-13', 'Downconverter,' || char(10) || 'integer-N PLL', '100 - 6000', 'LO 100 - 6500' || char(10) || 'IF 20 - 250', '-2.5 - -1.0', '13.0 - 15.0', '27.5 - 29.0', 'Internal', '5 V' || char(10) || '300 mA', 'Rx', '2');
 
 CREATE TABLE "SelectionTable_VGA" (
   FORMATDATA_FormatTag TEXT,
@@ -242,7 +242,7 @@ CREATE TABLE "SelectionTable_VGA" (
 INSERT INTO "SelectionTable_VGA" VALUES
   ('|#|COLHEADER|#|', 'Part Number', 'Kind', 'Frequency' || char(10) || '(MHz)', 'Gain Settings' || char(10) || '(dB)', 'Control', 'NF at Top' || char(10) || 'Setting (dB)', 'OIP3 at Top' || char(10) || 'Setting (dBm)', 'Supply', 'Notes', ''),
   ('|#|COLWIDTH|#|', '1.3', '0.7', '1.1', '1.2', '1.3', '1.1', '1.1', '0.9', '1.4', ''),
-  ('', 'DEMO-VGA-01', 'VGA', '100 - 1000', '-12 to 8' || char(10) || '7 settings', 'Analog,' || char(10) || '0 - 3 V', '4.0 - 4.0', '34.0 - 34.0', '5 V' || char(10) || '100 mA', 'Settings differ' || char(10) || 'by frequency', '2'),
+  ('', 'DEMO-VGA-01', 'VGA', '100 - 1000', '-12 to 8' || char(10) || '7 settings', 'Analog,' || char(10) || '0 - 3 V', '4.0', '34.0', '5 V' || char(10) || '100 mA', 'Settings differ' || char(10) || 'by frequency', '2'),
   ('', 'DEMO-VGA-11', 'VGA', '100 - 1000', '-5 to 25' || char(10) || '7 settings', 'Analog,' || char(10) || '0 - 2.5 V', '4.5 - 5.0', '34.0 - 37.0', '5 V' || char(10) || '110 mA', 'Linear-in-dB' || char(10) || 'control', '2'),
   ('', 'DEMO-VGA-12', 'VGA', '700 - 3800', '-15 to 20' || char(10) || '5 settings', 'Analog,' || char(10) || '0.2 - 3 V', '5.0 - 5.5', '33.0 - 36.0', '5 V' || char(10) || '150 mA', 'Tx and Rx' || char(10) || 'levelling loops', '2'),
   ('', 'DEMO-VGA-13', 'VGA', '70 - 400', '-10 to 30' || char(10) || '6 settings', 'Analog,' || char(10) || '0 - 1 V', '7.0 - 7.5', '37.0 - 40.0', '5 V' || char(10) || '95 mA', 'IF AGC,' || char(10) || 'differential', '2'),
@@ -330,7 +330,7 @@ CREATE TABLE "SelectionTable_IF SAW" (
 INSERT INTO "SelectionTable_IF SAW" VALUES
   ('|#|COLHEADER|#|', 'Part Number', 'Centre' || char(10) || '(MHz)', '3 dB' || char(10) || 'Bandwidth', 'Insertion Loss' || char(10) || '(dB)', 'Stopband' || char(10) || 'Rejection', 'Zin / Zout' || char(10) || '(ohm)', 'Package', 'Application', ''),
   ('|#|COLWIDTH|#|', '1.4', '0.9', '1', '1.3', '1', '1', '1.2', '1.6', ''),
-  ('', 'DEMO-SAW-01', '70 / 140', '2 MHz', '8.5 - 9.5', '35 dB', '50 / 50', '13.3 x 6.5 mm', 'Two stored IFs', '1'),
+  ('', 'DEMO-SAW-01', '70 / 140', '2 MHz', '8.5 at 70 MHz' || char(10) || '9.5 at 140 MHz', '35 dB', '50 / 50', '13.3 x 6.5 mm', 'Two stored IFs', '2'),
   ('', 'DEMO-SAW-11', '70', '5 MHz', '23.0 at centre' || char(10) || '24.6 at edges', '45 dB', '50 / 50', '13.3 x 6.5 mm', 'Narrowband' || char(10) || 'IF, 70 MHz', '2'),
   ('', 'DEMO-SAW-12', '140', '20 MHz', '16.8 at centre' || char(10) || '18.1 at edges', '50 dB', '200 / 200', '9.1 x 7.1 mm', 'Base station' || char(10) || 'IF, balanced', '2'),
   ('', 'DEMO-SAW-13', '184.32', '30 MHz', '9.8 at centre' || char(10) || '10.6 at edges', '40 dB', '200 / 200', '7.0 x 5.0 mm', 'Wideband IF' || char(10) || 'before the ADC', '2'),
@@ -352,7 +352,7 @@ CREATE TABLE "SelectionTable_RF SAW Tx" (
 INSERT INTO "SelectionTable_RF SAW Tx" VALUES
   ('|#|COLHEADER|#|', 'Part Number', 'Band', 'Passband' || char(10) || '(MHz)', 'Insertion Loss' || char(10) || '(dB)', 'Rejection', 'Power' || char(10) || 'Handling', 'Zin / Zout' || char(10) || '(ohm)', 'Package', ''),
   ('|#|COLWIDTH|#|', '1.4', '1.1', '1.2', '1.2', '1.3', '1', '1', '1.2', ''),
-  ('', 'DEMO-SAW-02', '900 MHz Tx', '900', '2.5', '25 dB', '+30 dBm', '50 / 50', '3.0 x 3.0 mm', '1'),
+  ('', 'DEMO-SAW-02', '900 MHz Tx', '900', '2.5', '25 dB', '+30 dBm', '50 / 50', '3.0 x 3.0 mm', '2'),
   ('', 'DEMO-SAW-21', 'Band 1 Tx', '1920 - 1980', '1.8 typ.' || char(10) || '2.4 max.', 'Rx band' || char(10) || '45 dB', '+31 dBm', '50 / 50', '1.4 x 1.1 mm', '2'),
   ('', 'DEMO-SAW-22', 'Band 3 Tx', '1710 - 1785', '2.0 typ.' || char(10) || '2.6 max.', 'Rx band' || char(10) || '42 dB', '+31 dBm', '50 / 50', '1.4 x 1.1 mm', '2'),
   ('', 'DEMO-SAW-23', 'Band 8 Tx', '880 - 915', '1.7 typ.' || char(10) || '2.3 max.', 'Rx band' || char(10) || '48 dB', '+33 dBm', '50 / 50', '1.4 x 1.1 mm', '2'),
@@ -374,7 +374,7 @@ CREATE TABLE "SelectionTable_RF SAW Rx" (
 INSERT INTO "SelectionTable_RF SAW Rx" VALUES
   ('|#|COLHEADER|#|', 'Part Number', 'Band', 'Passband' || char(10) || '(MHz)', 'Insertion Loss' || char(10) || '(dB)', 'Rejection', 'Max. Input' || char(10) || 'Level', 'Zin / Zout' || char(10) || '(ohm)', 'Package', ''),
   ('|#|COLWIDTH|#|', '1.4', '1.1', '1.2', '1.2', '1.3', '1', '1', '1.2', ''),
-  ('', 'DEMO-SAW-03', '900 MHz Rx', '900', '2.2', '30 dB', '+15 dBm', '50 / 50', '3.0 x 3.0 mm', '1'),
+  ('', 'DEMO-SAW-03', '900 MHz Rx', '900', '2.2', '30 dB', '+15 dBm', '50 / 50', '3.0 x 3.0 mm', '2'),
   ('', 'DEMO-SAW-31', 'Band 1 Rx', '2110 - 2170', '1.7 typ.' || char(10) || '2.3 max.', 'Tx band' || char(10) || '50 dB', '+15 dBm', '50 / 50', '1.1 x 0.9 mm', '2'),
   ('', 'DEMO-SAW-32', 'Band 3 Rx', '1805 - 1880', '1.9 typ.' || char(10) || '2.5 max.', 'Tx band' || char(10) || '47 dB', '+15 dBm', '50 / 50', '1.1 x 0.9 mm', '2'),
   ('', 'DEMO-SAW-33', 'Band 8 Rx', '925 - 960', '1.8 typ.' || char(10) || '2.4 max.', 'Tx band' || char(10) || '45 dB', '+15 dBm', '50 / 50', '1.1 x 0.9 mm', '2'),
