@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -90,15 +94,43 @@ std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const 
     return text.toStdString();
 }
 
+QSize availableScreenSize(const QWidget* near) {
+    const QScreen* screen = near ? near->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize();
+}
+
+void prepareFileDialog(QFileDialog& dialog, QSize screen) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setViewMode(QFileDialog::Detail);
+    // Large enough for the name, size, type and date columns, within the screen.
+    QSize size(900, 540);
+    if (screen.isValid()) size = size.boundedTo(screen * 9 / 10);
+    dialog.resize(size);
+    // The places list beside the files keeps to a narrow strip.
+    if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter")); splitter && splitter->count() == 2)
+        splitter->setSizes({160, size.width() - 160});
+    // The columns other than the name take the width of what they show; the name takes the rest.
+    if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
 std::optional<std::string> QtDialogs::openFile(const form::FileDialogRequest& r) {
-    QString path = QFileDialog::getOpenFileName(parentWidget(), q(r.title), q(r.initialDir), toQtFilter(r.filter));
-    if (path.isEmpty()) return std::nullopt;
-    return path.toStdString();
+    QFileDialog dialog(parentWidget(), q(r.title), q(r.initialDir), toQtFilter(r.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    prepareFileDialog(dialog, availableScreenSize(parentWidget()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
 }
 
 std::optional<std::string> QtDialogs::saveFile(const form::FileDialogRequest& r) {
     QFileDialog dialog(parentWidget(), q(r.title), q(r.initialDir), toQtFilter(r.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    prepareFileDialog(dialog, availableScreenSize(parentWidget()));
     if (!r.defaultExt.empty()) dialog.setDefaultSuffix(q(r.defaultExt));
     if (!r.fileName.empty()) dialog.selectFile(q(r.fileName));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);

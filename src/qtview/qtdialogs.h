@@ -5,6 +5,8 @@
 
 #include "form/dialogs.h"
 
+class QFileDialog;
+
 namespace vantrel::qtview {
 
 class QtDialogs : public form::Dialogs {
@@ -26,6 +28,12 @@ private:
     std::string appTitle_;
     QPointer<QWidget> owner_;
 };
+
+// The program's file dialogs: Qt's own dialog in the detail view, opened large enough that the name,
+// size, type and date columns show unclipped, within 90 % of the `screen` size (in pixels) when given.
+void prepareFileDialog(QFileDialog& dialog, QSize screen);
+// The available size of the screen that shows `near` (the primary screen for nullptr).
+QSize availableScreenSize(const QWidget* near);
 
 // "Desc (*.sgc)|*.sgc|All Files (*.*)|*.*" -> "Desc (*.sgc);;All Files (*)".
 QString toQtFilter(const std::string& filter);
