@@ -38,6 +38,10 @@ public:
     Twips screenWidth = 28800;
     Twips screenHeight = 16200;
 
+    // True when Width and Height are the window's outer size, its border and caption included (the view
+    // then sizes the client area to the rest); false when they are the size of the client area itself.
+    bool sizeIncludesFrame = false;
+
     // Border, caption and menu bar of the window, in twips (the view sets them when it has any): the client
     // area is the window's size less these.
     Twips nonClientWidth = 0;

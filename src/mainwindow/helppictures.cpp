@@ -137,6 +137,8 @@ std::optional<PictureSize> jpegFileSize(const std::string& path) {
 
 frmSelections::frmSelections()
     : Form("frmSelections"), Img_sel(this, "Img_sel", -1, form::ControlKind::Image), Print(this, "Print") {
+    // The viewer sizes itself from the picture with room for its border, caption and menu bar.
+    sizeIncludesFrame = true;
     setVisible(false);
     move(600, 600, 4800, 3600);
     Img_sel.move(0, 0, 0, 0);

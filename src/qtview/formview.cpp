@@ -111,6 +111,11 @@ FormView::FormView(form::Form& form, form::Dialogs& dialogs, QWidget* window)
     SyncGuard g(*this);
     if (!window) ownWindow_ = std::make_unique<QWidget>();
     window_ = window ? window : ownWindow_.get();
+    if (form.sizeIncludesFrame && window_->isWindow()) {
+        frame_ = QSize(DesignedFrameWidth, DesignedFrameHeight);
+        form.nonClientWidth = DesignedFrameWidth * TwipsPerPixel;
+        form.nonClientHeight = DesignedFrameHeight * TwipsPerPixel;
+    }
     window_->setObjectName(q(form.name()));
     widgets_[&form_] = window_;
     controls_[window_] = &form_;
@@ -365,7 +370,9 @@ void FormView::controlChanged(Control& c, Property what) {
         case Property::Geometry:
             if (&c == &form_) {
                 w->move(toPixels(c.left()), toPixels(c.top()));
-                w->resize(std::max(1, toPixels(c.width())), std::max(1, toPixels(c.height())));
+                // The window manager adds its own border and caption around the client widget.
+                w->resize(std::max(1, toPixels(c.width()) - frame_.width()),
+                          std::max(1, toPixels(c.height()) - frame_.height()));
             } else {
                 w->setGeometry(toPixels(c.left()), toPixels(c.top()), std::max(0, toPixels(c.width())),
                                std::max(0, toPixels(c.height())));
@@ -616,7 +623,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Resize:
             if (c == &form_ && !syncing()) {
                 auto* re = static_cast<QResizeEvent*>(event);
-                form::Twips wt = re->size().width() * TwipsPerPixel, ht = re->size().height() * TwipsPerPixel;
+                form::Twips wt = (re->size().width() + frame_.width()) * TwipsPerPixel,
+                            ht = (re->size().height() + frame_.height()) * TwipsPerPixel;
                 if (wt != form_.width() || ht != form_.height())
                     guard([&] { form_.move(form_.left(), form_.top(), wt, ht); });
             }

@@ -22,6 +22,10 @@ namespace vantrel::qtview {
 inline constexpr int TwipsPerPixel = 15;
 inline int toPixels(form::Twips t) { return t / TwipsPerPixel; }
 
+// The designed window frame: 3-pixel borders and a 25-pixel caption bar (90 by 465 twips).
+inline constexpr int DesignedFrameWidth = 6;
+inline constexpr int DesignedFrameHeight = 31;
+
 // Resolves a picture key of a PictureBox or Image control to a pixmap (empty: no picture).
 using PictureResolver = std::function<QPixmap(const std::string& key, QSize size)>;
 
@@ -47,6 +51,9 @@ public:
     ~FormView() override;
 
     QWidget* window() const { return window_; }
+    // Border and caption that a window whose designed size includes them is given, in pixels (empty for
+    // other windows and for forms shown inside another widget): the client widget is that much smaller.
+    QSize windowFrame() const { return frame_; }
     // The widget that shows a control (nullptr if none).
     QWidget* widgetFor(const form::Control& control) const;
     form::Control* controlFor(const QObject* widget) const;
@@ -87,6 +94,7 @@ private:
     std::map<const QObject*, form::Control*> controls_;
     PictureResolver pictures_;
     int syncDepth_ = 0;
+    QSize frame_{0, 0};
     // The control whose widget shows its selection (the model's focus as last seen).
     form::Control* selectionShownIn_ = nullptr;
     // A mouse press gave the focus to this control's box: that press must not move the caret.

@@ -60,9 +60,9 @@ MenuBinder::MenuBinder(FormView& view, form::Form& form, bool shortcutsWin)
     window_->installEventFilter(this);
     if (shortcutsWin) qApp->installEventFilter(this);
 
-    const form::Twips barHeight = bar_->sizeHint().height() * TwipsPerPixel;
-    if (form_.nonClientHeight != barHeight) {
-        form_.nonClientHeight = barHeight;
+    const form::Twips nonClient = (view_.windowFrame().height() + bar_->sizeHint().height()) * TwipsPerPixel;
+    if (form_.nonClientHeight != nonClient) {
+        form_.nonClientHeight = nonClient;
         view_.guard([&] {
             if (form_.onResize) form_.onResize();
         });

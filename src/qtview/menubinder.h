@@ -2,7 +2,7 @@
 // The menu bar of a form: a QMenuBar with one QAction per MenuItem (captions with their access keys,
 // shortcuts, separators for the caption "-", visibility, enabled state and check marks kept in step with
 // the model). A chosen action runs the item's userClick. The form's controls move into a client area below
-// the menu bar, and the form's nonClientHeight becomes the menu bar's height.
+// the menu bar, and the form's nonClientHeight becomes the window frame's height and the menu bar's.
 #include <QObject>
 #include <QPointer>
 #include <map>

@@ -51,6 +51,9 @@ Input_Dialog::Input_Dialog(InputDialogGlobals& globals, const core::ChainState& 
       g_(globals),
       chain_(chain),
       dialogs_(dialogs) {
+    // The heights of the layouts are those of the whole window: the part-type row lies below the client
+    // area until the part-type layout makes the window taller.
+    sizeIncludesFrame = true;
     move(0, 0, 3345, 2730);
     setDesignLayout();
     for (form::Control* c : controls()) c->setBackColor(form::vbButtonFace);
