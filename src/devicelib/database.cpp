@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "form/runtimeerror.h"
@@ -75,6 +76,40 @@ const DbValue& ResultSet::value(std::size_t row, std::size_t col) const {
     if (row >= rows_.size() || col >= columns_.size())
         throw DbError(SQLITE_RANGE, "no current row");  // reading past the end, as reading at EOF
     return rows_[row][col];
+}
+
+namespace {
+
+// SQLite's order of values of different kinds, null first; whole numbers and numbers compare by value.
+int kindRank(const DbValue& v) { return v.isNull() ? 0 : v.isText() ? 2 : 1; }
+
+bool lessThan(const DbValue& a, const DbValue& b) {
+    const int ka = kindRank(a), kb = kindRank(b);
+    if (ka != kb) return ka < kb;
+    if (ka == 0) return false;
+    if (ka == 2) return a.toText() < b.toText();
+    if (a.isInteger() && b.isInteger()) return a.toInt() < b.toInt();
+    if (a.isReal() && b.isReal()) return a.toDouble() < b.toDouble();
+    // A whole number against a number: exactly, also beyond 2^53.
+    const bool aInt = a.isInteger();
+    const std::int64_t i = aInt ? a.toInt() : b.toInt();
+    const double d = aInt ? b.toDouble() : a.toDouble();
+    const long double li = static_cast<long double>(i), ld = d;
+    return aInt ? li < ld : ld < li;
+}
+
+}  // namespace
+
+void ResultSet::orderBy(std::initializer_list<std::string_view> names) {
+    std::vector<std::size_t> keys;
+    for (std::string_view name : names) keys.push_back(column(name));
+    std::stable_sort(rows_.begin(), rows_.end(), [&](const std::vector<DbValue>& a, const std::vector<DbValue>& b) {
+        for (std::size_t k : keys) {
+            if (lessThan(a[k], b[k])) return true;
+            if (lessThan(b[k], a[k])) return false;
+        }
+        return false;
+    });
 }
 
 // ---- Statement ----

@@ -82,6 +82,11 @@ public:
     bool flag(std::size_t row, std::string_view name) const { return value(row, name).toFlag(); }
     const std::string& text(std::size_t row, std::string_view name) const { return value(row, name).toText(); }
 
+    // Puts the rows in ascending order of the named columns, as SQLite's ORDER BY would (null first, then
+    // numbers by value, then texts byte by byte); rows equal in all of them keep their order. A few rows sort
+    // here for less than SQLite's sorter costs. DbError when a column is missing.
+    void orderBy(std::initializer_list<std::string_view> names);
+
 private:
     std::vector<std::string> columns_;
     std::vector<std::vector<DbValue>> rows_;

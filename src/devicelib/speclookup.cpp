@@ -53,11 +53,13 @@ bool SpecLookup::loadPartSpecAtFrequency(const std::string& partNumber, int stag
     }
 
     // CROSS JOIN keeps Devices as the outer loop: the part's row is found once, not once per stored frequency.
-    // The rows are the same as with JOIN, and the ORDER BY below orders them completely.
+    // The rows are the same as with JOIN. They are put in order here rather than by an ORDER BY: the few rows
+    // of a part sort for a fraction of what SQLite's sorter costs, and the keys order them completely.
     std::string sql =
         "SELECT Devices.DeviceType, Devices.Voltage, Devices.Current, Devices.CustomPart, DeviceSpec.Frequency, "
         "DeviceSpec.Gain, DeviceSpec.OIP3, DeviceSpec.OP1dB, DeviceSpec.NF, DeviceSpec.OIP3_W, DeviceSpec.OP1dB_W, "
-        "DeviceSpec.NF_W, DeviceSpec.CustomSpec, DeviceSpec.InputZ, DeviceSpec.OutputZ "
+        "DeviceSpec.NF_W, DeviceSpec.CustomSpec, DeviceSpec.InputZ, DeviceSpec.OutputZ, Devices.DeviceKey, "
+        "DeviceSpec.SpecKey "
         "FROM Devices CROSS JOIN DeviceSpec ON Devices.PartNumber = DeviceSpec.DeviceID WHERE Devices.PartNumber = ?";
     DbParams params{partNumber};
     if (isGainControlledType(device.DeviceType)) {
@@ -67,9 +69,9 @@ bool SpecLookup::loadPartSpecAtFrequency(const std::string& partNumber, int stag
     if (device.DeviceType == "Mixer (Tx)") sql += " AND DeviceSpec.isRxMode = 0";
     if (device.DeviceType == "Mixer (Rx)") sql += " AND DeviceSpec.isRxMode = 1";
     if (const std::string mode = modeCondition(chain_, "Devices."); !mode.empty()) sql += " AND " + mode;
-    sql += " ORDER BY DeviceSpec.Frequency, Devices.DeviceKey, DeviceSpec.SpecKey";
 
-    const ResultSet rs = parts_.runQuery(sql, params);
+    ResultSet rs = parts_.runQuery(sql, params);
+    rs.orderBy({"Frequency", "DeviceKey", "SpecKey"});
     if (rs.empty()) return true;
 
     core::StageSpec spec = chain_.StageSpecs[s];

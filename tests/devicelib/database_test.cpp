@@ -128,7 +128,8 @@ TEST_F(DatabaseTest, KeptStatementsRunAgainWithTheirNewValues) {
     db.executeScript("CREATE TABLE t (k INTEGER PRIMARY KEY, v TEXT)");
     for (int k = 1; k <= 3; ++k) db.execute("INSERT INTO t (k, v) VALUES (?, ?)", {k, "v" + std::to_string(k)});
     EXPECT_EQ(db.cachedStatementCount(), 1u);
-    for (int k : {2, 1, 3, 2}) EXPECT_EQ(db.query("SELECT v FROM t WHERE k = ?", {k}).text(0, "v"), "v" + std::to_string(k));
+    for (int k : {2, 1, 3, 2})
+        EXPECT_EQ(db.query("SELECT v FROM t WHERE k = ?", {k}).text(0, "v"), "v" + std::to_string(k));
     // A null bound after a text: nothing of the earlier run is left bound.
     EXPECT_TRUE(db.query("SELECT v FROM t WHERE k = ?", {nullptr}).empty());
     EXPECT_EQ(db.cachedStatementCount(), 2u);
@@ -145,6 +146,23 @@ TEST_F(DatabaseTest, KeptStatementsRunAgainWithTheirNewValues) {
     EXPECT_THROW(db.query(failing), DbError);
     EXPECT_NO_THROW(db.execute("DROP TABLE t"));
     EXPECT_THROW(db.query("SELECT v FROM t WHERE k = ?", {1}), DbError);
+}
+
+TEST_F(DatabaseTest, RowsOrderedHereAsSqliteOrdersThem) {
+    // Nulls, whole numbers and numbers side by side (also beyond 2^53, where a double cannot tell them
+    // apart), texts with a common start, and ties that only the next column or the row order breaks.
+    db.executeScript("CREATE TABLE t (id INTEGER PRIMARY KEY, a, b)");
+    const DbValue as[] = {nullptr, 3, 2.5, std::int64_t{9007199254740993}, 9007199254740992.0, "b", "ab", "a", -1, -1.0, 3.0};
+    int id = 0;
+    for (const DbValue& a : as)
+        for (const DbValue& b : {DbValue(2), DbValue(1), DbValue("x"), DbValue(nullptr), DbValue(1)})
+            db.execute("INSERT INTO t (id, a, b) VALUES (?, ?, ?)", {++id, a, b});
+    const ResultSet sqlite = db.query("SELECT id, a, b FROM t ORDER BY a, b, id");
+    ResultSet here = db.query("SELECT id, a, b FROM t ORDER BY id");
+    here.orderBy({"a", "b"});
+    ASSERT_EQ(here.size(), sqlite.size());
+    for (std::size_t r = 0; r < here.size(); ++r) EXPECT_EQ(here.whole(r, "id"), sqlite.whole(r, "id")) << r;
+    EXPECT_THROW(here.orderBy({"a", "missing"}), DbError);
 }
 
 TEST_F(DatabaseTest, AnotherConnectionCanWriteBetweenQueries) {
