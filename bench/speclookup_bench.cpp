@@ -2,30 +2,25 @@
 // one lookup = the query, the nearest-frequency search, the stage record and the nine figure boxes. The
 // median of the single lookups of the last run is printed beside its goal.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <iostream>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/chainstate.h"
 #include "core/numbertext.h"
-#include "devicelib/database.h"
 #include "devicelib/devicelists.h"
 #include "devicelib/partsdatabase.h"
 #include "devicelib/speclookup.h"
 #include "devicelib/stagecomboflags.h"
 #include "form/dialogs.h"
 #include "form/mainform.h"
+#include "partsdbgen.h"
 
 namespace {
 
@@ -48,50 +43,18 @@ public:
     bool choosePrinter(form::PrinterRequest&) override { return false; }
 };
 
-std::string partName(int i) {
-    char digits[8];
-    const auto end = std::to_chars(digits, digits + sizeof digits, 100000 + i).ptr;
-    return "BENCH-AMP-" + std::string(digits + 1, end);
+const bench::GeneratedParts& benchParts() {
+    static const bench::GeneratedParts parts{PartCount, FrequenciesPerPart};
+    return parts;
 }
+
+std::string partName(int i) { return bench::generatedPartName(benchParts(), i); }
 
 // The generated database, built once per run in a temporary folder.
 struct GeneratedDatabase {
-    std::string folder;
-    std::string path;
-
-    GeneratedDatabase() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data()) ? pattern : std::string();
-        path = folder + "/Vantrel_Database.db";
-        std::ifstream in(VANTREL_SCHEMA_SQL);
-        std::ostringstream schema;
-        schema << in.rdbuf();
-        devicelib::Database db = devicelib::Database::open(path, devicelib::OpenMode::ReadWriteCreate);
-        db.executeScript(schema.str());
-        devicelib::Transaction tx(db);
-        db.executeScript("INSERT INTO DeviceTypes (DeviceType, DevTypeOrder, TxMode, RxMode) VALUES "
-                         "('Device', 0, 1, 1), ('Temp Part', 1, 1, 1), ('Amp', 10, 1, 1)");
-        devicelib::Statement device(db, "INSERT INTO Devices (PartNumber, DeviceType, Voltage, Current, TxMode, RxMode) "
-                                        "VALUES (?, 'Amp', 5, 80, 1, 1)");
-        devicelib::Statement spec(db, "INSERT INTO DeviceSpec (DeviceID, Frequency, Gain, OIP3, OP1dB, NF, Gain_W, "
-                                      "OIP3_W, OP1dB_W, NF_W, InputZ, OutputZ) VALUES (?,?,?,30,18,2,?,1,0.063,1.58,50,50)");
-        std::mt19937 rng(12345);
-        std::uniform_real_distribution<double> gain(5, 25);
-        for (int i = 0; i < PartCount; ++i) {
-            device.bindAll({partName(i)});
-            device.execute();
-            for (int k = 0; k < FrequenciesPerPart; ++k) {
-                const double g = gain(rng);
-                spec.bindAll({partName(i), 100.0 * (k + 1) + (i % 7), g, std::pow(10.0, g / 10)});
-                spec.execute();
-            }
-        }
-        tx.commit();
-    }
-    ~GeneratedDatabase() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    bench::TempFolder folder;
+    std::string path = folder.path() + "/Vantrel_Database.db";
+    GeneratedDatabase() { bench::writePartsDatabase(path, benchParts(), {}, VANTREL_SCHEMA_SQL); }
 };
 
 GeneratedDatabase& generated() {

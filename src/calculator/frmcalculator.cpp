@@ -348,12 +348,13 @@ void frmCalculator::ClearInvalidEntryFlags() {
 }
 
 void frmCalculator::loadCalculatorTypes() {
-    cboCalculatorType.clear();
     itemData_.clear();
+    form::ComboBox::ItemList items;
     for (int n = 1; n <= CalculatorCount; ++n) {
-        cboCalculatorType.addItem(calculatorTypeTexts()[static_cast<std::size_t>(n - 1)]);
+        items.push_back(calculatorTypeTexts()[static_cast<std::size_t>(n - 1)]);
         itemData_.push_back(n);
     }
+    cboCalculatorType.setItems(std::move(items));
     cboCalculatorType.setListIndex(0);
 }
 

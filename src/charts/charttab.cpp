@@ -63,8 +63,9 @@ void ChartTab::applyStartUpSettings() {
 
 void ChartTab::fillChartTypeList() {
     form::ComboBox& list = form_.cboChartType;
-    list.clear();
-    for (const ChartTypeEntry& e : ChartTypeEntries) list.addItem(twoDigits(e.number) + e.text);
+    form::ComboBox::ItemList items;
+    for (const ChartTypeEntry& e : ChartTypeEntries) items.push_back(twoDigits(e.number) + e.text);
+    list.setItems(std::move(items));
 }
 
 void ChartTab::loadChartData() {

@@ -13,8 +13,7 @@ void SelectionTablesTab::attach() {
 
 void SelectionTablesTab::loadSelectionTableTypes() {
     form::ComboBox& list = form_.cboSelectionTable;
-    list.clear();
-    for (const char* type : SelectionTableTypes) list.addItem(type);
+    list.setItems(form::ComboBox::ItemList(std::begin(SelectionTableTypes), std::end(SelectionTableTypes)));
 }
 
 void SelectionTablesTab::cboSelectionTable_Click() {

@@ -40,16 +40,18 @@ void DeviceLists::loadDeviceTypeLists() {
     const ResultSet rs =
         parts_.runQuery("SELECT DeviceType, DevTypeOrder FROM DeviceTypes" + where(modeCondition(chain_)) + TypeOrder);
     if (rs.empty()) return;
-    const std::vector<std::string> names = texts(rs, "DeviceType");
+    std::vector<std::string> names = texts(rs, "DeviceType");
+    // Every stage shows the same list: one list, shared by the combos.
+    core::StageList types;
+    types.Items = names;
+    types.Count = static_cast<std::int16_t>(names.size());
+    form::ComboBox& first = form_.Combo_devType(0);
+    first.setItems(std::move(names));
+    const auto shared = first.sharedItems();
     for (int i = 0; i < stageCount(); ++i) {
-        core::StageList& list = chain_.StageDeviceTypeLists[static_cast<std::size_t>(i)];
-        list.clear();
+        chain_.StageDeviceTypeLists[static_cast<std::size_t>(i)] = types;
         form::ComboBox& combo = form_.Combo_devType(i);
-        combo.clear();
-        for (const auto& name : names) {
-            list.add(name);
-            combo.addItem(name);
-        }
+        if (i > 0) combo.setItems(shared);
         combo.setListIndex(0);
         chain_.StageDevices[static_cast<std::size_t>(i)].DeviceType = NoDeviceType;
     }
@@ -63,38 +65,46 @@ bool DeviceLists::addCustomDeviceTypesToLists() {
     const std::vector<std::string> names = texts(rs, "DeviceType");
     for (int i = 0; i < stageCount(); ++i) {
         core::StageList& list = chain_.StageDeviceTypeLists[static_cast<std::size_t>(i)];
-        form::ComboBox& combo = form_.Combo_devType(i);
+        std::vector<std::string> added;
         for (const auto& name : names) {
             // A type the list already holds (loaded with the mode's types, or appended before) stays single.
             if (core::findInStageList(name, list) >= 0) continue;
             list.add(name);
-            combo.addItem(name);
+            added.push_back(name);
         }
+        form_.Combo_devType(i).addItems(added);
     }
     return true;
 }
 
 void DeviceLists::setPartList(int stage, const std::vector<std::string>& parts) {
+    std::vector<std::string> items;
+    items.reserve(parts.size() + 2);
+    items.push_back(NoPartNumber);
+    items.push_back(TempPartName);
+    items.insert(items.end(), parts.begin(), parts.end());
     core::StageList& list = chain_.StagePartLists[static_cast<std::size_t>(stage)];
-    form::ComboBox& combo = form_.Combo_part(stage);
-    list.clear();
-    combo.clear();
-    for (const char* placeholder : {NoPartNumber, TempPartName}) {
-        list.add(placeholder);
-        combo.addItem(placeholder);
-    }
-    for (const auto& part : parts) {
-        list.add(part);
-        combo.addItem(part);
-    }
+    list.Items = items;
+    list.Count = static_cast<std::int16_t>(items.size());
+    form_.Combo_part(stage).setItems(std::move(items));
 }
 
 bool DeviceLists::loadPartNumberLists() {
     // Read first, so that a failing query leaves every list and its combo as they were, in step.
     const ResultSet rs = parts_.runQuery("SELECT PartNumber FROM Devices" + where(modeCondition(chain_)) + PartOrder);
     const std::vector<std::string> partNumbers = texts(rs, "PartNumber");
+    // Every stage shows the same list: one list, shared by the combos.
+    std::shared_ptr<const form::ComboBox::ItemList> shared;
+    core::StageList partList;
     for (int i = 0; i < stageCount(); ++i) {
-        setPartList(i, partNumbers);
+        if (!shared) {
+            setPartList(i, partNumbers);
+            shared = form_.Combo_part(i).sharedItems();
+            partList = chain_.StagePartLists[static_cast<std::size_t>(i)];
+        } else {
+            chain_.StagePartLists[static_cast<std::size_t>(i)] = partList;
+            form_.Combo_part(i).setItems(shared);
+        }
         chain_.StageDevices[static_cast<std::size_t>(i)].PartNumber = NoPartNumber;
         form_.Combo_part(i).setListIndex(0);
     }

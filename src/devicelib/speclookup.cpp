@@ -153,20 +153,16 @@ bool SpecLookup::loadStageGainList(int stage, const std::string& partNumber, dou
 
     core::StageList& list = chain_.StageGainLists[static_cast<std::size_t>(stage)];
     form::ComboBox& combo = form_.Combo_gain(stage);
-    combo.clear();
     list.clear();
     if (gains.empty()) {
         // The list mirrors the combo, "No Part" included.
         list.add("No Part");
-        combo.addItem("No Part");
+        combo.setItems(list.Items);
         return true;
     }
     list.add("");
-    combo.addItem("");
-    for (const auto& g : gains) {
-        list.add(g);
-        combo.addItem(g);
-    }
+    for (const auto& g : gains) list.add(g);
+    combo.setItems(list.Items);
     combo.setListIndex(0);
     return true;
 }

@@ -30,6 +30,9 @@ class ControlView {
 public:
     virtual ~ControlView() = default;
     virtual void controlChanged(Control& control, Property what) = 0;
+    // Called on the form's view when a hold of its updates begins (true) and when the outermost hold ends
+    // (false); a view may defer drawing the changes made meanwhile until then. Default: nothing.
+    virtual void updatesHeld(bool held) {}
 };
 
 enum class Alignment { Left, Right, Center };

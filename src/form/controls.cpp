@@ -141,15 +141,33 @@ ComboBox::ComboBox(Form* form, std::string name, int index, ComboStyle style)
 
 const std::string& ComboBox::list(int i) const {
     if (i < 0 || i >= listCount()) throw RuntimeError(381, "Invalid property array index");
-    return items_[static_cast<std::size_t>(i)];
+    return (*items_)[static_cast<std::size_t>(i)];
+}
+
+ComboBox::ItemList& ComboBox::writableItems() {
+    if (!ownItems_ || items_.use_count() > 1) {
+        auto copy = std::make_shared<ItemList>(*items_);
+        ownItems_ = copy.get();
+        items_ = std::move(copy);
+    }
+    return *ownItems_;
+}
+
+void ComboBox::replaceItems(std::shared_ptr<const ItemList> items, ItemList* own) {
+    items_ = std::move(items);
+    ownItems_ = own;
+    listIndex_ = -1;
+    text_.clear();
+    notify(Property::Items);
 }
 
 void ComboBox::addItem(const std::string& item, int index) {
     if (index < -1 || index > listCount()) throw RuntimeError(errInvalidProcedureCall);
+    ItemList& items = writableItems();
     if (index == -1) {
-        items_.push_back(item);
+        items.push_back(item);
     } else {
-        items_.insert(items_.begin() + index, item);
+        items.insert(items.begin() + index, item);
         if (listIndex_ >= index) ++listIndex_;
     }
     notify(Property::Items);
@@ -157,7 +175,8 @@ void ComboBox::addItem(const std::string& item, int index) {
 
 void ComboBox::removeItem(int index) {
     if (index < 0 || index >= listCount()) throw RuntimeError(errInvalidProcedureCall);
-    items_.erase(items_.begin() + index);
+    ItemList& items = writableItems();
+    items.erase(items.begin() + index);
     if (listIndex_ == index) {
         listIndex_ = -1;
         if (style_ == ComboStyle::DropDownList) text_.clear();
@@ -168,9 +187,31 @@ void ComboBox::removeItem(int index) {
 }
 
 void ComboBox::clear() {
-    items_.clear();
-    listIndex_ = -1;
-    text_.clear();
+    if (ownItems_ && items_.use_count() == 1) {
+        ownItems_->clear();
+        listIndex_ = -1;
+        text_.clear();
+        notify(Property::Items);
+        return;
+    }
+    setItems(ItemList());
+}
+
+void ComboBox::setItems(ItemList items) {
+    auto list = std::make_shared<ItemList>(std::move(items));
+    ItemList* own = list.get();
+    replaceItems(std::move(list), own);
+}
+
+void ComboBox::setItems(std::shared_ptr<const ItemList> items) {
+    if (!items) return setItems(ItemList());
+    replaceItems(std::move(items), nullptr);
+}
+
+void ComboBox::addItems(const ItemList& items) {
+    if (items.empty()) return;
+    ItemList& list = writableItems();
+    list.insert(list.end(), items.begin(), items.end());
     notify(Property::Items);
 }
 
@@ -182,19 +223,20 @@ void ComboBox::setTextInternal(const std::string& text, bool raiseChange) {
 }
 
 void ComboBox::setText(const std::string& text) {
-    auto it = std::find(items_.begin(), items_.end(), text);
+    const ItemList& items = *items_;
+    auto it = std::find(items.begin(), items.end(), text);
     if (style_ == ComboStyle::DropDownList) {
-        if (it == items_.end()) {
+        if (it == items.end()) {
             if (text.empty()) {
                 setListIndex(-1);
                 return;
             }
             throw RuntimeError(383);
         }
-        setListIndex(static_cast<int>(it - items_.begin()));
+        setListIndex(static_cast<int>(it - items.begin()));
         return;
     }
-    int match = it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+    int match = it == items.end() ? -1 : static_cast<int>(it - items.begin());
     if (match != listIndex_) {
         listIndex_ = match;
         notify(Property::ListIndex);
@@ -204,7 +246,7 @@ void ComboBox::setText(const std::string& text) {
 
 void ComboBox::setListIndex(int index) {
     if (index < -1 || index >= listCount()) throw RuntimeError(errInvalidPropertyValue);
-    const std::string newText = index < 0 ? std::string() : items_[static_cast<std::size_t>(index)];
+    const std::string newText = index < 0 ? std::string() : (*items_)[static_cast<std::size_t>(index)];
     if (index == listIndex_ && newText == text_) return;
     listIndex_ = index;
     text_ = newText;
@@ -215,7 +257,7 @@ void ComboBox::setListIndex(int index) {
 void ComboBox::userPick(int index) {
     if (index < 0 || index >= listCount()) return;
     listIndex_ = index;
-    text_ = items_[static_cast<std::size_t>(index)];
+    text_ = (*items_)[static_cast<std::size_t>(index)];
     notify(Property::ListIndex);
     if (onClick) onClick();
 }
@@ -235,8 +277,8 @@ void ComboBox::userType(const std::string& text) {
 
 void ComboBox::userEdit(const std::string& newText) {
     if (style_ == ComboStyle::DropDownList || newText == text_) return;
-    auto it = std::find(items_.begin(), items_.end(), newText);
-    listIndex_ = it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+    auto it = std::find(items_->begin(), items_->end(), newText);
+    listIndex_ = it == items_->end() ? -1 : static_cast<int>(it - items_->begin());
     text_ = newText;
     if (onChange) onChange();
 }

@@ -2,6 +2,7 @@
 // The control types of the form model. Code writes raise their events at once, nested in the writer;
 // the user* members are what the view (or a test playing the user) calls.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,13 @@ public:
     // Drop-down list: the text must be an item (error 383 otherwise) and selecting it raises Click.
     void setText(const std::string& text);
 
-    int listCount() const { return static_cast<int>(items_.size()); }
-    const std::vector<std::string>& items() const { return items_; }
+    using ItemList = std::vector<std::string>;
+
+    int listCount() const { return static_cast<int>(items_->size()); }
+    const ItemList& items() const { return *items_; }
+    // The list as it now stands, shared: it stays as it is while the combo's list changes on (a view keeps it
+    // to draw from). Taking it is free; the next change of the combo's list copies the list once.
+    std::shared_ptr<const ItemList> sharedItems() const { return items_; }
     // Item i; error 381 when out of range.
     const std::string& list(int i) const;
     // Appends, or inserts at index (0..count).
@@ -82,6 +88,14 @@ public:
     void removeItem(int index);
     // Empties the list and the text; raises no event.
     void clear();
+    // Fills the list in one step: as clear() followed by addItem of each item in turn (no position, empty
+    // text, no event), with one notification of the view for the whole list.
+    void setItems(ItemList items);
+    // The same with a list taken from sharedItems() (of this combo or another), shared rather than copied;
+    // nullptr empties the list.
+    void setItems(std::shared_ptr<const ItemList> items);
+    // Appends the items in one step: as addItem of each in turn, with one notification of the view.
+    void addItems(const ItemList& items);
 
     int listIndex() const { return listIndex_; }
     // -1..count-1, else error 380. Changes the text to the item and raises Click (not Change) when the
@@ -103,8 +117,12 @@ public:
 
 private:
     void setTextInternal(const std::string& text, bool raiseChange);
+    // The list for a change: copied first unless this combo made it and alone holds it.
+    ItemList& writableItems();
+    void replaceItems(std::shared_ptr<const ItemList> items, ItemList* own);
     ComboStyle style_;
-    std::vector<std::string> items_;
+    std::shared_ptr<const ItemList> items_ = std::make_shared<const ItemList>();
+    ItemList* ownItems_ = nullptr;  // items_ when this combo made the list, else nullptr
     std::string text_;
     int listIndex_ = -1;
 };

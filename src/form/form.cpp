@@ -151,4 +151,12 @@ bool Form::userTab(bool backwards) {
     return moveFocus(*next);
 }
 
+ViewUpdateHold::ViewUpdateHold(Form& form) : form_(form) {
+    if (form_.holdDepth_++ == 0 && form_.view()) form_.view()->updatesHeld(true);
+}
+
+ViewUpdateHold::~ViewUpdateHold() {
+    if (--form_.holdDepth_ == 0 && form_.view()) form_.view()->updatesHeld(false);
+}
+
 }  // namespace vantrel::form

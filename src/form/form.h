@@ -69,8 +69,13 @@ public:
     // The form's own size change raises Resize, nested.
     void move(Twips left, Twips top, Twips width, Twips height) override;
 
+    // True while a ViewUpdateHold of this form lives.
+    bool updatesHeld() const { return holdDepth_ > 0; }
+
 private:
     friend class Control;
+    friend class ViewUpdateHold;
+    int holdDepth_ = 0;
     void registerControl(Control* c);
     void unregisterControl(Control* c);
     void controlHiddenOrDisabled(Control& c);
@@ -82,6 +87,20 @@ private:
     unsigned focusGeneration_ = 0;
     int focusDepth_ = 0;
     Control* validating_ = nullptr;
+};
+
+// Holds the view's updates of a form while it lives, for a command that changes many controls at once (open
+// a file, switch the mode, clear every stage): the view draws the final state once, when the outermost hold
+// ends. The model is not affected: its state, its events and their order are the same with or without one.
+class ViewUpdateHold {
+public:
+    explicit ViewUpdateHold(Form& form);
+    ~ViewUpdateHold();
+    ViewUpdateHold(const ViewUpdateHold&) = delete;
+    ViewUpdateHold& operator=(const ViewUpdateHold&) = delete;
+
+private:
+    Form& form_;
 };
 
 // Owns a fixed set of controls of one type under one name, indexed from 0.

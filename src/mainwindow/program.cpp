@@ -30,6 +30,7 @@ Program::Program(form::Dialogs& dialogs, ProgramEnvironment env) : dialogs_(dial
     chainFile_.setDeviceLibraryServices(&deviceLibraryAdapter_);
     txRxMode_.attach();
     wireMenus();
+    holdViewDuringBulkCommands();
 }
 
 Program::~Program() = default;
@@ -57,6 +58,8 @@ struct StartUpError : std::runtime_error {
 void Program::start() {
     // A failed step ends start-up: the main window closes the normal way, which ends the program, and the
     // failure is said once, with a non-zero exit status, so that it never passes for a normal end.
+    // The window is drawn once, from what start-up leaves.
+    form::ViewUpdateHold hold(form_);
     try {
         Form_Load();
     } catch (const StartUpError& e) {

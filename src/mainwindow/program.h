@@ -162,6 +162,9 @@ private:
 
     // Connects the menus' items and the closing of the main window to their commands (programmenus.cpp).
     void wireMenus();
+    // The commands that change every stage at once (New, Open, Clear All and its undo, the mode switch) hold
+    // the window's updates while they run, so that the view draws their result once.
+    void holdViewDuringBulkCommands();
     // Start-up in its order; a failing step throws to start().
     void Form_Load();
     stageeditor::StageDeviceChoice deviceChoice_{form_,        chain_,       dialogs_,    signalChain_,

@@ -4,6 +4,24 @@
 
 namespace vantrel::mainwindow {
 
+void Program::holdViewDuringBulkCommands() {
+    auto hold = [this](std::function<void()>& handler) {
+        if (!handler) return;
+        handler = [this, command = std::move(handler)] {
+            form::ViewUpdateHold held(form_);
+            command();
+        };
+    };
+    hold(form_.file_new_chain.onClick);
+    hold(form_.file_open_stages.onClick);
+    hold(form_.stage_clear_all.onClick);
+    hold(form_.stage_undo_clear_all.onClick);
+    hold(form_.ModeControl.onClick);
+    hold(form_.Label_mode.onClick);
+    for (const char* name : {"mode_tx", "mode_rx", "mode_togg"})
+        if (auto* item = dynamic_cast<form::MenuItem*>(form_.find(name))) hold(item->onClick);
+}
+
 void Program::wireMenus() {
     form::WindowHost* host = env_.windowHost;
     stageMenu_.windowHost = host;

@@ -131,41 +131,94 @@ QImage markerImage(form::ChartMarkerStyle shape, const QColor& color, int size) 
     return img;
 }
 
-void drawChart(QChartView* view, const form::Chart& m) {
-    auto* chart = new QChart;
-    chart->setTitle(q(m.title));
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->setPlotAreaBackgroundBrush(toQColor(m.plotBackColor));
-    chart->setPlotAreaBackgroundVisible(true);
-    chart->legend()->setVisible(m.showLegend);
-    chart->legend()->setAlignment(Qt::AlignRight);
-    chart->legend()->setFont(pixelFont(8));
+namespace {
 
+// The line marker of a series position as its style asks (a null image: no marker).
+QImage lineMarker(const form::ChartSeriesStyle& style, int position, const QColor& color, int& px) {
+    if (!style.markerVisible) return {};
+    px = style.markerSize > 0 ? std::max(3, toPixels(style.markerSize)) : 7;
+    const auto shape = style.markerAuto ? form::automaticMarkerStyle(position) : style.markerStyle;
+    return markerImage(shape, color, px + 1);
+}
+
+// Brings a line series in line with series `position` of the model; only what differs is set, so that an
+// unchanged series costs no redraw.
+void updateLine(QLineSeries* line, const form::Chart& m, int position) {
+    static const qreal defaultMarkerSize = QLineSeries().markerSize();
+    const auto& s = m.series()[static_cast<std::size_t>(position - 1)];
+    const form::ChartSeriesStyle& style = m.seriesStyle(position);
+    const QString name = q(s.name);
+    if (line->name() != name) line->setName(name);
+    const QColor color = seriesColor(style, position);
+    const QPen pen(color, 2);
+    if (line->pen() != pen) line->setPen(pen);
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(s.values.size()));
+    for (std::size_t k = 0; k < s.values.size(); ++k)
+        if (std::isfinite(s.values[k])) points.append(QPointF(static_cast<double>(k), s.values[k]));
+    if (line->points() != points) line->replace(points);
+    int px = 0;
+    const QImage marker = lineMarker(style, position, color, px);
+    const qreal size = marker.isNull() ? defaultMarkerSize : px;
+    if (line->markerSize() != size) line->setMarkerSize(size);
+    if (line->lightMarker() != marker) line->setLightMarker(marker);
+}
+
+}  // namespace
+
+void drawChart(QChartView* view, const form::Chart& m) {
+    QChart* chart = view->chart();
+    // The chart of the view is kept from one drawing to the next: set up once, then only what changes.
+    if (!chart->property("vantrelChart").toBool()) {
+        chart->setProperty("vantrelChart", true);
+        chart->setBackgroundRoundness(0);
+        chart->setMargins(QMargins(4, 4, 4, 4));
+        chart->setPlotAreaBackgroundVisible(true);
+        chart->legend()->setAlignment(Qt::AlignRight);
+        chart->legend()->setFont(pixelFont(8));
+        auto* axisX = new QBarCategoryAxis;
+        auto* axisY = new QValueAxis;
+        axisY->setLabelsFont(pixelFont(8));
+        axisY->setLabelFormat(QStringLiteral("%g"));
+        chart->addAxis(axisX, Qt::AlignBottom);
+        chart->addAxis(axisY, Qt::AlignLeft);
+    }
+    if (chart->title() != q(m.title)) chart->setTitle(q(m.title));
+    const QBrush plotBrush(toQColor(m.plotBackColor));
+    if (chart->plotAreaBackgroundBrush() != plotBrush) chart->setPlotAreaBackgroundBrush(plotBrush);
+    if (chart->legend()->isVisible() != m.showLegend) chart->legend()->setVisible(m.showLegend);
+
+    auto* axisX = static_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    auto* axisY = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
     QStringList categories;
     for (const auto& l : m.rowLabels()) categories << q(l);
-    auto* axisX = new QBarCategoryAxis;
-    axisX->append(categories);
+    if (axisX->categories() != categories) axisX->setCategories(categories);
     const QFont labelFont = pixelFont(m.labelFontSize);
-    axisX->setLabelsFont(labelFont);
+    if (axisX->labelsFont() != labelFont) axisX->setLabelsFont(labelFont);
     // Labels that do not fit their category's width stand upright under their points rather than being cut.
+    bool upright = false;
     if (!categories.isEmpty()) {
         const QFontMetrics fm(labelFont);
         int widest = 0;
         for (const QString& c : categories) widest = std::max(widest, fm.horizontalAdvance(c));
         const int slot = std::max(1, (toPixels(m.width()) - 200) / static_cast<int>(categories.size()));
-        if (widest > slot) {
-            axisX->setLabelsAngle(-90);
-            axisX->setTruncateLabels(false);
-        }
+        upright = widest > slot;
     }
-    auto* axisY = new QValueAxis;
-    axisY->setLabelsFont(pixelFont(8));
-    axisY->setLabelFormat(QStringLiteral("%g"));
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
+    if (axisX->labelsAngle() != (upright ? -90 : 0)) axisX->setLabelsAngle(upright ? -90 : 0);
+    if (axisX->truncateLabels() == upright) axisX->setTruncateLabels(!upright);
+    // The range is fitted from the axis's first tick count, as on a new axis.
+    axisY->setTickCount(5);
     fitValueAxis(axisY, m, isBarType(m.chartType));
 
+    // A line chart of as many lines as before updates its lines; any other change builds the series anew.
+    const QList<QAbstractSeries*> existing = chart->series();
+    bool keepLines = !isBarType(m.chartType) && existing.size() == m.seriesCount();
+    for (QAbstractSeries* s : existing) keepLines = keepLines && s->type() == QAbstractSeries::SeriesTypeLine;
+    if (keepLines) {
+        for (int i = 1; i <= m.seriesCount(); ++i) updateLine(static_cast<QLineSeries*>(existing[i - 1]), m, i);
+        return;
+    }
+    chart->removeAllSeries();
     if (isBarType(m.chartType)) {
         auto* bars = new QBarSeries;
         for (int i = 1; i <= m.seriesCount(); ++i) {
@@ -180,30 +233,15 @@ void drawChart(QChartView* view, const form::Chart& m) {
         chart->addSeries(bars);
         bars->attachAxis(axisX);
         bars->attachAxis(axisY);
-    } else {
-        for (int i = 1; i <= m.seriesCount(); ++i) {
-            const auto& s = m.series()[static_cast<std::size_t>(i - 1)];
-            const form::ChartSeriesStyle& style = m.seriesStyle(i);
-            auto* line = new QLineSeries;
-            line->setName(q(s.name));
-            const QColor color = seriesColor(style, i);
-            line->setPen(QPen(color, 2));
-            for (std::size_t k = 0; k < s.values.size(); ++k)
-                if (std::isfinite(s.values[k])) line->append(static_cast<double>(k), s.values[k]);
-            if (style.markerVisible) {
-                const int px = style.markerSize > 0 ? std::max(3, toPixels(style.markerSize)) : 7;
-                const auto shape = style.markerAuto ? form::automaticMarkerStyle(i) : style.markerStyle;
-                line->setMarkerSize(px);
-                line->setLightMarker(markerImage(shape, color, px + 1));
-            }
-            chart->addSeries(line);
-            line->attachAxis(axisX);
-            line->attachAxis(axisY);
-        }
+        return;
     }
-    QChart* old = view->chart();
-    view->setChart(chart);
-    delete old;
+    for (int i = 1; i <= m.seriesCount(); ++i) {
+        auto* line = new QLineSeries;
+        updateLine(line, m, i);
+        chart->addSeries(line);
+        line->attachAxis(axisX);
+        line->attachAxis(axisY);
+    }
 }
 
 void drawGrid(QTableWidget* t, const form::Grid& m, const QFont& font) {

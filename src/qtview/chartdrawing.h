@@ -11,7 +11,8 @@ class QTableWidget;
 
 namespace vantrel::qtview {
 
-// Replaces the view's chart with a new one drawn from the model as it now stands.
+// Draws the model's chart as it now stands into the view's chart, which is kept from one drawing to the
+// next: lines, axes and labels are updated where they exist, and only what changed is set.
 void drawChart(QChartView* view, const form::Chart& chart);
 
 // Brings the table widget in line with the grid; cells take `font`, made bold where the grid says so.

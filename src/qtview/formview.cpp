@@ -1,5 +1,6 @@
 #include "qtview/formview.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -57,6 +59,38 @@ void fitLabelText(const form::Label& m, QLabel* l) {
     l->setIndent(m.borderStyle() == form::BorderStyle::FixedSingle ? 1 : 0);
     if (l->font() != font) l->setFont(font);
 }
+
+// A combo's items as Qt reads them: the form model's list, shared, not copied; only the rows Qt draws or
+// searches are converted. A new list is taken in one step, whatever its length.
+class ComboListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    // False when the list is the one already shown (a list that changes is always a new one).
+    bool setItems(std::shared_ptr<const form::ComboBox::ItemList> items) {
+        if (items == items_) return false;
+        beginResetModel();
+        items_ = std::move(items);
+        endResetModel();
+        return true;
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() || !items_ ? 0 : static_cast<int>(items_->size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!items_ || !index.isValid() || index.row() >= static_cast<int>(items_->size())) return {};
+        if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+        return q((*items_)[static_cast<std::size_t>(index.row())]);
+    }
+
+private:
+    std::shared_ptr<const form::ComboBox::ItemList> items_;
+};
+
+// A list this long has its popup lay out rows of one height instead of measuring every row.
+constexpr int LongList = 100;
+
+constexpr unsigned bit(Property p) { return 1u << static_cast<unsigned>(p); }
 
 }  // namespace
 
@@ -120,6 +154,7 @@ FormView::FormView(form::Form& form, form::Dialogs& dialogs, QWidget* window)
     widgets_[&form_] = window_;
     controls_[window_] = &form_;
     form_.setView(this);
+    held_ = form_.updatesHeld();
     window_->installEventFilter(this);
     // Containers are created before their children: create in passes until every control has a widget.
     std::vector<Control*> pending(form.controls().begin(), form.controls().end());
@@ -220,6 +255,7 @@ QWidget* FormView::createWidget(Control& c, QWidget* parent) {
         case ControlKind::ComboBox: {
             auto* cbModel = static_cast<form::ComboBox*>(&c);
             auto* cb = new QComboBox(parent);
+            cb->setModel(new ComboListModel(cb));
             cb->setEditable(cbModel->style() == form::ComboStyle::DropDownCombo);
             cb->setInsertPolicy(QComboBox::NoInsert);
             cb->setMaxVisibleItems(20);
@@ -359,6 +395,70 @@ void FormView::applyPicture(Control& c, QWidget* w) {
 }
 
 void FormView::controlChanged(Control& c, Property what) {
+    // Showing or hiding the form itself (a hosted dialog closing) is never held.
+    if (held_ && !(&c == &form_ && what == Property::Visible)) {
+        heldChanges_[&c] |= bit(what);
+        return;
+    }
+    applyChange(c, what);
+}
+
+void FormView::updatesHeld(bool held) {
+    held_ = held;
+    if (!held) applyHeldChanges();
+}
+
+void FormView::applyHeldChanges() {
+    const std::map<Control*, unsigned> changes = std::move(heldChanges_);
+    heldChanges_.clear();
+    // Geometry and fonts first (labels fit their text to both); a combo's list before its position and text.
+    static constexpr Property order[] = {Property::Geometry,  Property::Font,      Property::Visible,
+                                         Property::Enabled,   Property::BackColor, Property::ForeColor,
+                                         Property::Items,     Property::ListIndex, Property::Text,
+                                         Property::Selection, Property::Caption,   Property::Alignment};
+    unsigned ordered = bit(Property::Focus);
+    for (Property p : order) ordered |= bit(p);
+    bool focus = false;
+    for (const auto& [c, bits] : changes) {
+        for (Property p : order)
+            if (bits & bit(p)) applyChange(*c, p);
+        for (unsigned k = 0; k < 32; ++k)
+            if ((bits & ~ordered) & (1u << k)) applyChange(*c, static_cast<Property>(k));
+        focus = focus || (bits & bit(Property::Focus));
+    }
+    if (focus) syncFocusFromModel();
+}
+
+void FormView::chartChanged(Control& chart) {
+    pendingCharts_.insert(&chart);
+    if (chartDrawQueued_) return;
+    chartDrawQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            chartDrawQueued_ = false;
+            drawPendingCharts();
+        },
+        Qt::QueuedConnection);
+}
+
+void FormView::drawPendingCharts() {
+    const std::set<Control*> pending = pendingCharts_;
+    for (Control* c : pending) {
+        QWidget* w = widgetFor(*c);
+        if (w && w->isVisible()) drawChartIfPending(*c);
+    }
+}
+
+void FormView::drawChartIfPending(Control& chart) {
+    if (!pendingCharts_.erase(&chart)) return;
+    if (auto* w = static_cast<QChartView*>(widgetFor(chart))) {
+        SyncGuard g(*this);
+        drawChart(w, static_cast<form::Chart&>(chart));
+    }
+}
+
+void FormView::applyChange(Control& c, Property what) {
     QWidget* w = widgetFor(c);
     if (!w) return;
     SyncGuard g(*this);
@@ -422,8 +522,9 @@ void FormView::controlChanged(Control& c, Property what) {
             auto& m = static_cast<form::ComboBox&>(c);
             auto* cb = static_cast<QComboBox*>(w);
             if (what == Property::Items) {
-                cb->clear();
-                for (const auto& item : m.items()) cb->addItem(q(item));
+                if (static_cast<ComboListModel*>(cb->model())->setItems(m.sharedItems()) && cb->count() > LongList) {
+                    if (auto* list = qobject_cast<QListView*>(cb->view())) list->setUniformItemSizes(true);
+                }
             }
             if (what == Property::Items || what == Property::ListIndex || what == Property::Text) {
                 cb->setCurrentIndex(m.listIndex());
@@ -477,7 +578,7 @@ void FormView::controlChanged(Control& c, Property what) {
             drawGrid(static_cast<QTableWidget*>(w), static_cast<form::Grid&>(c), toQFont(c.font()));
             break;
         case ControlKind::Chart:
-            drawChart(static_cast<QChartView*>(w), static_cast<form::Chart&>(c));
+            chartChanged(c);
             break;
         default:
             break;
@@ -602,6 +703,9 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseMove:
             return swallowingClick_ && qobject_cast<QLineEdit*>(watched);
+        case QEvent::Show:
+            if (c->kind() == ControlKind::Chart) drawChartIfPending(*c);
+            return false;
         case QEvent::MouseButtonRelease:
             if (swallowingClick_ && qobject_cast<QLineEdit*>(watched)) {
                 swallowingClick_ = false;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "form/control.h"
@@ -66,6 +67,9 @@ public:
     void guard(const std::function<void()>& action);
 
     void controlChanged(form::Control& control, form::Property what) override;
+    // While the form's updates are held, changes are collected and drawn once, from the final state, when
+    // the hold ends.
+    void updatesHeld(bool held) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +90,13 @@ private:
     void applyColors(form::Control& c, QWidget* w);
     void applyPicture(form::Control& c, QWidget* w);
     bool handleKey(form::Control& c, QKeyEvent* e);
+    void applyChange(form::Control& c, form::Property what);
+    void applyHeldChanges();
+    // A chart is drawn only when it can be seen: a change marks it, and it is drawn once after the user's
+    // action (when shown) or when its widget is shown.
+    void chartChanged(form::Control& chart);
+    void drawPendingCharts();
+    void drawChartIfPending(form::Control& chart);
 
     form::Form& form_;
     form::Dialogs& dialogs_;
@@ -100,6 +111,11 @@ private:
     // A mouse press gave the focus to this control's box: that press must not move the caret.
     form::Control* clickFocused_ = nullptr;
     bool swallowingClick_ = false;
+    bool held_ = false;
+    // Changed properties (bits by Property) of each control changed while held.
+    std::map<form::Control*, unsigned> heldChanges_;
+    std::set<form::Control*> pendingCharts_;
+    bool chartDrawQueued_ = false;
     // The window the view made itself (none when it was given one); declared last, deleted first.
     std::unique_ptr<QWidget> ownWindow_;
 };

@@ -121,13 +121,12 @@ void Input_Dialog::formatInputDialog(const std::string& setDialogType) {
         Combo_type.setTabIndex(2);
         Cmd_OK.setTabIndex(3);
         Cmd_Cancel.setTabIndex(4);
-        Combo_type.clear();
-        Combo_type.addItem("");
         // A type list holds its Count types and an empty text after them: every type but the first, then "".
         const core::StageList& types = chain_.StageDeviceTypeLists.at(0);
+        form::ComboBox::ItemList items{""};
         for (int k = 1; k <= types.Count; ++k)
-            Combo_type.addItem(
-                k < static_cast<int>(types.Items.size()) ? types.Items[static_cast<std::size_t>(k)] : "");
+            items.push_back(k < static_cast<int>(types.Items.size()) ? types.Items[static_cast<std::size_t>(k)] : "");
+        Combo_type.setItems(std::move(items));
         Combo_type.setListIndex(0);
         return;
     }

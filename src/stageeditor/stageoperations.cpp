@@ -107,7 +107,7 @@ void StageOperations::copyStageGainList(int fromStage, int toStage) {
         const core::StageList list = chain_.StageGainLists[static_cast<std::size_t>(fromStage)];
         chain_.StageGainLists[static_cast<std::size_t>(toStage)] = list;
         const int n = std::min<int>(list.Count, static_cast<int>(list.Items.size()));
-        for (int k = 0; k < n; ++k) combo.addItem(list.Items[static_cast<std::size_t>(k)]);
+        combo.setItems(form::ComboBox::ItemList(list.Items.begin(), list.Items.begin() + std::max(n, 0)));
     });
 }
 

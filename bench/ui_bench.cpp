@@ -1,0 +1,418 @@
+// The program with its Qt view and the real widgets, offscreen:
+// - start-up to the first painted frame, each run in a process of its own (cold, as a user starts it), with
+//   the sample database and with 10,000 parts, against a bare Qt window of the same size started the same way;
+// - Enter in a gain box to the repainted window, 20 stages, the chart tab hidden and shown, against one full
+//   repaint of the same window;
+// - opening a 20-stage chain file of database parts, and the transmit/receive switch with 20 database parts
+//   in each mode, at 1,000 and at 10,000 parts (the ratio shows how they grow with the parts).
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyleFactory>
+#include <QTest>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "benchsupport.h"
+#include "form/controls.h"
+#include "form/locale.h"
+#include "mainwindow/program.h"
+#include "qtview/formview.h"
+#include "qtview/menubinder.h"
+#include "qtview/qtwindowhost.h"
+
+namespace {
+
+using namespace vantrel;
+
+bench::Installation& installation(int parts) {
+    static std::map<int, std::unique_ptr<bench::Installation>> made;
+    auto& slot = made[parts];
+    if (!slot) slot = std::make_unique<bench::Installation>(parts);
+    return *slot;
+}
+
+// Counts the paint events a widget receives.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Shows the window and returns once it has been painted.
+void showAndWaitForFirstFrame(QWidget* window) {
+    PaintWatch watch(window);
+    window->show();
+    if (!QTest::qWaitFor([&] { return watch.paints > 0; }, 10000)) std::fprintf(stderr, "no frame painted\n");
+}
+
+// Everything posted so far, and what that posts in turn: deferred work, layout, the repaint.
+void settle() {
+    for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+}
+
+// The program as main() builds it, with dialogs that answer without windows.
+struct QtProgram {
+    bench::BenchDialogs dialogs;
+    qtview::QtWindowHost host{dialogs};
+    std::unique_ptr<mainwindow::Program> program;
+    std::unique_ptr<qtview::FormView> view;
+    std::unique_ptr<qtview::MenuBinder> menus;
+
+    explicit QtProgram(const bench::Installation& inst) {
+        mainwindow::ProgramEnvironment env = inst.environment();
+        env.windowHost = &host;
+        program = std::make_unique<mainwindow::Program>(dialogs, env);
+        view = std::make_unique<qtview::FormView>(program->mainForm(), dialogs);
+        menus = std::make_unique<qtview::MenuBinder>(*view, program->mainForm());
+        host.setMainView(view.get());
+        view->guard([&] { program->start(); });
+    }
+    form::MainForm& form() { return program->mainForm(); }
+    QWidget* window() { return view->window(); }
+};
+
+// Scrolls the stage panel to a stage's column when the control is one of a hidden stage column.
+void reveal(form::Control& c) {
+    if (c.isUsable() || c.index() < 0) return;
+    if (auto* f = dynamic_cast<form::MainForm*>(c.form())) f->HScroll_stages.userScroll(c.index());
+}
+
+// The user's typing, through the model as the scenario driver does it.
+void typeInto(form::TextBox& box, const std::string& text, bool enter = true) {
+    reveal(box);
+    box.setFocus();
+    box.selectAll();
+    box.userType(text);
+    if (enter) box.userKey(form::vbKeyReturn);
+}
+
+void pickAndApply(form::ComboBox& combo, const std::string& item) {
+    reveal(combo);
+    combo.setFocus();
+    const auto& items = combo.items();
+    for (std::size_t k = 0; k < items.size(); ++k)
+        if (items[k] == item) {
+            combo.userPick(static_cast<int>(k));
+            break;
+        }
+    combo.userKey(form::vbKeyReturn);
+}
+
+void setStageCount(form::MainForm& f, int n) { typeInto(f.Text_num_stage, std::to_string(n)); }
+
+// Twenty stages of typed figures (each a Temp Part).
+void typeTwentyStages(QtProgram& p) {
+    form::MainForm& f = p.form();
+    setStageCount(f, 20);
+    typeInto(f.Text_Pin, "-40");
+    for (int i = 0; i < 20; ++i) {
+        typeInto(f.Text_Pgain(i), std::to_string(10 + i % 5));
+        typeInto(f.Text_OIP3(i), std::to_string(30 + i));
+        typeInto(f.Text_OP1dB(i), std::to_string(18 + i));
+        typeInto(f.Text_NF(i), "2");
+    }
+}
+
+// Twenty stages of database parts, `offset` choosing which parts.
+void pickTwentyParts(QtProgram& p, int offset, int parts) {
+    form::MainForm& f = p.form();
+    setStageCount(f, 20);
+    typeInto(f.Text_Pin, "-40");
+    const int generated = parts - bench::SamplePartCount;
+    for (int i = 0; i < 20; ++i) {
+        typeInto(f.Text_freq(i), std::to_string(200 + 50 * i));
+        pickAndApply(f.Combo_devType(i), "Amp");
+        pickAndApply(f.Combo_part(i), bench::benchPartName((offset + 37 * i) % generated));
+    }
+}
+
+// ---- start-up to the first frame, cold, in a child process ----
+
+// The child: `--child=bare WxH` shows a bare window of that size; `--child=program` starts the program of
+// the installation named by HOME and XDG (set by the parent). Either returns once the first frame is painted.
+int runChild(const std::string& what, const std::string& size) {
+    int argc = 1;
+    char name[] = "ui_bench";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (what == "bare") {
+        QWidget w;
+        const auto x = size.find('x');
+        w.resize(std::stoi(size.substr(0, x)), std::stoi(size.substr(x + 1)));
+        showAndWaitForFirstFrame(&w);
+        return 0;
+    }
+    form::setNumberLocale({'.'});
+    const char* root = getenv("VANTREL_BENCH_ROOT");
+    if (!root) return 2;
+    mainwindow::ProgramEnvironment env;
+    env.programFolder = std::string(root) + "/bin";
+    bench::BenchDialogs dialogs;
+    qtview::QtWindowHost host(dialogs);
+    env.windowHost = &host;
+    mainwindow::Program program(dialogs, env);
+    qtview::FormView view(program.mainForm(), dialogs);
+    qtview::MenuBinder menus(view, program.mainForm());
+    host.setMainView(&view);
+    view.guard([&] { program.start(); });
+    if (program.ended()) return 3;
+    showAndWaitForFirstFrame(view.window());
+    return 0;
+}
+
+std::string selfPath() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+// Runs this program as a child and returns its wall time in seconds (negative on failure).
+double timeChild(const std::vector<std::string>& args, const bench::Installation* inst) {
+    std::vector<std::string> envText;
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        if (inst && (v.rfind("HOME=", 0) == 0 || v.rfind("XDG_", 0) == 0)) continue;
+        envText.push_back(v);
+    }
+    if (inst) {
+        envText.push_back("HOME=" + inst->root() + "/home");
+        envText.push_back("XDG_DATA_HOME=" + inst->root() + "/share");
+        envText.push_back("XDG_CONFIG_HOME=" + inst->root() + "/config");
+        envText.push_back("VANTREL_BENCH_ROOT=" + inst->root());
+    }
+    envText.push_back("QT_QPA_PLATFORM=offscreen");
+    std::vector<char*> envp, argv;
+    for (auto& v : envText) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::string exe = selfPath();
+    std::vector<std::string> all = {exe};
+    all.insert(all.end(), args.begin(), args.end());
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
+}
+
+// The main window's size at start-up, from a program started in this process.
+QSize mainWindowSize() {
+    static QSize size;
+    if (size.isEmpty()) {
+        QtProgram p(installation(bench::SamplePartCount));
+        showAndWaitForFirstFrame(p.window());
+        size = p.window()->size();
+    }
+    return size;
+}
+
+void BM_FirstFrameBareWindow(benchmark::State& state) {
+    const QSize s = mainWindowSize();
+    const std::string size = std::to_string(s.width()) + "x" + std::to_string(s.height());
+    bench::Samples samples;
+    for (auto _ : state) {
+        samples.start();
+        const double t = timeChild({"--child=bare", size}, nullptr);
+        samples.stop();
+        if (t < 0) state.SkipWithError("the bare window did not start");
+    }
+    samples.report(state);
+    state.SetLabel(size);
+}
+BENCHMARK(BM_FirstFrameBareWindow)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameProgram(benchmark::State& state) {
+    bench::Installation& inst = installation(static_cast<int>(state.range(0)));
+    bench::Samples samples;
+    for (auto _ : state) {
+        samples.start();
+        const double t = timeChild({"--child=program", ""}, &inst);
+        samples.stop();
+        if (t < 0) state.SkipWithError("the program did not start");
+    }
+    samples.report(state);
+    state.SetLabel(std::to_string(state.range(0)) + " parts");
+}
+BENCHMARK(BM_FirstFrameProgram)->Arg(43)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// ---- Enter in a gain box ----
+
+void enterInGainBox(benchmark::State& state, bool chartShown) {
+    QtProgram p(installation(bench::SamplePartCount));
+    showAndWaitForFirstFrame(p.window());
+    typeTwentyStages(p);
+    form::MainForm& f = p.form();
+    if (chartShown) f.SSTabMain.setTab(1);
+    settle();
+    form::TextBox& box = f.Text_Pgain(7);
+    QWidget* widget = p.view->widgetFor(box);
+    bench::Samples samples;
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // With the chart tab shown the stage boxes are hidden: the Enter is committed in the box all the
+        // same (the keys reach its widget), so that the chart it changes is on the screen.
+        if (box.isUsable()) box.setFocus();
+        box.selectAll();
+        box.userType(std::to_string(10 + (++k % 7)));
+        settle();
+        state.ResumeTiming();
+        samples.start();
+        QTest::keyClick(widget, Qt::Key_Return);
+        settle();
+        samples.stop();
+    }
+    samples.report(state);
+}
+
+void BM_EnterInGainBoxChartHidden(benchmark::State& state) { enterInGainBox(state, false); }
+BENCHMARK(BM_EnterInGainBoxChartHidden)->Unit(benchmark::kMillisecond);
+
+void BM_EnterInGainBoxChartShown(benchmark::State& state) { enterInGainBox(state, true); }
+BENCHMARK(BM_EnterInGainBoxChartShown)->Unit(benchmark::kMillisecond);
+
+// The baseline: one full repaint of the same window with the same 20 stages.
+void BM_RepaintMainWindow(benchmark::State& state) {
+    QtProgram p(installation(bench::SamplePartCount));
+    showAndWaitForFirstFrame(p.window());
+    typeTwentyStages(p);
+    settle();
+    bench::Samples samples;
+    for (auto _ : state) {
+        samples.start();
+        p.window()->repaint();
+        samples.stop();
+    }
+    samples.report(state);
+}
+BENCHMARK(BM_RepaintMainWindow)->Unit(benchmark::kMillisecond);
+
+// ---- opening a chain file, switching the mode ----
+
+struct ChainFiles {
+    std::string txA, txB, rx;  // two transmit chains, one receive chain
+};
+
+// Chains of 20 database parts, saved once per installation.
+const ChainFiles& chainFiles(int parts) {
+    static std::map<int, ChainFiles> made;
+    auto it = made.find(parts);
+    if (it != made.end()) return it->second;
+    bench::Installation& inst = installation(parts);
+    const std::string dir = inst.userFolder();
+    ChainFiles files{dir + "/bench_tx_a.sgc", dir + "/bench_tx_b.sgc", dir + "/bench_rx.sgc"};
+    const struct {
+        const std::string& path;
+        int offset;
+        bool rx;
+    } chains[] = {{files.txA, 0, false}, {files.txB, 500, false}, {files.rx, 1000, true}};
+    for (const auto& c : chains) {
+        QtProgram p(inst);
+        if (c.rx) p.form().ModeControl.userClick();
+        pickTwentyParts(p, c.offset, parts);
+        p.program->chainFile().writeSignalChainFile(c.path);
+    }
+    return made[parts] = files;
+}
+
+void BM_OpenChainFile(benchmark::State& state) {
+    const int parts = static_cast<int>(state.range(0));
+    const ChainFiles& files = chainFiles(parts);
+    QtProgram p(installation(parts));
+    showAndWaitForFirstFrame(p.window());
+    bench::Samples samples;
+    int k = 0;
+    for (auto _ : state) {
+        p.dialogs.nextPath = (k++ % 2) ? files.txB : files.txA;
+        samples.start();
+        p.form().file_open_stages.userClick();
+        settle();
+        samples.stop();
+    }
+    if (p.form().Combo_part(19).text().rfind("DEMO-GEN-", 0) != 0) state.SkipWithError("the chain was not opened");
+    samples.report(state);
+    state.SetLabel(std::to_string(parts) + " parts, 20 stages");
+}
+BENCHMARK(BM_OpenChainFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_TxRxSwitch(benchmark::State& state) {
+    const int parts = static_cast<int>(state.range(0));
+    const ChainFiles& files = chainFiles(parts);
+    QtProgram p(installation(parts));
+    showAndWaitForFirstFrame(p.window());
+    form::MainForm& f = p.form();
+    // Twenty database parts in each mode.
+    p.dialogs.nextPath = files.txA;
+    f.file_open_stages.userClick();
+    f.ModeControl.userClick();
+    p.dialogs.nextPath = files.rx;
+    f.file_open_stages.userClick();
+    settle();
+    bench::Samples samples;
+    for (auto _ : state) {
+        samples.start();
+        f.ModeControl.userClick();
+        settle();
+        samples.stop();
+    }
+    if (f.Combo_part(19).text().rfind("DEMO-GEN-", 0) != 0) {
+        std::fprintf(stderr, "stage 20: %s; last message: %s\n", f.Combo_part(19).text().c_str(), p.dialogs.lastMessage.c_str());
+        state.SkipWithError("the mode's chain did not come back");
+    }
+    samples.report(state);
+    state.SetLabel(std::to_string(parts) + " parts, 20 stages in each mode");
+}
+BENCHMARK(BM_TxRxSwitch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (int k = 1; k < argc; ++k)
+        if (std::strncmp(argv[k], "--child=", 8) == 0)
+            return runChild(argv[k] + 8, k + 1 < argc ? argv[k + 1] : "");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    form::setNumberLocale({'.'});
+    auto runs = bench::runBenchmarks(argc, argv);
+    const auto med = [&](const char* name) { return runs->seconds(name, true); };
+    const auto bare = med("BM_FirstFrameBareWindow");
+    const auto repaint = med("BM_RepaintMainWindow");
+    std::optional<double> bareGoal;
+    if (bare) bareGoal = *bare * 1.5;
+    bench::printSummary(
+        "The program with its Qt view, offscreen (medians)",
+        {{"start-up to the first frame, sample database", med("BM_FirstFrameProgram/43"), bareGoal,
+          "a bare window of the same size", bare, "(goal: within 1.5)"},
+         {"start-up to the first frame, 10,000 parts", med("BM_FirstFrameProgram/10000"), 1.0,
+          "the sample database", med("BM_FirstFrameProgram/43"), "(10,000 parts vs 43)"},
+         {"Enter in a gain box to the repaint, chart tab hidden", med("BM_EnterInGainBoxChartHidden"), 0.004,
+          "one full repaint of the window", repaint, ""},
+         {"Enter in a gain box to the repaint, chart tab shown", med("BM_EnterInGainBoxChartShown"), 0.016,
+          "one full repaint of the window", repaint, ""},
+         {"open a 20-stage chain file, 10,000 parts", med("BM_OpenChainFile/10000"), 0.030, "the same at 1,000 parts",
+          med("BM_OpenChainFile/1000"), "(10x the parts)"},
+         {"Tx/Rx switch, 20 stages each, 10,000 parts", med("BM_TxRxSwitch/10000"), 0.030, "the same at 1,000 parts",
+          med("BM_TxRxSwitch/1000"), "(10x the parts)"}});
+    return 0;
+}
