@@ -142,6 +142,94 @@ TEST(FormModel, CodePicksRaiseClickNotChange) {
     EXPECT_EQ(f.combo.listIndex(), -1);
 }
 
+// Records what the view is told: the property changes and the holds.
+struct RecordingView : ControlView {
+    std::vector<std::string> calls;
+    void controlChanged(Control& c, Property what) override {
+        calls.push_back(c.name() + (what == Property::Items ? " Items" : " other"));
+    }
+    void updatesHeld(bool held) override { calls.push_back(held ? "hold" : "release"); }
+};
+
+TEST(FormModel, AListFilledInOneStepEndsAsOneItemAtATimeWithOneNotification) {
+    Fixture bulk, single;
+    RecordingView view;
+    bulk.combo.setView(&view);
+    for (Fixture* f : {&bulk, &single}) {
+        f->combo.addItem("old");
+        f->combo.setListIndex(0);
+        f->log.clear();
+    }
+    const ComboBox::ItemList items = {"Device", "Amp", "Mixer", "Amp"};
+    view.calls.clear();
+    bulk.combo.setItems(items);
+    single.combo.clear();
+    for (const auto& i : items) single.combo.addItem(i);
+    EXPECT_EQ(view.calls, (Log{"combo Items"}));
+    for (Fixture* f : {&bulk, &single}) {
+        EXPECT_EQ(f->combo.items(), items);
+        EXPECT_EQ(f->combo.listIndex(), -1);
+        EXPECT_EQ(f->combo.text(), "");
+        EXPECT_EQ(f->log, Log{});  // filling raises no event
+    }
+    // Appending in one step, after a position was chosen: the position and text stay.
+    bulk.combo.setListIndex(2);
+    view.calls.clear();
+    bulk.combo.addItems({"DAC", "ADC"});
+    bulk.combo.addItems({});
+    EXPECT_EQ(view.calls, (Log{"combo Items"}));
+    EXPECT_EQ(bulk.combo.items(), (ComboBox::ItemList{"Device", "Amp", "Mixer", "Amp", "DAC", "ADC"}));
+    EXPECT_EQ(bulk.combo.listIndex(), 2);
+    EXPECT_EQ(bulk.combo.text(), "Mixer");
+    bulk.combo.setText("DAC");
+    EXPECT_EQ(bulk.combo.listIndex(), 4);
+    bulk.combo.setView(nullptr);
+}
+
+TEST(FormModel, ASharedListStaysAsItWasWhileTheCombosChangeTheirOwn) {
+    Form form{"f"};
+    ComboBox first{&form, "first"}, second{&form, "second"};
+    first.setItems({"A", "B"});
+    const auto snapshot = first.sharedItems();
+    second.setItems(snapshot);
+    EXPECT_EQ(second.sharedItems(), snapshot);  // shared, not copied
+    first.addItem("C");
+    second.removeItem(0);
+    first.addItem("Z", 0);
+    EXPECT_EQ(*snapshot, (ComboBox::ItemList{"A", "B"}));
+    EXPECT_EQ(first.items(), (ComboBox::ItemList{"Z", "A", "B", "C"}));
+    EXPECT_EQ(second.items(), (ComboBox::ItemList{"B"}));
+    second.clear();
+    EXPECT_EQ(*snapshot, (ComboBox::ItemList{"A", "B"}));
+    EXPECT_EQ(second.listCount(), 0);
+    // A list the combo made and alone holds changes in place.
+    const ComboBox::ItemList* before = &first.items();
+    first.addItem("D");
+    EXPECT_EQ(&first.items(), before);
+    second.setItems(nullptr);
+    EXPECT_EQ(second.listCount(), 0);
+}
+
+TEST(FormModel, UpdateHoldsNestAndTellTheFormsViewOnlyAtTheOutermost) {
+    Fixture f;
+    RecordingView view;
+    f.form.setView(&view);
+    {
+        ViewUpdateHold outer(f.form);
+        EXPECT_TRUE(f.form.updatesHeld());
+        {
+            ViewUpdateHold inner(f.form);
+            f.a.setText("held");  // the model goes on as ever: the text and its Change
+        }
+        EXPECT_TRUE(f.form.updatesHeld());
+    }
+    EXPECT_FALSE(f.form.updatesHeld());
+    EXPECT_EQ(view.calls, (Log{"hold", "release"}));
+    EXPECT_EQ(f.a.text(), "held");
+    EXPECT_EQ(f.log, (Log{"a.Change"}));
+    f.form.setView(nullptr);
+}
+
 TEST(FormModel, OutOfRangeListIndexIsInvalidPropertyValue) {
     Fixture f;
     f.combo.addItem("one");

@@ -1,0 +1,160 @@
+// Real widgets, offscreen: long lists reach a combo in one step, a held window is drawn once from the model's
+// final state, and a chart is drawn only when it can be seen, into the chart its view already has.
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QTest>
+
+#include "form/controls.h"
+#include "form/form.h"
+#include "qtview/formview.h"
+#include "support/scripteddialogs.h"
+
+namespace vantrel::qtview {
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct BulkWindow {
+    form::Form form{"frmBulk"};
+    form::TextBox box{&form, "box"};
+    form::ComboBox combo{&form, "combo"};
+    form::ComboBox list{&form, "list", -1, form::ComboStyle::DropDownList};
+    form::Label label{&form, "label"};
+    form::Frame frame{&form, "frame"};
+    form::Chart chart{&form, "chart"};
+    testing::ScriptedDialogs dialogs;
+    Log log;
+    std::unique_ptr<FormView> view;
+
+    BulkWindow() {
+        box.move(150, 150, 1500, 285);
+        combo.move(150, 600, 1500, 315);
+        list.move(150, 1050, 1500, 315);
+        label.move(150, 1500, 1500, 285);
+        frame.move(1800, 150, 6000, 4500);
+        chart.setContainer(&frame);
+        chart.move(0, 0, 6000, 4500);
+        box.setTabIndex(0);
+        combo.setTabIndex(1);
+        combo.onClick = [this] { log.push_back("combo.Click " + combo.text()); };
+        list.onClick = [this] { log.push_back("list.Click " + list.text()); };
+        view = std::make_unique<FormView>(form, dialogs);
+        view->window()->resize(600, 400);
+        view->window()->show();
+        view->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(view->window()));
+        box.setFocus();
+    }
+    QComboBox* qCombo(form::ComboBox& c) { return static_cast<QComboBox*>(view->widgetFor(c)); }
+    QChartView* qChart() { return static_cast<QChartView*>(view->widgetFor(chart)); }
+    void setChartData(double offset) {
+        chart.setData({"Stage 1", "Stage 2", "Stage 3"},
+                      {{"Pout", {offset, offset + 1, offset + 2}}, {"NF", {offset + 3, offset + 4, offset + 5}}});
+    }
+};
+
+form::ComboBox::ItemList parts(int n, const std::string& prefix) {
+    form::ComboBox::ItemList items;
+    for (int i = 0; i < n; ++i) items.push_back(prefix + std::to_string(100000 + i).substr(1));
+    return items;
+}
+
+TEST(QtBulkUpdate, ALongListReachesTheComboWholeAndPicksStillRaiseClick) {
+    BulkWindow w;
+    w.combo.setItems(parts(10000, "DEMO-GEN-"));
+    w.combo.setListIndex(9999);
+    QComboBox* cb = w.qCombo(w.combo);
+    ASSERT_EQ(cb->count(), 10000);
+    EXPECT_EQ(cb->itemText(0).toStdString(), "DEMO-GEN-00000");
+    EXPECT_EQ(cb->itemText(9999).toStdString(), "DEMO-GEN-09999");
+    EXPECT_EQ(cb->currentIndex(), 9999);
+    EXPECT_EQ(cb->currentText().toStdString(), "DEMO-GEN-09999");
+    w.log.clear();
+    emit cb->activated(4321);
+    EXPECT_EQ(w.log, (Log{"combo.Click DEMO-GEN-04321"}));
+    // A list appended in the model shows up with the position kept; a list shared with another combo too.
+    w.combo.addItems({"DEMO-EXTRA"});
+    EXPECT_EQ(cb->count(), 10001);
+    EXPECT_EQ(cb->currentIndex(), 4321);
+    w.list.setItems(w.combo.sharedItems());
+    w.list.setListIndex(10000);
+    EXPECT_EQ(w.qCombo(w.list)->count(), 10001);
+    EXPECT_EQ(w.qCombo(w.list)->currentText().toStdString(), "DEMO-EXTRA");
+    // An emptied list empties the combo and its text.
+    w.combo.clear();
+    EXPECT_EQ(cb->count(), 0);
+    EXPECT_EQ(cb->currentText().toStdString(), "");
+}
+
+TEST(QtBulkUpdate, AHeldWindowShowsTheModelsFinalStateWhenTheHoldEnds) {
+    BulkWindow w;
+    auto* edit = static_cast<QLineEdit*>(w.view->widgetFor(w.box));
+    auto* label = static_cast<QLabel*>(w.view->widgetFor(w.label));
+    {
+        form::ViewUpdateHold hold(w.form);
+        w.box.setText("first");
+        w.box.setText("final");
+        w.label.setCaption("Receive");
+        w.combo.setItems({"Device", "Amp", "Mixer"});
+        w.combo.setListIndex(1);
+        w.combo.setItems({"Device", "Atten"});
+        w.combo.setListIndex(1);
+        w.label.setVisible(false);
+        w.combo.setFocus();
+        // Nothing has been drawn yet.
+        EXPECT_EQ(edit->text().toStdString(), "");
+        EXPECT_EQ(w.qCombo(w.combo)->count(), 0);
+        EXPECT_TRUE(label->isVisible());
+    }
+    EXPECT_EQ(edit->text().toStdString(), "final");
+    EXPECT_EQ(label->text().toStdString(), "Receive");
+    EXPECT_FALSE(label->isVisible());
+    QComboBox* cb = w.qCombo(w.combo);
+    ASSERT_EQ(cb->count(), 2);
+    EXPECT_EQ(cb->currentIndex(), 1);
+    EXPECT_EQ(cb->currentText().toStdString(), "Atten");
+    EXPECT_TRUE(QApplication::focusWidget() == cb || QApplication::focusWidget() == cb->lineEdit());
+    // Changes after the hold are drawn at once again.
+    w.box.setText("after");
+    EXPECT_EQ(edit->text().toStdString(), "after");
+}
+
+TEST(QtBulkUpdate, AChartIsDrawnOnceAfterTheUsersActionAndOnlyWhenItCanBeSeen) {
+    BulkWindow w;
+    QChart* kept = w.qChart()->chart();
+    // Shown: several changes in one action are drawn once, after it, into the same chart.
+    w.setChartData(1);
+    w.chart.refresh();
+    w.setChartData(10);
+    EXPECT_TRUE(w.qChart()->chart()->series().isEmpty());
+    QTest::qWait(1);
+    ASSERT_EQ(w.qChart()->chart(), kept);
+    ASSERT_EQ(kept->series().size(), 2);
+    auto* pout = qobject_cast<QLineSeries*>(kept->series()[0]);
+    ASSERT_NE(pout, nullptr);
+    EXPECT_EQ(pout->name().toStdString(), "Pout");
+    EXPECT_EQ(pout->at(2).y(), 12);
+    // Hidden: the chart waits for its frame to be shown, and is drawn before it is seen.
+    w.frame.setVisible(false);
+    w.setChartData(20);
+    QTest::qWait(1);
+    EXPECT_EQ(pout->at(2).y(), 12);
+    w.frame.setVisible(true);
+    EXPECT_EQ(w.qChart()->chart(), kept);
+    ASSERT_EQ(kept->series().size(), 2);
+    EXPECT_EQ(qobject_cast<QLineSeries*>(kept->series()[0])->at(2).y(), 22);
+    // A change of the number of series builds the lines anew in the same chart.
+    w.chart.setData({"Stage 1"}, {{"Pout", {5}}});
+    QTest::qWait(1);
+    ASSERT_EQ(kept->series().size(), 1);
+    EXPECT_EQ(qobject_cast<QLineSeries*>(kept->series()[0])->at(0).y(), 5);
+}
+
+}  // namespace
+}  // namespace vantrel::qtview
