@@ -221,6 +221,35 @@ TEST(StartUp, ASecondRunningCopyNeverTouchesTheFirstCopysScratchFiles) {
     EXPECT_EQ(third.program->chain().BackupChainFile, (inst.user / "temp-1.sgc").string());
 }
 
+TEST(StartUp, AReadOnlyPartsDatabaseStartsAndSaveCustomPartAsSaysOnceThatItIsReadOnly) {
+    Installation inst;
+    const fs::path db = inst.shared / "Vantrel_Database.db";
+    fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto size = fs::file_size(db);
+    StartedRun run(inst);
+    Program& p = *run.program;
+    ASSERT_FALSE(p.ended());
+    EXPECT_TRUE(run.dialogs.recorded().empty());
+    EXPECT_TRUE(p.partsDatabase().isReadOnly());
+    EXPECT_EQ(p.databaseVersion(), "1.2 sample");
+    EXPECT_GT(p.mainForm().Combo_part(0).listCount(), 2);
+
+    auto& dlg = p.inputDialog();
+    run.host.onShow("Input_Dialog", [&](form::Form&) {
+        dlg.Text_input.setText("1");
+        dlg.Text_input2.setText("DEMO-MINE-01");
+        dlg.Cmd_OK.userClick();
+        dlg.Combo_type.setListIndex(1);
+        dlg.Cmd_OK.userClick();
+    });
+    p.mainForm().file_save_temp_as.userClick();
+    ASSERT_EQ(run.dialogs.recorded().size(), 1u);
+    EXPECT_EQ(run.dialogs.recorded()[0].text,
+              "The parts database " + db.string() + " is read-only: the custom part cannot be saved.");
+    EXPECT_EQ(fs::file_size(db), size);
+    EXPECT_FALSE(fs::exists(inst.user / "CustomDevices.Xml"));
+}
+
 TEST(StartUp, ClosingTheStartedWindowAsksOnceForAStageFrequencyAndDeletesTheScratchFiles) {
     Installation inst;
     StartedRun run(inst);
