@@ -191,6 +191,37 @@ void parseDeviceXml(std::string_view block, CustomDevice_Collection& devices) {
     devices.Add(device);
 }
 
+std::string incompleteCustomDevicesXml(std::string_view text) {
+    constexpr std::string_view RootOpen = "<CustomDevices";
+    constexpr std::string_view RootClose = "</CustomDevices>";
+    const std::size_t rootClose = text.rfind(RootClose);
+    if (rootClose == std::string_view::npos) return "it ends before its closing </CustomDevices> tag";
+    const std::size_t rootOpen = text.find(RootOpen);
+    if (rootOpen == std::string_view::npos || rootOpen > rootClose)
+        return "it has no opening <CustomDevices> tag";
+    if (text.find("<Device>", rootClose) != std::string_view::npos)
+        return "a <Device> element follows its closing </CustomDevices> tag";
+    // Each element of the name opened in [from, to) must close before the next one opens and before `to`.
+    const auto unclosed = [](std::string_view body, std::string_view name) {
+        const std::string open = "<" + std::string(name) + ">";
+        const std::string close = "</" + std::string(name) + ">";
+        for (std::size_t pos = 0;;) {
+            const std::size_t a = body.find(open, pos);
+            if (a == std::string_view::npos) return false;
+            const std::size_t b = body.find(close, a + open.size());
+            if (b == std::string_view::npos) return true;
+            const std::size_t next = body.find(open, a + open.size());
+            if (next != std::string_view::npos && next < b) return true;
+            pos = b + close.size();
+        }
+    };
+    const std::string_view body = text.substr(rootOpen, rootClose - rootOpen);
+    if (unclosed(body, "Device")) return "a <Device> element is not closed";
+    if (unclosed(body, "DeviceSpecs")) return "a <DeviceSpecs> element is not closed";
+    if (unclosed(body, "DeviceSpec")) return "a <DeviceSpec> element is not closed";
+    return {};
+}
+
 void parseDevicesXml(std::string_view text, CustomDevice_Collection& devices) {
     constexpr std::string_view Open = "<Device>";
     constexpr std::string_view Close = "</Device>";

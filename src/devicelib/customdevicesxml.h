@@ -31,6 +31,13 @@ std::string joinLines(std::string_view text);
 // is missing. A closing tag before its opening tag: RuntimeError 5.
 std::string getXmlTagValue(std::string_view text, std::string_view name);
 
+// Why the joined text is not a whole custom devices file, or "" when it is. Whole means: a <CustomDevices
+// opening tag, a closing </CustomDevices> tag after it with no <Device> behind it, and before it every
+// <Device>, <DeviceSpecs> and <DeviceSpec> element closed before the next one of its kind opens. A file cut
+// short (empty, binary, or ended anywhere before its last line) is never whole; a whole file with no device
+// is.
+std::string incompleteCustomDevicesXml(std::string_view text);
+
 // Appends every complete <Device> ... </Device> block of the joined text to devices, in file order; an
 // incomplete block at the end and anything after the last complete one are ignored. A misplaced closing
 // tag (</Device> before the next <Device>, </DeviceSpec> before the next <DeviceSpec>, a field's closing

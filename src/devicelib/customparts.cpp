@@ -201,13 +201,23 @@ std::int16_t CustomParts::writeCustomDevicesToDatabase(CustomDevice_Collection& 
 
 std::int16_t CustomParts::LoadCustomDevicesFromDiskIntoDatabase(std::int32_t& io_nNrDevicesLoadedToDB) {
     io_nNrDevicesLoadedToDB = 0;
+    const std::string place = "CustomParts.LoadCustomDevicesFromDiskIntoDatabase";
     CustomDevice_Collection devices;
     try {
         const std::string text = joinLines(form::utf8::decodeText(form::readWholeFile(path_, MaxCustomDevicesFileSize)));
+        // A file cut short would import as "no devices" (or as its first few) and the write below would
+        // delete every other custom part: such a file is refused as a whole, and said so, since the
+        // request stays set and the same file would otherwise fail silently at every start.
+        if (const std::string why = incompleteCustomDevicesXml(text); !why.empty()) {
+            errorRecord.SetDetails(-1, place,
+                                   "The custom devices file " + path_ + " is not complete: " + why +
+                                       ". No custom part was imported or deleted.");
+            showRecordedFailure(errorRecord, dialogs_);
+            return StatusFailed;
+        }
         parseDevicesXml(text, devices);
     } catch (...) {
-        errorRecord.SetDetails(-1, "CustomParts.LoadCustomDevicesFromDiskIntoDatabase",
-                               describeFailure(std::current_exception()).description);
+        errorRecord.SetDetails(-1, place, describeFailure(std::current_exception()).description);
         return StatusFailed;
     }
     if (writeCustomDevicesToDatabase(devices) != StatusOk) return StatusFailed;

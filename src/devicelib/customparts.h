@@ -44,8 +44,9 @@ public:
     // Replaces every custom Devices and DeviceSpec row by the devices of the file, in one transaction:
     // 1 with io_nNrDevicesLoadedToDB the number of devices imported, or -1 with it 0 and the database
     // unchanged. Reading and parsing failures are recorded under
-    // "CustomParts.LoadCustomDevicesFromDiskIntoDatabase" without a message box; database failures are
-    // recorded and shown by the writer that failed.
+    // "CustomParts.LoadCustomDevicesFromDiskIntoDatabase" without a message box, except a file that is not
+    // whole (cut short, empty, binary, an element left open), which is also shown, naming the file;
+    // database failures are recorded and shown by the writer that failed.
     std::int16_t LoadCustomDevicesFromDiskIntoDatabase(std::int32_t& io_nNrDevicesLoadedToDB);
 
     // The whole file text of the database's custom devices (without the file's final CR LF), or "" after a

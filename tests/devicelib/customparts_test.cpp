@@ -259,12 +259,21 @@ TEST_F(CustomDevicesFile, ImportOfMalformedTruncatedAndForeignFiles) {
         {"no file", std::nullopt, -1, {}, "CustomParts.LoadCustomDevicesFromDiskIntoDatabase", ""},
         {"cut in the third device",
          fileOf(three).substr(0, fileOf(three).find("F-3") + 20),
-         1,
-         {"F-1", "F-2"},
-         "",
-         ""},
+         -1,
+         {},
+         "CustomParts.LoadCustomDevicesFromDiskIntoDatabase",
+         "The custom devices file " + xmlPath +
+             " is not complete: it ends before its closing </CustomDevices> tag. No custom part was imported "
+             "or deleted.\n\nin CustomParts.LoadCustomDevicesFromDiskIntoDatabase"},
         {"no device", "<CustomDevices>\r\n</CustomDevices>\r\n", 1, {}, "", ""},
-        {"empty file", "", 1, {}, "", ""},
+        {"empty file",
+         "",
+         -1,
+         {},
+         "CustomParts.LoadCustomDevicesFromDiskIntoDatabase",
+         "The custom devices file " + xmlPath +
+             " is not complete: it ends before its closing </CustomDevices> tag. No custom part was imported "
+             "or deleted.\n\nin CustomParts.LoadCustomDevicesFromDiskIntoDatabase"},
         {"tags in small letters", fileOf("<device>" + deviceBlock("S-1").substr(8)), 1, {}, "", ""},
         {"closing device tag first",
          fileOf("</Device>" + deviceBlock("M-1")),
@@ -353,6 +362,111 @@ TEST_F(CustomDevicesFile, ImportOfMalformedTruncatedAndForeignFiles) {
             EXPECT_EQ(dialogs.recorded()[0].text, c.message);
         }
     }
+}
+
+TEST_F(CustomDevicesFile, AFileCutShortOrLeftOpenFailsWholeAndAWholeOneMirrors) {
+    // Three devices as the export writes them; the database holds them and one more.
+    for (const char* part : {"W-1", "W-2", "W-3"}) {
+        addCustom(part);
+        testing::addSpec(db, SpecRow{part, 100, 1, 2, 3, 4, false, 50, 50, true});
+        testing::addSpec(db, SpecRow{part, 200, 1, 2, 3, 4, false, 50, 50, true});
+    }
+    ASSERT_EQ(exportFile(), 1);
+    const std::string whole = readFile(xmlPath);
+    addCustom("ONLY-IN-DB");
+    testing::addSpec(db, SpecRow{"ONLY-IN-DB", 100, 1, 2, 3, 4, false, 50, 50, true});
+    const auto before = customRows(db);
+    const auto cutAfter = [&](const std::string& marker, std::size_t extra = 0) {
+        const std::size_t at = whole.find(marker);
+        EXPECT_NE(at, std::string::npos) << marker;
+        return whole.substr(0, at + extra);
+    };
+    const auto without = [&](const std::string& marker, std::size_t nth) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i <= nth; ++i) at = whole.find(marker, i == 0 ? 0 : at + 1);
+        EXPECT_NE(at, std::string::npos) << marker;
+        std::string s = whole;
+        s.erase(at, marker.size());
+        return s;
+    };
+    const std::string rootEnd = "it ends before its closing </CustomDevices> tag";
+    struct Case {
+        std::string name;
+        std::string file;
+        std::string why;  // "" for a whole file
+    };
+    const Case cases[] = {
+        {"empty", "", rootEnd},
+        {"blanks and line breaks only", " \r\n\r\n", rootEnd},
+        {"binary", std::string("\x00\x01\xFF\xFE<Dev\x80\x9F\x00", 11), rootEnd},
+        {"root line only", cutAfter("<Device>"), rootEnd},
+        {"inside the first device's fields", cutAfter("<Voltage>"), rootEnd},
+        {"inside a specification", cutAfter("<OIP3_W>", 9), rootEnd},
+        {"after the first device", whole.substr(0, whole.find("</Device>") + 11), rootEnd},
+        {"inside the third device", cutAfter("W-3", 40), rootEnd},
+        {"after the last device", cutAfter("</CustomDevices>"), rootEnd},
+        {"inside the closing root tag", cutAfter("</CustomDevices>", 9), rootEnd},
+        {"second device not closed", without("</Device>", 1), "a <Device> element is not closed"},
+        {"last device not closed", without("</Device>", 2), "a <Device> element is not closed"},
+        {"specifications not closed", without("</DeviceSpecs>", 0), "a <DeviceSpecs> element is not closed"},
+        {"specification not closed", without("</DeviceSpec>", 3), "a <DeviceSpec> element is not closed"},
+        {"no root opening tag", whole.substr(whole.find("<Device>")), "it has no opening <CustomDevices> tag"},
+        {"a device after the root", whole + "<Device>\r\n", "a <Device> element follows its closing </CustomDevices> tag"},
+        {"whole", whole, ""},
+        {"whole without the final line break", cutAfter("</CustomDevices>", 16), ""},
+        {"whole, line feeds only", [&] { std::string s = whole; std::erase(s, '\r'); return s; }(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.execute("DELETE FROM DeviceSpec WHERE CustomSpec = 1");
+        db.execute("DELETE FROM Devices WHERE CustomPart = 1");
+        for (const auto& row : before) {
+            if (row.size() == 9)
+                db.execute("INSERT INTO Devices (PartNumber, DeviceType, Voltage, Current, FreqLow, FreqHigh, "
+                           "CustomPart, TxMode, RxMode) VALUES (?,?,?,?,?,?,?,?,?)",
+                           DbParams(row.begin(), row.end()));
+            else
+                db.execute("INSERT INTO DeviceSpec (DeviceID, Frequency, Gain, OIP3, OP1dB, NF, Gain_W, OIP3_W, "
+                           "OP1dB_W, NF_W, CustomSpec, isRxMode, InputZ, OutputZ) "
+                           "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                           DbParams(row.begin(), row.end()));
+        }
+        ASSERT_EQ(customRows(db), before);
+        writeFile(xmlPath, c.file);
+        dialogs.clearRecorded();
+        std::int32_t count = 0;
+        ErrorHelper record;
+        if (c.why.empty()) {
+            EXPECT_EQ(importFile(count, &record), 1);
+            EXPECT_EQ(count, 3);
+            EXPECT_EQ(rowCount(db, "Devices WHERE CustomPart = 1"), 3) << "the file's devices, and only they";
+            EXPECT_EQ(rowCount(db, "DeviceSpec WHERE CustomSpec = 1"), 6);
+            EXPECT_TRUE(dialogs.recorded().empty());
+            continue;
+        }
+        EXPECT_EQ(importFile(count, &record), -1);
+        EXPECT_EQ(count, 0);
+        EXPECT_EQ(customRows(db), before) << "nothing deleted, nothing added";
+        const std::string message = "The custom devices file " + xmlPath + " is not complete: " + c.why +
+                                    ". No custom part was imported or deleted.";
+        EXPECT_EQ(record.msErrorFn, "CustomParts.LoadCustomDevicesFromDiskIntoDatabase");
+        EXPECT_EQ(record.msErrorMsg, message);
+        ASSERT_EQ(dialogs.recorded().size(), 1u);
+        EXPECT_EQ(dialogs.recorded()[0].text, message + "\n\nin CustomParts.LoadCustomDevicesFromDiskIntoDatabase");
+        EXPECT_EQ(dialogs.recorded()[0].icon, form::MsgBoxIcon::Exclamation);
+    }
+
+    // A whole file with no device (what the export writes for none) mirrors: every custom row goes.
+    db.execute("DELETE FROM DeviceSpec WHERE CustomSpec = 1");
+    db.execute("DELETE FROM Devices WHERE CustomPart = 1");
+    ASSERT_EQ(exportFile(), 1);
+    addCustom("GONE-1");
+    std::int32_t count = 0;
+    dialogs.clearRecorded();
+    EXPECT_EQ(importFile(count), 1);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(rowCount(db, "Devices WHERE CustomPart = 1"), 0);
+    EXPECT_TRUE(dialogs.recorded().empty());
 }
 
 TEST_F(CustomDevicesFile, RandomAndMutatedFilesNeverCrashAndNeverHalfImport) {
@@ -547,6 +661,18 @@ TEST_F(FirstActivationImport, NoRequestImportsNothingAndAFailedImportKeepsTheReq
     EXPECT_TRUE(flag());
     EXPECT_EQ(rowCount(db, "Devices WHERE PartNumber = 'KEEP-1'"), 1);
     EXPECT_TRUE(h.dialogs.recorded().empty());
+
+    // A file cut short: one message naming it, the custom parts stay and so does the request.
+    writeFile(xmlPath, fileOf(deviceBlock("NEW-1") + deviceBlock("NEW-2")).substr(0, 700));
+    h.dialogs.autoOk = true;
+    r = importCustomDevicesIfRequested(h.parts, h.dialogs, xmlPath);
+    EXPECT_EQ(r.status, -1);
+    EXPECT_FALSE(r.flagCleared);
+    EXPECT_TRUE(flag());
+    EXPECT_EQ(rowCount(db, "Devices WHERE PartNumber = 'KEEP-1'"), 1);
+    EXPECT_EQ(rowCount(db, "Devices WHERE PartNumber LIKE 'NEW-%'"), 0);
+    ASSERT_EQ(h.dialogs.recorded().size(), 1u);
+    EXPECT_NE(h.dialogs.recorded()[0].text.find(xmlPath), std::string::npos);
 }
 
 TEST(CustomDevicesXmlText, ValuesEncodeAndDecodeOnlyWhatTheWriterWrites) {
