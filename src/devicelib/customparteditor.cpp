@@ -265,50 +265,57 @@ bool CustomPartEditor::saveStageAsCustomPart(std::int16_t stage, std::string& pa
         return false;
     }
 
-    // A standard part of the same name.
-    bool standardClash = false;
-    try {
-        standardClash =
-            !parts_
-                 .runQuery("SELECT DeviceKey FROM Devices WHERE PartNumber = ? AND CustomPart = 0",
-                           {partName})
-                 .empty();
-    } catch (...) {
-        showIncompleteInformation();
-        return false;
-    }
-    if (standardClash) {
-        const MsgBoxResult answer = dialogs_.msgBox(
-            "\"" + partName + "\" is already in use " +
-                "as a standard TSL part number. Would you like to save " + "this part with a different name?",
-            MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "Part Name Conflict");
-        if (answer != MsgBoxResult::Yes) return false;
-        const auto renamed =
-            answered(dialogs_.inputBox("Please enter a new part name:", "New Part Name", "C" + partName));
-        if (!renamed) return false;
-        partName = *renamed;
-    }
-
-    // A custom part of the same name: the first stored entry that differs from the stage in type, voltage
-    // or current is offered for replacement; when all agree the stored entry stays.
-    ResultSet custom;
-    try {
-        custom = parts_.runQuery(
-            "SELECT DeviceKey, DeviceType, Voltage, Current FROM Devices WHERE PartNumber = ? AND CustomPart "
-            "= 1 "
-            "ORDER BY DeviceKey",
-            {partName});
-    } catch (...) {
-        showIncompleteInformation();
-        return false;
-    }
+    // Every name the save is to use is checked: the one given and each new name answered in the dialogue,
+    // so that a renamed part can neither take a standard part's number nor pass a custom entry unasked.
     const core::StageSpec& sp = chain_.StageSpecs[s];
     Write entry;
     Write spec;
     bool ended = false;
-    if (custom.empty()) {
-        entry.write = true;
-    } else {
+    for (bool checkName = true; checkName && !ended;) {
+        checkName = false;
+        // A standard part of the same name.
+        bool standardClash = false;
+        try {
+            standardClash =
+                !parts_
+                     .runQuery("SELECT DeviceKey FROM Devices WHERE PartNumber = ? AND CustomPart = 0",
+                               {partName})
+                     .empty();
+        } catch (...) {
+            showIncompleteInformation();
+            return false;
+        }
+        if (standardClash) {
+            const MsgBoxResult answer = dialogs_.msgBox(
+                "\"" + partName + "\" is already in use " +
+                    "as a standard TSL part number. Would you like to save " + "this part with a different name?",
+                MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "Part Name Conflict");
+            if (answer != MsgBoxResult::Yes) return false;
+            const auto renamed =
+                answered(dialogs_.inputBox("Please enter a new part name:", "New Part Name", "C" + partName));
+            if (!renamed) return false;
+            partName = *renamed;
+            checkName = true;
+            continue;
+        }
+
+        // A custom part of the same name: the first stored entry that differs from the stage in type,
+        // voltage or current is offered for replacement; when all agree the stored entry stays.
+        ResultSet custom;
+        try {
+            custom = parts_.runQuery(
+                "SELECT DeviceKey, DeviceType, Voltage, Current FROM Devices WHERE PartNumber = ? AND "
+                "CustomPart = 1 ORDER BY DeviceKey",
+                {partName});
+        } catch (...) {
+            showIncompleteInformation();
+            return false;
+        }
+        entry = Write{};
+        if (custom.empty()) {
+            entry.write = true;
+            break;
+        }
         std::optional<std::int64_t> differing;
         for (std::size_t r = 0; r < custom.size() && !differing; ++r) {
             try {
@@ -319,62 +326,66 @@ bool CustomPartEditor::saveStageAsCustomPart(std::int16_t stage, std::string& pa
                 // A row that cannot be compared counts as agreeing.
             }
         }
-        if (differing) {
-            const MsgBoxResult answer =
-                dialogs_.msgBox("The part number " + partName + " already exists as a custom " +
-                                    "part. Do you want to replace it?",
-                                MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "Overwrite Part Entry");
-            if (answer == MsgBoxResult::Yes) {
-                entry = {true, *differing};
-            } else if (answer == MsgBoxResult::No) {
-                const MsgBoxResult other =
-                    dialogs_.msgBox("Do you want to save this part under a different name?",
-                                    MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "Save as Different Name");
-                if (other == MsgBoxResult::Yes) {
-                    const auto renamed = answered(dialogs_.inputBox(
-                        "What name do you want to save this part as?", "New Part Name", partName + "-C"));
-                    if (renamed) {
-                        partName = *renamed;
-                        entry.write = true;
-                    } else {
-                        ended = true;
-                    }
-                } else if (other != MsgBoxResult::No) {
+        if (!differing) break;
+        const MsgBoxResult answer =
+            dialogs_.msgBox("The part number " + partName + " already exists as a custom " +
+                                "part. Do you want to replace it?",
+                            MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "Overwrite Part Entry");
+        if (answer == MsgBoxResult::Yes) {
+            entry = {true, *differing};
+        } else if (answer == MsgBoxResult::No) {
+            const MsgBoxResult other =
+                dialogs_.msgBox("Do you want to save this part under a different name?",
+                                MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "Save as Different Name");
+            if (other == MsgBoxResult::Yes) {
+                const auto renamed = answered(dialogs_.inputBox("What name do you want to save this part as?",
+                                                                "New Part Name", partName + "-C"));
+                if (renamed) {
+                    partName = *renamed;
+                    checkName = true;
+                } else {
                     ended = true;
                 }
-            } else {
+            } else if (other != MsgBoxResult::No) {
                 ended = true;
             }
+        } else {
+            ended = true;
         }
     }
 
-    // A custom specification of the same part at the same frequency (standard rows never clash).
+    // A custom specification of the same part at the same frequency (standard rows never clash); for a part
+    // stored per gain setting, at the same setting: the gain the row is written with, which is the chosen
+    // setting, or the typed gain of a stage that has none chosen. Every frequency the save is to use is
+    // checked, a new one answered in the dialogue too: one frequency and setting never gets a second row.
     if (!ended) {
         try {
-            const ResultSet rows = parts_.runQuery(
-                "SELECT SpecKey, Gain FROM DeviceSpec WHERE DeviceID = ? AND Frequency = ? AND CustomSpec = "
-                "1 "
-                "ORDER BY SpecKey",
-                {partName, device.Frequency});
-            std::optional<std::int64_t> stored;
             const bool gainSetting = isGainSettingType(device.DeviceType);
-            if (!rows.empty()) {
-                if (gainSetting) {
-                    for (std::size_t r = 0; r < rows.size() && !stored; ++r)
-                        if (rows.number(r, "Gain") == device.SelectedGain) stored = rows.whole(r, "SpecKey");
-                } else {
-                    stored = rows.whole(0, "SpecKey");
+            for (bool checkFrequency = true; checkFrequency;) {
+                checkFrequency = false;
+                const ResultSet rows = parts_.runQuery(
+                    "SELECT SpecKey, Gain FROM DeviceSpec WHERE DeviceID = ? AND Frequency = ? AND "
+                    "CustomSpec = 1 ORDER BY SpecKey",
+                    {partName, device.Frequency});
+                std::optional<std::int64_t> stored;
+                if (!rows.empty()) {
+                    if (gainSetting) {
+                        for (std::size_t r = 0; r < rows.size() && !stored; ++r)
+                            if (rows.number(r, "Gain") == sp.PowerGain) stored = rows.whole(r, "SpecKey");
+                    } else {
+                        stored = rows.whole(0, "SpecKey");
+                    }
                 }
-            }
-            if (!stored) {
-                spec.write = true;
-            } else {
+                if (!stored) {
+                    spec = {true, -1};
+                    break;
+                }
                 std::string text = "A specification already exists for part number " + partName +
                                    " at a frequency of " + core::formatGeneral(device.Frequency);
-                if (gainSetting) text += ", with a gain of " + core::formatGeneral(device.SelectedGain);
+                if (gainSetting) text += ", with a gain of " + core::formatGeneral(sp.PowerGain);
                 text += ". Do you want to replace it?";
-                const MsgBoxResult answer = dialogs_.msgBox(
-                    text, MsgBoxButtons::YesNoCancel, MsgBoxIcon::None, "Overwrite Specification Data Set");
+                const MsgBoxResult answer = dialogs_.msgBox(text, MsgBoxButtons::YesNoCancel, MsgBoxIcon::None,
+                                                            "Overwrite Specification Data Set");
                 if (answer == MsgBoxResult::Yes) {
                     spec = {true, *stored};
                 } else if (answer == MsgBoxResult::No) {
@@ -390,13 +401,14 @@ bool CustomPartEditor::saveStageAsCustomPart(std::int16_t stage, std::string& pa
                         if (answerText) {
                             if (const auto frequency = leadingAnswerNumber(*answerText)) {
                                 device.Frequency = *frequency;
-                                spec.write = true;
+                                checkFrequency = true;
                             }
                         }
                     }
                 }
             }
         } catch (...) {
+            spec = Write{};
             ErrorHelper record;
             reportFailure(record, &dialogs_, "saveStageAsCustomPart", std::current_exception());
         }

@@ -430,6 +430,182 @@ TEST_F(SaveCustomPart, GainSettingPartsClashOnlyAtTheSameSetting) {
     EXPECT_EQ(specs(name).size(), 2u);
 }
 
+TEST_F(SaveCustomPart, EveryNameGivenIsCheckedUntilItIsFreeOrTheUserCancels) {
+    open("Tx");
+    chooseType("Amp");
+    typeFigures({});
+    const auto standardRows = count("Devices WHERE CustomPart = 0");
+    using R = MsgBoxResult;
+
+    // A standard name, renamed to another standard name: the question comes again for the new name.
+    h->dialogs.answer(R::Yes);
+    h->dialogs.answerText("DEMO-PA-01");
+    h->dialogs.answer(R::Yes);
+    h->dialogs.answerText("FREE-1");
+    std::string name = "DEMO-LNA-01";
+    ASSERT_TRUE(save(name));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Part Name Conflict", "New Part Name", "Part Name Conflict",
+                                                  "New Part Name"}));
+    EXPECT_EQ(h->dialogs.recorded()[2].text,
+              "\"DEMO-PA-01\" is already in use as a standard TSL part number. Would you like to save this part "
+              "with a different name?");
+    EXPECT_EQ(h->dialogs.recorded()[3].text, "Please enter a new part name:");
+    EXPECT_EQ(name, "FREE-1");
+    EXPECT_EQ(device("FREE-1").size(), 1u);
+    EXPECT_EQ(count("Devices WHERE PartNumber = 'DEMO-PA-01'"), 1);
+
+    // The same standard name typed again and again is asked about each time, until the user gives up.
+    h->dialogs.clearRecorded();
+    h->dialogs.answer(R::Yes);
+    h->dialogs.answerText("DEMO-LNA-01");
+    h->dialogs.answer(R::Yes);
+    h->dialogs.answerText("DEMO-LNA-01");
+    h->dialogs.answer(R::Cancel);
+    name = "DEMO-LNA-01";
+    EXPECT_FALSE(save(name));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Part Name Conflict", "New Part Name", "Part Name Conflict",
+                                                  "New Part Name", "Part Name Conflict"}));
+
+    // A new name that belongs to a custom part of other figures: that entry is asked about too.
+    Figures moreCurrent;
+    moreCurrent.isup = "7";
+    typeFigures(moreCurrent);
+    h->dialogs.clearRecorded();
+    h->dialogs.answer(R::Yes);
+    h->dialogs.answerText("FREE-1");
+    h->dialogs.answer(R::Cancel);
+    name = "DEMO-LNA-01";
+    EXPECT_TRUE(save(name));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Part Name Conflict", "New Part Name", "Overwrite Part Entry"}));
+    EXPECT_EQ(device("FREE-1").number(0, "Current"), 2.5);
+
+    // "Save as Different Name" to a standard part's number: refused by the same question; to another custom
+    // part of other figures: its entry is asked about, and Yes replaces that one.
+    typeFigures({});
+    name = "OTHER-1";
+    ASSERT_TRUE(save(name));
+    typeFigures(moreCurrent);
+    h->dialogs.clearRecorded();
+    h->dialogs.answer(R::No);  // FREE-1: do not replace
+    h->dialogs.answer(R::Yes);  // another name
+    h->dialogs.answerText("DEMO-LNA-01");
+    h->dialogs.answer(R::Yes);  // that is a standard part: another name again
+    h->dialogs.answerText("OTHER-1");
+    h->dialogs.answer(R::Yes);  // OTHER-1 differs: replace it
+    h->dialogs.answer(R::Yes);  // and its specification at 900 MHz
+    name = "FREE-1";
+    ASSERT_TRUE(save(name));
+    EXPECT_EQ(titles(),
+              (std::vector<std::string>{"Overwrite Part Entry", "Save as Different Name", "New Part Name",
+                                        "Part Name Conflict", "New Part Name", "Overwrite Part Entry",
+                                        "Overwrite Specification Data Set"}));
+    EXPECT_EQ(h->dialogs.recorded()[5].text,
+              "The part number OTHER-1 already exists as a custom part. Do you want to replace it?");
+    EXPECT_EQ(name, "OTHER-1");
+    EXPECT_EQ(device("OTHER-1").size(), 1u);
+    EXPECT_EQ(device("OTHER-1").number(0, "Current"), 7);
+    EXPECT_EQ(device("FREE-1").number(0, "Current"), 2.5);
+    EXPECT_EQ(count("Devices WHERE CustomPart = 0"), standardRows);
+    EXPECT_EQ(count("Devices WHERE CustomPart = 1 AND PartNumber IN (SELECT PartNumber FROM Devices WHERE "
+                    "CustomPart = 0)"),
+              0)
+        << "no custom part took a standard part's number";
+}
+
+TEST_F(SaveCustomPart, EveryFrequencyGivenIsCheckedSoNoFrequencyAndSettingHasTwoRows) {
+    open("Tx");
+    chooseType("Amp");
+    using R = MsgBoxResult;
+    std::string name = "CF-1";
+    typeFigures({}, 900);
+    ASSERT_TRUE(save(name));
+    typeFigures({}, 909);
+    ASSERT_TRUE(save(name));
+
+    // At 900 again: not replaced, saved at another frequency, which the part has too: asked again there.
+    typeFigures({}, 900);
+    h->dialogs.clearRecorded();
+    h->dialogs.answer(R::No);
+    h->dialogs.answer(R::Yes);
+    h->dialogs.answerText("909");
+    h->dialogs.answer(R::No);
+    h->dialogs.answer(R::Yes);
+    h->dialogs.answerText("950");
+    ASSERT_TRUE(save(name));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Overwrite Specification Data Set", "Save at Different Frequency",
+                                                  "New Specification Frequency", "Overwrite Specification Data Set",
+                                                  "Save at Different Frequency", "New Specification Frequency"}));
+    EXPECT_EQ(h->dialogs.recorded()[3].text,
+              "A specification already exists for part number CF-1 at a frequency of 909. Do you want to replace "
+              "it?");
+    EXPECT_EQ(h->chain.StageDevices[stage].Frequency, 950);
+
+    // Yes at the second frequency replaces that frequency's row.
+    Figures louder;
+    louder.oip3 = "41";
+    typeFigures(louder, 900);
+    h->dialogs.clearRecorded();
+    h->dialogs.answer(R::No);
+    h->dialogs.answer(R::Yes);
+    h->dialogs.answerText("950");
+    h->dialogs.answer(R::Yes);
+    ASSERT_TRUE(save(name));
+    EXPECT_EQ(db.query("SELECT OIP3 FROM DeviceSpec WHERE DeviceID = 'CF-1' AND Frequency = 950").number(0, "OIP3"),
+              41);
+    // Cancel at the second question writes nothing.
+    typeFigures(louder, 900);
+    h->dialogs.answer(R::No);
+    h->dialogs.answer(R::Yes);
+    h->dialogs.answerText("909");
+    h->dialogs.answer(R::Cancel);
+    ASSERT_TRUE(save(name));
+    EXPECT_EQ(count("DeviceSpec WHERE DeviceID = 'CF-1'"), 3);
+    EXPECT_EQ(count("(SELECT Frequency FROM DeviceSpec WHERE DeviceID = 'CF-1' GROUP BY Frequency HAVING "
+                    "count(*) > 1)"),
+              0);
+}
+
+TEST_F(SaveCustomPart, AGainSettingStageTypedOverComparesItsPowerGain) {
+    open("Tx");
+    chooseType("DGA/DSA");
+    using R = MsgBoxResult;
+    std::string name = "DSA-T";
+    Figures setting;
+    setting.pgain = "-2";
+    typeFigures(setting);
+    h->chain.StageDevices[stage].GainChosen = true;
+    h->chain.StageDevices[stage].SelectedGain = -2;
+    ASSERT_TRUE(save(name));
+
+    // A typed stage has no setting chosen: its gain is the row's setting.
+    typeFigures(setting);
+    h->chain.StageDevices[stage].GainChosen = false;
+    h->chain.StageDevices[stage].SelectedGain = 0;
+    h->dialogs.clearRecorded();
+    h->dialogs.answer(R::No);
+    h->dialogs.answer(R::Yes);
+    h->dialogs.answerText("900");  // the same frequency again: asked again
+    h->dialogs.answer(R::Cancel);
+    ASSERT_TRUE(save(name));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Overwrite Specification Data Set", "Save at Different Frequency",
+                                                  "New Specification Frequency", "Overwrite Specification Data Set"}));
+    EXPECT_EQ(h->dialogs.recorded()[0].text,
+              "A specification already exists for part number DSA-T at a frequency of 900, with a gain of -2. Do "
+              "you want to replace it?");
+    EXPECT_EQ(specs(name).size(), 1u);
+
+    // Another gain at the same frequency is another setting: a row of its own, without a question.
+    setting.pgain = "-6";
+    typeFigures(setting);
+    h->dialogs.clearRecorded();
+    ASSERT_TRUE(save(name));
+    EXPECT_TRUE(h->dialogs.recorded().empty());
+    EXPECT_EQ(specs(name).size(), 2u);
+    EXPECT_EQ(count("(SELECT Frequency, Gain FROM DeviceSpec WHERE DeviceID = 'DSA-T' GROUP BY Frequency, Gain "
+                    "HAVING count(*) > 1)"),
+              0);
+}
+
 TEST_F(SaveCustomPart, RejectedWriteRollsBackEntryAndSpecificationAndIsShown) {
     open("Tx");
     chooseType("Amp");
