@@ -190,17 +190,20 @@ void SignalChain::showResults(const StepInputs& in, double minSn) {
     f.Label_Casc_Vopp.setCaption(shown(c.Vpp, 2));
 }
 
-void SignalChain::reportIntakeError(const RuntimeError& e, int stage, const std::string& group) {
+void showStageFigureError(form::Dialogs& dialogs, const RuntimeError& e, int stage, const std::string& group) {
     const std::string crlf = "\r\n";
-    dialogs_.msgBox("Unexpected run-time error '" + formatGeneral(e.number()) + "':" + crlf + "  " +
-                        e.description() + crlf + crlf +
-                        "Encountered when reading custom specifications from stage " +
-                        formatGeneral(stage + 1) + "." + crlf + crlf + "Please check your " + "entries for " +
-                        group + ".",
-                    form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Exclamation, "Unexpected Run-time Error");
+    dialogs.msgBox("Unexpected run-time error '" + formatGeneral(e.number()) + "':" + crlf + "  " +
+                       e.description() + crlf + crlf +
+                       "Encountered when reading custom specifications from stage " + formatGeneral(stage + 1) +
+                       "." + crlf + crlf + "Please check your " + "entries for " + group + ".",
+                   form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Exclamation, "Unexpected Run-time Error");
 }
 
-bool SignalChain::readStageSpecFromFields(int stage) {
+void SignalChain::reportIntakeError(const RuntimeError& e, int stage, const std::string& group) {
+    showStageFigureError(dialogs_, e, stage, group);
+}
+
+bool SignalChain::readStageSpecFromFields(int stage, const StageSpec* beforeEntry) {
     checkStageIndex(chain_, stage);
     form::MainForm& f = form_;
     if (f.Text_Pin.text().empty()) return false;
@@ -212,6 +215,8 @@ bool SignalChain::readStageSpecFromFields(int stage) {
         }
     }
     StageSpec& s = chain_.StageSpecs[static_cast<std::size_t>(stage)];
+    const StageSpec atStart = s;
+    const StageSpec& before = beforeEntry ? *beforeEntry : atStart;
     s.InputPower = pin;
     if (!s.SpecRead) displayStageSpec(f, chain_, stage);
 
@@ -226,16 +231,44 @@ bool SignalChain::readStageSpecFromFields(int stage) {
 
     // Each statement of a step runs on its own: a failing one leaves its field as it was and the next
     // statement goes on with the values in the record.
+    // A step that fails for any other reason than a box holding no number (a figure whose linear form
+    // overflows, an impedance ratio without a root) is refused as a whole: its figures, dB and linear, go
+    // back to what they were before the entry, so that no result is computed from a figure that was refused
+    // or from a linear figure that no longer matches its dB one. Its boxes show the figures kept again, so
+    // that what the boxes show is what the chain uses and leaving the box does not refuse it once more.
     bool ok = true;
     std::string failedGroup;
-    auto step = [&](const char* group, std::initializer_list<std::function<void()>> statements) {
+    auto show = [&](form::TextBox& box, double v) { box.setText(shown(v, 1)); };
+    auto showReferred = [&](form::TextBox& box, double stored, const char* kind) {
+        if (chain_.TxRxMode == "Tx")
+            show(box, stored);
+        else
+            box.setText(formatGeneral(calcStageInputReferred(chain_, stage, kind)));
+    };
+    struct Group {
+        std::initializer_list<double StageSpec::*> fields;
+        std::function<void()> showKept;
+    };
+    auto step = [&](const char* group, const Group& kept,
+                    std::initializer_list<std::function<void()>> statements) {
+        bool refused = false;
         for (const auto& statement : statements) {
             try {
                 statement();
             } catch (const RuntimeError& e) {
                 ok = false;
                 failedGroup = group;
-                if (e.number() != form::errTypeMismatch) reportIntakeError(e, stage, group);
+                if (e.number() != form::errTypeMismatch) {
+                    refused = true;
+                    reportIntakeError(e, stage, group);
+                }
+            }
+        }
+        if (refused) {
+            for (double StageSpec::*field : kept.fields) s.*field = before.*field;
+            try {
+                if (kept.showKept) kept.showKept();
+            } catch (const RuntimeError&) {
             }
         }
         s.SpecRead = true;
@@ -243,9 +276,16 @@ bool SignalChain::readStageSpecFromFields(int stage) {
     auto read = [](const form::TextBox& box) { return parseNumber(box.text()); };
     const bool rx = chain_.TxRxMode == "Rx";
 
-    step("Power Gain", {[&] { s.PowerGain = read(f.Text_Pgain(stage)); },
-                        [&] { s.PowerGainLin = pow10Checked(s.PowerGain / 10); }});
+    step("Power Gain",
+         {{&StageSpec::PowerGain, &StageSpec::PowerGainLin}, [&] { show(f.Text_Pgain(stage), s.PowerGain); }},
+         {[&] { s.PowerGain = read(f.Text_Pgain(stage)); },
+          [&] { s.PowerGainLin = pow10Checked(s.PowerGain / 10); }});
     step("Zin, Zout, and Power Gain",
+         {{&StageSpec::Zin, &StageSpec::Zout, &StageSpec::VoltageGain},
+          [&] {
+              show(f.Text_Zin(stage), s.Zin);
+              show(f.Text_Zout(stage), s.Zout);
+          }},
          {[&] { s.Zin = read(f.Text_Zin(stage)); }, [&] { s.Zout = read(f.Text_Zout(stage)); },
           [&] {
               if (s.Zin == 0 || s.Zout == 0) return;
@@ -255,24 +295,33 @@ bool SignalChain::readStageSpecFromFields(int stage) {
               s.VoltageGain = finite(s.PowerGain - 20 * log10OrZero(std::sqrt(ratio)));
               f.Text_Vgain(stage).setText(shown(s.VoltageGain, 1));
           }});
-    step("Input Power and Power Gain", {[&] { s.OutputPower = finite(s.InputPower + s.PowerGain); }});
+    step("Input Power and Power Gain", {{&StageSpec::OutputPower}, nullptr},
+         {[&] { s.OutputPower = finite(s.InputPower + s.PowerGain); }});
     // In receive mode only a value just read is input-referred; it is converted before it is stored, and a
     // failed read keeps the stored output-referred figure.
-    step("IP3", {[&] {
-                     double v = read(f.Text_OIP3(stage));
-                     if (rx) v = finite(v + s.PowerGain);
-                     s.OIP3 = v;
-                 },
-                 [&] { s.OIP3_W = pow10Checked((s.OIP3 - 30) / 10); }});
-    step("P1dB", {[&] {
-                      double v = read(f.Text_OP1dB(stage));
-                      if (rx) v = finite((v + s.PowerGain) - 1);
-                      s.OP1dB = v;
-                  },
-                  [&] { s.OP1dB_W = pow10Checked((s.OP1dB - 30) / 10); }});
-    step("Noise Figure",
+    step("IP3", {{&StageSpec::OIP3, &StageSpec::OIP3_W}, [&] { showReferred(f.Text_OIP3(stage), s.OIP3, "IP3"); }},
+         {[&] {
+              double v = read(f.Text_OIP3(stage));
+              if (rx) v = finite(v + s.PowerGain);
+              s.OIP3 = v;
+          },
+          [&] { s.OIP3_W = pow10Checked((s.OIP3 - 30) / 10); }});
+    step("P1dB",
+         {{&StageSpec::OP1dB, &StageSpec::OP1dB_W}, [&] { showReferred(f.Text_OP1dB(stage), s.OP1dB, "P1dB"); }},
+         {[&] {
+              double v = read(f.Text_OP1dB(stage));
+              if (rx) v = finite((v + s.PowerGain) - 1);
+              s.OP1dB = v;
+          },
+          [&] { s.OP1dB_W = pow10Checked((s.OP1dB - 30) / 10); }});
+    step("Noise Figure", {{&StageSpec::NF, &StageSpec::NoiseFactor}, [&] { show(f.Text_NF(stage), s.NF); }},
          {[&] { s.NF = read(f.Text_NF(stage)); }, [&] { s.NoiseFactor = pow10Checked(s.NF / 10); }});
     step("Voltage and Current Supplies",
+         {{&StageSpec::Vcc, &StageSpec::Isup, &StageSpec::DcPower},
+          [&] {
+              show(f.Text_Vcc(stage), s.Vcc);
+              show(f.Text_Isup(stage), s.Isup);
+          }},
          {[&] { s.Vcc = read(f.Text_Vcc(stage)); }, [&] { s.Isup = read(f.Text_Isup(stage)); },
           [&] { s.DcPower = finite(s.Isup / 1000 * s.Vcc); }});
 

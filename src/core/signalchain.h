@@ -7,12 +7,18 @@
 #include "core/chartpoints.h"
 #include "form/dialogs.h"
 #include "form/mainform.h"
+#include "form/runtimeerror.h"
 
 namespace vantrel::core {
 
 class MainWindowServices;
 class ChartServices;
 class StageEditorServices;
+
+// The message of a stage figure that could not be taken (e an error other than a type mismatch): "Unexpected
+// run-time error 'n':" with its description, the stage (shown 1-based) and the field group to check.
+void showStageFigureError(form::Dialogs& dialogs, const form::RuntimeError& e, int stage,
+                          const std::string& group);
 
 class SignalChain {
 public:
@@ -33,8 +39,10 @@ public:
     // Re-reads the stage's figure boxes (all but the frequency) into StageSpecs(stage), converting
     // receive-mode input-referred IP3/P1dB to output-referred, derives the dependent figures, sets SpecRead
     // and recalculates. False when Text_Pin is empty (nothing read) or a reading step failed; a non-numeric
-    // Text_Pin is error 13 before anything is read. Other errors are reported in a message box.
-    bool readStageSpecFromFields(int stage);
+    // Text_Pin is error 13 before anything is read. Other errors are reported in a message box, and the
+    // figures of that step's group (dB and linear) are put back as beforeEntry holds them: the record as it
+    // was before the caller stored the entry (null: as it was when the intake began).
+    bool readStageSpecFromFields(int stage, const StageSpec* beforeEntry = nullptr);
 
     // The chart points of the last recalculation.
     ChartData_Collection ChartPoints;

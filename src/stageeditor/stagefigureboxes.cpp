@@ -116,9 +116,11 @@ bool StageEditor::commitFigure(int i, Store store, bool endOnFailure) {
             return false;
         }
     };
+    // The record before the entry: a figure group the intake refuses goes back to it.
+    const StageSpec before = spec;
     return run([&] { chain_.StageDevices[static_cast<std::size_t>(i)].PartNumber = "Temp Part"; }) &&
            run([&] { selectTempPartEntry(i); }) && run(store) &&
-           run([&] { spec.SpecValid = core_.readStageSpecFromFields(i); });
+           run([&] { spec.SpecValid = core_.readStageSpecFromFields(i, &before); });
 }
 
 void StageEditor::finishCommit(int i, bool secondRecalcMessage) {

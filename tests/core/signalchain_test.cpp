@@ -8,6 +8,7 @@
 #include "core/corefakes.h"
 #include "core/localeguard.h"
 #include "core/numbertext.h"
+#include "core/stagedisplay.h"
 #include "form/runtimeerror.h"
 #include "support/scripteddialogs.h"
 
@@ -405,10 +406,70 @@ TEST_F(IntakeTest, OtherErrorsAreReportedWithTheFieldGroup) {
     f.Text_Pgain(2).setText("4000");
     dialogs.clearRecorded();
     EXPECT_FALSE(core.readStageSpecFromFields(2));
-    EXPECT_EQ(chain.StageSpecs[2].PowerGain, 4000);
+    EXPECT_EQ(chain.StageSpecs[2].PowerGain, 0) << "the refused gain is not kept";
     EXPECT_EQ(chain.StageSpecs[2].PowerGainLin, 1);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_NE(dialogs.messages()[0].find("Power Gain."), std::string::npos);
+}
+
+TEST_F(IntakeTest, AGroupWhoseConversionFailsKeepsItsFiguresFromBeforeTheEntry) {
+    // Stage 0 of the two-stage example; each case types one box whose figure cannot be converted. The
+    // caller has stored the entry in the record already; the group goes back to the record before it.
+    struct Case {
+        const char* mode;
+        const char* box;
+        const char* typed;
+        double StageSpec::*field;     // the figure the caller stores
+        double StageSpec::*linear;    // its linear form
+        double stored;                // what the caller stores
+        const char* group;
+    };
+    const Case cases[] = {
+        {"Tx", "Text_OIP3", "13000", &StageSpec::OIP3, &StageSpec::OIP3_W, 13000, "IP3"},
+        {"Tx", "Text_OP1dB", "5000", &StageSpec::OP1dB, &StageSpec::OP1dB_W, 5000, "P1dB"},
+        {"Tx", "Text_NF", "3100", &StageSpec::NF, &StageSpec::NoiseFactor, 3100, "Noise Figure"},
+        {"Tx", "Text_Pgain", "4000", &StageSpec::PowerGain, &StageSpec::PowerGainLin, 4000, "Power Gain"},
+        {"Rx", "Text_OIP3", "12990", &StageSpec::OIP3, &StageSpec::OIP3_W, 13000, "IP3"},
+        {"Rx", "Text_OP1dB", "3500", &StageSpec::OP1dB, &StageSpec::OP1dB_W, 3509, "P1dB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.box);
+        chain.TxRxMode = c.mode;
+        vantrel::testing::setTwoStageExample(chain);
+        core.recalculateChain();
+        displayStageSpec(f, chain, 0);
+        displayStageSpec(f, chain, 1);
+        ASSERT_TRUE(core.readStageSpecFromFields(0));
+        const StageSpec before = chain.StageSpecs[0];
+        const std::string sfdr = f.Label_Casc_SFDR.caption();
+        const std::string imd = f.Label_Casc_IMD.caption();
+        const std::string nf = f.Label_casc_NF.caption();
+        const std::string gain = f.Label_casc_gain.caption();
+        dialogs.clearRecorded();
+
+        form::TextBox& typedBox = *static_cast<form::TextBox*>(f.find(c.box, 0));
+        const std::string shownBefore = typedBox.text();
+        typedBox.setText(c.typed);
+        chain.StageSpecs[0].*c.field = c.stored;
+        EXPECT_FALSE(core.readStageSpecFromFields(0, &before));
+        EXPECT_EQ(typedBox.text(), shownBefore) << "the box shows the figure kept";
+        const StageSpec& s = chain.StageSpecs[0];
+        EXPECT_EQ(s.*c.field, before.*c.field);
+        EXPECT_EQ(s.*c.linear, before.*c.linear);
+        EXPECT_TRUE(std::isfinite(s.*c.linear));
+        // The other figures were read as usual, and no result comes from the refused one.
+        EXPECT_EQ(s.PowerGain, before.PowerGain);
+        EXPECT_EQ(s.NF, before.NF);
+        EXPECT_EQ(f.Label_Casc_SFDR.caption(), sfdr);
+        EXPECT_EQ(f.Label_Casc_IMD.caption(), imd);
+        EXPECT_EQ(f.Label_casc_NF.caption(), nf);
+        EXPECT_EQ(f.Label_casc_gain.caption(), gain);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0], std::string("Unexpected run-time error '6':\r\n  Overflow\r\n\r\n"
+                                                     "Encountered when reading custom specifications from "
+                                                     "stage 1.\r\n\r\nPlease check your entries for ") +
+                                             c.group + ".");
+    }
 }
 
 TEST_F(IntakeTest, ChainInputThatIsNoNumberStopsOnlyTheRecalculation) {
