@@ -2,6 +2,7 @@
 // The program-wide state of the signal chain: per-stage records and lists, the running cascade and the
 // chain globals. One ChainState lives for the whole run.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,16 @@ struct ChainInputs {
     double MinSnForDemodulation = 10; // dB
 };
 
+// What a stage's specification lookup was for: its part, its frequency (MHz) and, for a part stored per gain
+// setting, the setting. The lookup warns of a frequency outside the part's stored range once per change.
+struct LookupKey {
+    std::string PartNumber;
+    double Frequency = 0;
+    bool GainSetting = false;
+    double Gain = 0;  // dB, when GainSetting
+    bool operator==(const LookupKey&) const = default;
+};
+
 struct ChainState {
     std::int16_t MaxStages = MaxStagesLimit;  // set once at start-up
     std::int16_t NumStages = 10;              // 1..MaxStages
@@ -117,6 +128,9 @@ struct ChainState {
     std::vector<StageList> StagePartLists = std::vector<StageList>(MaxStagesLimit);
     std::vector<StageList> StageGainLists = std::vector<StageList>(MaxStagesLimit);
     std::vector<double> LastLookupFrequency = std::vector<double>(MaxStagesLimit, -1.0);  // MHz; -1: none
+    // Per stage, the last lookup that found rows; none after the stage's device was reset.
+    std::vector<std::optional<LookupKey>> LastRangeLookup =
+        std::vector<std::optional<LookupKey>>(MaxStagesLimit);
 
     bool isTx() const { return TxRxMode == "Tx"; }
 };

@@ -1,11 +1,14 @@
 #include "devicelib/speclookup.h"
 
 #include <cmath>
+#include <functional>
 
 #include "core/numbers.h"
+#include "core/signalchain.h"
 #include "core/numbertext.h"
 #include "core/stagedisplay.h"
 #include "devicelib/devicelists.h"
+#include "form/runtimeerror.h"
 
 namespace vantrel::devicelib {
 
@@ -88,30 +91,69 @@ bool SpecLookup::loadPartSpecAtFrequency(const std::string& partNumber, int stag
     for (std::size_t r = 0; r < rs.size(); ++r) frequencies.push_back(rs.number(r, "Frequency"));
     const NearestFrequency nearest = *findNearestFrequency(frequencies, frequency);
     const std::size_t row = nearest.index;
+    // Every lookup that falls outside the stored range is said, gain-controlled parts and lookups started
+    // from the part or gain combo included, but once per change of part, frequency or gain setting, so
+    // that committing the same frequency again stays silent.
+    const bool gainSetting = isGainControlledType(device.DeviceType);
+    core::LookupKey key{partNumber, frequency, gainSetting, gainSetting ? device.SelectedGain : 0};
+    const bool repeated = chain_.LastRangeLookup[s] == key;
+    chain_.LastRangeLookup[s] = std::move(key);
     if ((nearest.range == FrequencyRange::BelowRange || nearest.range == FrequencyRange::AboveRange) &&
-        !isGainControlledType(device.DeviceType) &&
-        core::parseNumber(form_.Text_freq(stage).text()) != chain_.LastLookupFrequency[s]) {
+        !repeated) {
         dialogs_.msgBox(outOfRangeMessage(nearest.range, frequencies[row]), form::MsgBoxButtons::OKOnly,
                         form::MsgBoxIcon::None, "");
     }
 
-    spec.PowerGain = rs.number(row, "Gain");
-    spec.OIP3 = rs.number(row, "OIP3");
-    spec.OP1dB = rs.number(row, "OP1dB");
-    spec.NF = rs.number(row, "NF");
-    spec.OIP3_W = rs.number(row, "OIP3_W");
-    spec.OP1dB_W = rs.number(row, "OP1dB_W");
-    spec.NoiseFactor = rs.number(row, "NF_W");
-    spec.Zin = rs.number(row, "InputZ");
-    spec.Zout = rs.number(row, "OutputZ");
-    spec.Vcc = rs.number(row, "Voltage");
-    spec.Isup = rs.number(row, "Current");
+    // The row's figures by group. A group whose figures are not finite, or whose dB figure has no finite
+    // linear form (an OIP3 of 13000 dBm), is not taken: the stage keeps that group's figures and is told
+    // which group, as when such a figure is typed.
+    const auto take = [&](const char* group, std::initializer_list<double core::StageSpec::*> fields,
+                          const std::function<void(core::StageSpec&)>& fill) {
+        core::StageSpec candidate = spec;
+        fill(candidate);
+        for (double core::StageSpec::*field : fields) {
+            if (!std::isfinite(candidate.*field)) {
+                core::showStageFigureError(dialogs_, form::RuntimeError(form::errOverflow), stage, group);
+                return;
+            }
+        }
+        for (double core::StageSpec::*field : fields) spec.*field = candidate.*field;
+    };
+    const auto linear = [](double dB) { return std::pow(10.0, dB / 10); };
+    take("Power Gain", {&core::StageSpec::PowerGain, &core::StageSpec::PowerGainLin}, [&](core::StageSpec& c) {
+        c.PowerGain = rs.number(row, "Gain");
+        c.PowerGainLin = linear(c.PowerGain);
+    });
+    take("Zin, Zout, and Power Gain",
+         {&core::StageSpec::Zin, &core::StageSpec::Zout, &core::StageSpec::VoltageGain}, [&](core::StageSpec& c) {
+             c.Zin = rs.number(row, "InputZ");
+             c.Zout = rs.number(row, "OutputZ");
+             if (c.Zin != 0 && c.Zout != 0)
+                 c.VoltageGain = c.PowerGain - 20 * core::log10OrZero(std::sqrt(c.Zin / c.Zout));
+         });
+    // The linear figures come from the row; the dB figure must have a finite linear form all the same.
+    take("IP3", {&core::StageSpec::OIP3, &core::StageSpec::OIP3_W}, [&](core::StageSpec& c) {
+        c.OIP3 = rs.number(row, "OIP3");
+        c.OIP3_W = rs.number(row, "OIP3_W");
+        if (!std::isfinite(linear(c.OIP3 - 30))) c.OIP3_W = HUGE_VAL;
+    });
+    take("P1dB", {&core::StageSpec::OP1dB, &core::StageSpec::OP1dB_W}, [&](core::StageSpec& c) {
+        c.OP1dB = rs.number(row, "OP1dB");
+        c.OP1dB_W = rs.number(row, "OP1dB_W");
+        if (!std::isfinite(linear(c.OP1dB - 30))) c.OP1dB_W = HUGE_VAL;
+    });
+    take("Noise Figure", {&core::StageSpec::NF, &core::StageSpec::NoiseFactor}, [&](core::StageSpec& c) {
+        c.NF = rs.number(row, "NF");
+        c.NoiseFactor = rs.number(row, "NF_W");
+        if (!std::isfinite(linear(c.NF))) c.NoiseFactor = HUGE_VAL;
+    });
+    take("Voltage and Current Supplies",
+         {&core::StageSpec::Vcc, &core::StageSpec::Isup, &core::StageSpec::DcPower}, [&](core::StageSpec& c) {
+             c.Vcc = rs.number(row, "Voltage");
+             c.Isup = rs.number(row, "Current");
+             c.DcPower = c.Isup / 1000 * c.Vcc;
+         });
     device.TempPart = rs.flag(row, "CustomPart") || rs.flag(row, "CustomSpec");
-
-    if (spec.Zin != 0 && spec.Zout != 0)
-        spec.VoltageGain = spec.PowerGain - 20 * core::log10OrZero(std::sqrt(spec.Zin / spec.Zout));
-    spec.PowerGainLin = std::pow(10.0, spec.PowerGain / 10);
-    spec.DcPower = spec.Isup / 1000 * spec.Vcc;
     spec.SpecValid = true;
     spec.SpecRead = true;
     chain_.StageSpecs[s] = spec;

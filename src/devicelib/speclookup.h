@@ -48,8 +48,10 @@ public:
     // StageDevices(stage).DeviceType/TempPart, the type combo's selection and the stage's figure boxes
     // (receive mode: IP3 and P1dB input-referred). Nothing for a negative frequency or a part without rows in
     // the mode (gain setting, mixer side); a gain-controlled stage without a chosen setting only gets the
-    // focus in its gain combo. Outside the stored range a message, unless the frequency box holds the stage's
-    // LastLookupFrequency or the part is gain-controlled. Always true; failures reach the caller.
+    // focus in its gain combo. Outside the stored range a message, once per change of the stage's part,
+    // frequency or gain setting (LastRangeLookup). A group of the row's figures that is not finite, or whose
+    // dB figure has no finite linear form, is not taken: the stage keeps that group and the intake's message
+    // names it. Always true; failures reach the caller.
     bool loadPartSpecAtFrequency(const std::string& partNumber, int stage, double frequency);
 
     // The stage's gain combo and StageGainLists(stage) := a blank entry and the part's gain settings at the

@@ -91,6 +91,8 @@ void StageOperations::clearStage(int stage, bool keepDevice) {
         d.DeviceType = devicelib::NoDeviceType;
     }
     core::initStageSpec(chain_, stage);
+    // The next lookup of the cleared stage is a new one, out-of-range message and all.
+    chain_.LastRangeLookup[si].reset();
     step([&] { core::resetStageFieldColors(f, chain_, stage, false); });
     if (!keepDevice) {
         step([&] { core::setStagePicture(f, devicelib::NoDeviceType, f.StagePic(stage)); });

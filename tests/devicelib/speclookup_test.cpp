@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/numbers.h"
 #include "core/numbertext.h"
 #include "fixtures.h"
 #include "form/locale.h"
@@ -134,27 +135,44 @@ TEST_F(SampleLookup, SingleFrequencyAndZeroMegahertzParts) {
     EXPECT_TRUE(h->dialogs.recorded().empty());
 }
 
-TEST_F(SampleLookup, MessageOnlyForAFrequencyNotLastCommitted) {
+TEST_F(SampleLookup, OutOfRangeMessageOncePerPartFrequencyAndGainSetting) {
     open("Tx");
-    choose(0, "DEMO-AMP-02", "Amp", 500);
-    h->chain.LastLookupFrequency[0] = 500;
-    h->lookup.loadPartSpecAtFrequency("DEMO-AMP-02", 0, 500);
-    EXPECT_TRUE(h->dialogs.recorded().empty());
-    // Started from the part combo while the box holds another frequency than the one committed there.
-    h->form.Text_freq(0).setText("600");
-    h->lookup.loadPartSpecAtFrequency("DEMO-AMP-02", 0, 500);
-    EXPECT_EQ(h->dialogs.messages(), Strings{Higher400});
-    // A box that is not a number when the message test runs: the error reaches the caller, the record stays.
-    h->dialogs.clearRecorded();
-    h->chain.StageSpecs[0].PowerGain = 99;
+    const std::string lower900 = outOfRangeMessage(FrequencyRange::BelowRange, 900);
+    const std::string higher400 = Higher400;
+    struct Step {
+        int stage;
+        const char* part;
+        double f;
+        std::string message;  // "" for none
+    };
+    // What the frequency box holds plays no part: the lookup goes by what it looks up.
     h->form.Text_freq(0).setText("abc");
-    try {
-        h->lookup.loadPartSpecAtFrequency("DEMO-AMP-02", 0, 500);
-        FAIL();
-    } catch (const form::RuntimeError& e) {
-        EXPECT_EQ(e.number(), 13);
+    const Step steps[] = {
+        {0, "DEMO-AMP-02", 500, higher400},  // a part picked at a frequency above its range
+        {0, "DEMO-AMP-02", 500, ""},         // the same lookup again
+        {0, "DEMO-AMP-02", 600, higher400},  // another frequency
+        {0, "DEMO-AMP-02", 300, ""},         // within the range
+        {0, "DEMO-AMP-02", 600, higher400},  // out again
+        {0, "DEMO-AMP-03", 600, lower900},   // another part
+        {0, "DEMO-AMP-02", 600, higher400},  // and back
+        {1, "DEMO-AMP-02", 600, higher400},  // each stage on its own
+        {1, "DEMO-AMP-02", 600, ""},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(::testing::Message() << st.stage << " " << st.part << " " << st.f);
+        h->dialogs.clearRecorded();
+        h->chain.StageDevices[st.stage].PartNumber = st.part;
+        h->chain.StageDevices[st.stage].DeviceType = "Amp";
+        h->chain.StageDevices[st.stage].Frequency = st.f;
+        EXPECT_TRUE(h->lookup.loadPartSpecAtFrequency(st.part, st.stage, st.f));
+        EXPECT_EQ(h->dialogs.messages(), st.message.empty() ? Strings{} : Strings{st.message});
+        EXPECT_TRUE(h->chain.StageSpecs[st.stage].SpecValid);
     }
-    EXPECT_EQ(h->chain.StageSpecs[0].PowerGain, 99);
+    // A stage whose device was reset starts afresh.
+    core::initStageDevice(h->chain, 1);
+    h->dialogs.clearRecorded();
+    h->lookup.loadPartSpecAtFrequency("DEMO-AMP-02", 1, 600);
+    EXPECT_EQ(h->dialogs.messages(), Strings{higher400});
     EXPECT_TRUE(h->flags.ComboEventsEnabled);
 }
 
@@ -200,6 +218,61 @@ TEST_F(SampleLookup, AnOuterSilenceOutlastsTheTypeComboReselection) {
     // The type-list loaders end the silence that start-up begins.
     h->lists.loadDeviceTypeLists();
     EXPECT_TRUE(h->flags.ComboEventsEnabled);
+}
+
+TEST_F(SampleLookup, ARowGroupWithoutAFiniteLinearFormIsNotTaken) {
+    open("Tx");
+    Database db = Database::open(path, OpenMode::ReadWrite);
+    testing::addDevice(db, "DEMO-ODD-01", "Amp", true, true, 5, 50, false);
+    using core::StageSpec;
+    using Fields = std::vector<double StageSpec::*>;
+    struct Case {
+        const char* name;
+        const char* set;  // what the row holds besides good figures
+        const char* group;
+        Fields kept;
+    };
+    const Case cases[] = {
+        {"IP3 whose linear form overflows", "OIP3 = 13000, OIP3_W = 1", "IP3",
+         {&StageSpec::OIP3, &StageSpec::OIP3_W}},
+        {"an infinite linear IP3", "OIP3_W = 9e999", "IP3", {&StageSpec::OIP3, &StageSpec::OIP3_W}},
+        {"P1dB", "OP1dB = 5000", "P1dB", {&StageSpec::OP1dB, &StageSpec::OP1dB_W}},
+        {"noise figure", "NF = 4000, NF_W = 2", "Noise Figure", {&StageSpec::NF, &StageSpec::NoiseFactor}},
+        {"gain", "Gain = 4000", "Power Gain", {&StageSpec::PowerGain, &StageSpec::PowerGainLin}},
+        {"impedances", "InputZ = -50", "Zin, Zout, and Power Gain",
+         {&StageSpec::Zin, &StageSpec::Zout, &StageSpec::VoltageGain}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.execute("DELETE FROM DeviceSpec WHERE DeviceID = 'DEMO-ODD-01'");
+        testing::addSpec(db, SpecRow{"DEMO-ODD-01", 200, 12, 25, 15, 4, false, 50, 25});
+        db.execute(std::string("UPDATE DeviceSpec SET ") + c.set + " WHERE DeviceID = 'DEMO-ODD-01'");
+        // The stage holds another part's figures first.
+        h->chain.StageSpecs[0] = core::StageSpec{};
+        choose(0, "DEMO-AMP-02", "Amp", 200);
+        h->lookup.loadPartSpecAtFrequency("DEMO-AMP-02", 0, 200);
+        const StageSpec before = h->chain.StageSpecs[0];
+        h->dialogs.clearRecorded();
+
+        choose(0, "DEMO-ODD-01", "Amp", 200);
+        EXPECT_TRUE(h->lookup.loadPartSpecAtFrequency("DEMO-ODD-01", 0, 200));
+        const StageSpec& sp = h->chain.StageSpecs[0];
+        for (double StageSpec::*field : c.kept) EXPECT_EQ(sp.*field, before.*field);
+        for (double v : {sp.PowerGain, sp.PowerGainLin, sp.VoltageGain, sp.OIP3, sp.OIP3_W, sp.OP1dB, sp.OP1dB_W,
+                         sp.NF, sp.NoiseFactor, sp.Zin, sp.Zout})
+            EXPECT_TRUE(std::isfinite(v));
+        // The other groups come from the row.
+        if (std::string(c.group) != "Noise Figure") EXPECT_EQ(sp.NF, 4);
+        if (std::string(c.group) != "IP3") EXPECT_EQ(sp.OIP3, 25);
+        EXPECT_EQ(sp.Isup, 50);
+        EXPECT_EQ(box(h->form.Text_OIP3, 0), core::formatGeneral(core::roundTo(sp.OIP3, 1)));
+        EXPECT_EQ(box(h->form.Text_NF, 0), core::formatGeneral(core::roundTo(sp.NF, 1)));
+        EXPECT_EQ(h->dialogs.messages(),
+                  Strings{std::string("Unexpected run-time error '6':\r\n  Overflow\r\n\r\nEncountered when "
+                                      "reading custom specifications from stage 1.\r\n\r\nPlease check your "
+                                      "entries for ") +
+                          c.group + "."});
+    }
 }
 
 TEST_F(SampleLookup, RecordBoxesAndTypeComboFromTheRow) {
@@ -330,11 +403,12 @@ TEST_F(SampleLookup, GainControlledPartsNeedAChosenSetting) {
     };
     const Case cases[] = {
         {-2, 900, true, 7.0},    // only stored at 1000 MHz
-        {-2, 5, true, 7.0},      // below the range: no message for gain-controlled parts
+        {-2, 5, true, 7.0},      // below the range of the setting
         {5, 5000, true, 4.5},    // only stored at 100 MHz
         {0, 100, true, 6.0},
         {-7, 100, false, 0},     // a setting the part does not have: nothing changes
     };
+    h->dialogs.clearRecorded();
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.setting << " dB at " << c.f);
         h->chain.StageSpecs[3] = core::StageSpec{};
@@ -348,7 +422,11 @@ TEST_F(SampleLookup, GainControlledPartsNeedAChosenSetting) {
             EXPECT_EQ(h->chain.StageSpecs[3].NF, c.rowNF);
         }
     }
-    EXPECT_TRUE(h->dialogs.recorded().empty());
+    // Outside the stored range of the chosen setting, gain-controlled parts are warned of too.
+    EXPECT_EQ(h->dialogs.messages(),
+              (Strings{outOfRangeMessage(FrequencyRange::BelowRange, 1000),
+                       outOfRangeMessage(FrequencyRange::BelowRange, 1000),
+                       outOfRangeMessage(FrequencyRange::AboveRange, 100)}));
 }
 
 TEST_F(SampleLookup, NegativeFrequencyChangesNothing) {
