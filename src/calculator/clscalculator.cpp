@@ -120,7 +120,11 @@ std::string clsCalculator::DecimalToBinary(double value) const {
 }
 
 double clsCalculator::BinaryToDecimal(std::string_view text) const {
-    // 2^1024 is beyond the double range; the power is taken for every position, zeros included.
+    // 2^1024 is beyond the double range. Leading zeros add nothing, so only the digits from the first one
+    // count: a long text of leading zeros is a small number, not an overflow.
+    std::size_t first = 0;
+    while (first < text.size() && text[first] == '0') ++first;
+    text.remove_prefix(first);
     if (text.size() > 1024) throw RuntimeError(form::errOverflow);
     double sum = 0;
     const std::size_t n = text.size();

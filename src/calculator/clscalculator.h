@@ -36,8 +36,9 @@ public:
     // non-finite values fail with error 5.
     std::string DecimalToBinary(double value) const;
 
-    // Binary digits to their value ("" gives 0, leading zeros add nothing). More than 1024 digits or a value
-    // beyond the double range fails with error 6 (overflow); a character other than 0 or 1 with error 13.
+    // Binary digits to their value ("" gives 0, leading zeros add nothing). More than 1024 significant
+    // digits (leading zeros not counted) fails with error 6 (overflow); a character other than 0 or 1 with
+    // error 13.
     double BinaryToDecimal(std::string_view text) const;
 
     // MyHex(BinaryToDecimal(text)); "" when that fails. Never fails.

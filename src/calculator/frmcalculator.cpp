@@ -27,6 +27,9 @@ constexpr Twips FrameTop = 600;
 // show it (dBm/Hz) and in nV/rtHz.
 constexpr double NoiseSDdBmFloor = -173.9;
 constexpr double NoiseSDnVFloor = 0.453674132;
+// The decimals the density box keeps of its number, and the smallest step they show.
+constexpr std::int16_t NoiseSDnVDigits = 3;
+constexpr double NoiseSDnVStep = 0.001;
 
 // The largest whole number the decimal box takes, and the largest value of a binary or hex text.
 constexpr double DecimalLimit = 999999999999999.0;
@@ -443,6 +446,18 @@ bool frmCalculator::refuseWith(TextBox& box, const std::string& text) {
     return false;
 }
 
+double frmCalculator::noiseSDnVFloorInCaptionUnit() const {
+    const std::string& caption = lblC9NoiseSDnV.caption();
+    const std::string unit = caption.size() >= 5 ? caption.substr(0, caption.size() - 5) : "";
+    // What one unit of the caption is in nV, as the store converts it.
+    const double nVPerUnit = unit == "nV" ? 1.0 : calc_.getBaseValue(1.0, unit) * 1000 * 1000 * 1000;
+    // The floor as the box would show it (three decimals of the caption's unit, as the rounding before the
+    // test leaves the entry), so that the density shown for 0 dB passes when it is committed again; never
+    // below one step of those decimals, as a density of 0 has no level.
+    const double shown = calc_.roundNum(NoiseSDnVFloor / nVPerUnit, NoiseSDnVDigits);
+    return std::max(shown, NoiseSDnVStep);
+}
+
 bool frmCalculator::validate_txtNumeric(TextBox& box, int mode) {
     try {
         const std::string& text = box.text();
@@ -482,10 +497,12 @@ bool frmCalculator::validate_txtNumeric(TextBox& box, int mode) {
                 if (!(number >= NoiseSDdBmFloor))
                     return refuseWith(box, "Value must be >= " + generalText(NoiseSDdBmFloor));
                 break;
-            case 18:
-                if (!(number >= NoiseSDnVFloor))
-                    return refuseWith(box, "Value must be >= " + generalText(NoiseSDnVFloor));
+            case 18: {
+                // The box is read in the prefix its caption shows; the floor is a density in nV.
+                const double floor = noiseSDnVFloorInCaptionUnit();
+                if (!(number >= floor)) return refuseWith(box, "Value must be >= " + generalText(floor));
                 break;
+            }
             default:
                 break;
         }

@@ -173,6 +173,9 @@ private:
     void showNoiseSDnV();
 
     bool validate_txtNumeric(form::TextBox& box, int mode);
+    // The lower bound of the noise density box (its density at 0 dB noise figure) in the unit its caption
+    // shows, at the box's three decimals and at least 0.001.
+    double noiseSDnVFloorInCaptionUnit() const;
     bool refuseWith(form::TextBox& box, const std::string& message);
     void message(const std::string& text, form::MsgBoxIcon icon);
     void refuse(form::TextBox& box);

@@ -62,7 +62,9 @@ void frmCalculator::defineRules() {
                    [m, &c1Pep] { return m().calc1.Display_PeakEnvelopePowerToRmsRatio() == c1Pep.text(); },
                    [m](double v) { m().calc1.PeakEnvelopePowerToRmsRatio(v); },
                    {vpp}};
-    rule(c1Vrms) = {12,
+    // A voltage of 0 has no level in dBV or dBm (the models' logarithm would show 0 dBm and 1 mW for it): the
+    // two voltages take only values above 0, like the power in watts.
+    rule(c1Vrms) = {11,
                     nullptr,
                     [this, m, &c1Vrms] {
                         const PrefixedText t = m().calc1.Display_RmsVoltage();
@@ -73,7 +75,7 @@ void frmCalculator::defineRules() {
                         showRmsVoltage();
                     },
                     {pdBm, pW, vpp, dBV}};
-    rule(c1Vpp) = {12,
+    rule(c1Vpp) = {11,
                    nullptr,
                    [this, m, &c1Vpp] {
                        const PrefixedText t = m().calc1.Display_PeakToPeakVoltage();
@@ -130,13 +132,14 @@ void frmCalculator::defineRules() {
     auto c2Gp = [m] { return m().calc2.Display_LinearPowerGain(); };
     auto c2Gv = [m] { return m().calc2.Display_LinearVoltageGain(); };
     auto c2dB = [m] { return m().calc2.Display_GainInDb(); };
+    // A linear gain of 0 has no value in dB (the logarithm would show 0 dB for it): above 0 only.
     simple(
-        txtC2LinearPowerGain, 12, [m](double v) { return m().calc2.ApplyRounding_LinearPowerGain(v); }, c2Gp,
+        txtC2LinearPowerGain, 11, [m](double v) { return m().calc2.ApplyRounding_LinearPowerGain(v); }, c2Gp,
         [m](double v) { m().calc2.LinearPowerGain(v); },
         {then([m] { m().calc2.calcLinearVoltageGain_using_LinearPowerGain(); }, txtC2LinearVoltageGain, c2Gv),
          then([m] { m().calc2.calcGainInDb_using_LinearPowerGain(); }, txtC2GainInDb, c2dB)});
     simple(
-        txtC2LinearVoltageGain, 12, [m](double v) { return m().calc2.ApplyRounding_LinearVoltageGain(v); },
+        txtC2LinearVoltageGain, 11, [m](double v) { return m().calc2.ApplyRounding_LinearVoltageGain(v); },
         c2Gv, [m](double v) { m().calc2.LinearVoltageGain(v); },
         {then([m] { m().calc2.calcLinearPowerGain_using_LinearVoltageGain(); }, txtC2LinearPowerGain, c2Gp),
          then([m] { m().calc2.calcGainInDb_using_LinearVoltageGain(); }, txtC2GainInDb, c2dB)});

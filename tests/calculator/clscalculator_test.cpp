@@ -169,9 +169,15 @@ TEST_F(CalculatorNumbers, BinaryToDecimalReadsDigitsAndReportsOverflow) {
     EXPECT_EQ(calc.BinaryToDecimal(std::string(1024, '0')), 0);
     EXPECT_EQ(calc.BinaryToDecimal("1" + std::string(1023, '0')), std::ldexp(1.0, 1023));
 
+    // Leading zeros are no digits of the value, however many there are.
+    EXPECT_EQ(calc.BinaryToDecimal(std::string(1025, '0')), 0);
+    EXPECT_EQ(calc.BinaryToDecimal(std::string(5000, '0') + "101"), 5);
+    EXPECT_EQ(calc.BinaryToDecimal(std::string(3000, '0') + "1" + std::string(1023, '0')), std::ldexp(1.0, 1023));
+
     // Too long for a double: an overflow error, never a silent infinity.
-    EXPECT_EQ(errorOf([&] { calc.BinaryToDecimal(std::string(1025, '0')); }), form::errOverflow);
+    EXPECT_EQ(errorOf([&] { calc.BinaryToDecimal("1" + std::string(1024, '0')); }), form::errOverflow);
     EXPECT_EQ(errorOf([&] { calc.BinaryToDecimal(std::string(1024, '1')); }), form::errOverflow);
+    EXPECT_EQ(errorOf([&] { calc.BinaryToDecimal(std::string(9, '0') + "2"); }), form::errTypeMismatch);
     EXPECT_EQ(errorOf([&] { calc.BinaryToDecimal("102"); }), form::errTypeMismatch);
     EXPECT_EQ(errorOf([&] { calc.BinaryToDecimal(" 1"); }), form::errTypeMismatch);
 }

@@ -167,7 +167,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{1, "txtC1Resistance", "0.4", "Value must be > 0", "0"},
         Refusal{1, "txtC1Resistance", "1e999", "Value must be numeric", "1e999"},
         Refusal{1, "txtC1PeakEnvelopePowerToRmsRatio", "-1", "Value must be >= 0", "-1"},
-        Refusal{1, "txtC1RmsVoltage", "-0.5", "Value must be >= 0", "-0.5"},
+        Refusal{1, "txtC1RmsVoltage", "-0.5", "Value must be > 0", "-0.5"},
+        // Boxes whose quantity has no level in dB (or no finite one) for 0 take only values above 0.
+        Refusal{1, "txtC1RmsVoltage", "0", "Value must be > 0", "0"},
+        Refusal{1, "txtC1RmsVoltage", "0e5", "Value must be > 0", "0e5"},
+        Refusal{1, "txtC1PeakToPeakVoltage", "0", "Value must be > 0", "0"},
+        Refusal{1, "txtC1PeakToPeakVoltage", "-0", "Value must be > 0", "-0"},
+        Refusal{2, "txtC2LinearPowerGain", "0", "Value must be > 0", "0"},
+        Refusal{2, "txtC2LinearPowerGain", "0.0000001", "Value must be > 0", "0"},
+        Refusal{2, "txtC2LinearVoltageGain", "0", "Value must be > 0", "0"},
+        Refusal{2, "txtC2LinearVoltageGain", "-2", "Value must be > 0", "-2"},
         Refusal{1, "txtC1PowermW", "0", "Value must be > 0", "0"},
         Refusal{1, "txtC1PowerdBm", "", "Value must be numeric", ""},
         Refusal{2, "txtC2LinearVoltageGain", "1,5", "Value must be numeric", "1,5"},
@@ -187,7 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{8, "txtC8IMD2dBc", "0.5", "Value must be <= 0", "0.5"},
         Refusal{9, "txtC9NoiseFigure", "-1", "Value must be >= 0", "-1"},
         Refusal{9, "txtC9NoiseSDdBm", "-174", "Value must be >= -173.9", "-174"},
-        Refusal{9, "txtC9NoiseSDnV", "0.45", "Value must be >= 0.453674132", "0.45"}));
+        // The density box at its start reads picovolts: its floor of 0.453674132 nV as the box shows it.
+        Refusal{9, "txtC9NoiseSDnV", "0.45", "Value must be >= 453.674", "0.45"},
+        Refusal{9, "txtC9NoiseSDnV", "400", "Value must be >= 453.674", "400"},
+        Refusal{9, "txtC9NoiseSDnV", "453.6734", "Value must be >= 453.674", "453.673"}));
 
 // The 50-digit binary case: the text kept is what was typed.
 TEST_F(CalculatorWindowTest, ATooLargeBinaryTextIsKeptAsTyped) {
@@ -272,17 +284,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"txtC1PowerdBm", "7"},
                     {"txtC1PeakToPeakVoltage", "1.41"},
                     {"lblC1PeakToPeakVoltageUnits", "Vpp"}}},
-        Conversion{"ZeroVolts",
+        Conversion{"TinyVolts",
                    1,
-                   {{"txtC1RmsVoltage", "0"}},
-                   {{"txtC1RmsVoltage", "0"},
-                    {"lblC1RmsVoltageUnits", "pVRMS"},
-                    {"txtC1PowerdBm", "0"},
-                    {"txtC1PowermW", "1"},
-                    {"lblC1PowermWUnits", "mW"},
-                    {"txtC1PeakToPeakVoltage", "0"},
-                    {"lblC1PeakToPeakVoltageUnits", "pVpp"},
-                    {"txtC1Voltage_dBV", "0"}}},
+                   {{"txtC1RmsVoltage", "0.000001"}},
+                   {{"txtC1RmsVoltage", "1"},
+                    {"lblC1RmsVoltageUnits", "uVRMS"},
+                    {"txtC1PowerdBm", "-107"},
+                    {"txtC1Voltage_dBV", "-120"}}},
         Conversion{"PepRatio3",
                    1,
                    {{"txtC1PeakEnvelopePowerToRmsRatio", "3"}},
@@ -335,10 +343,6 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    {{"txtC2LinearPowerGain", "100"}},
                    {{"txtC2LinearVoltageGain", "10"}, {"txtC2GainInDb", "20"}}},
-        Conversion{"PowerGain0",
-                   2,
-                   {{"txtC2LinearPowerGain", "0"}},
-                   {{"txtC2LinearVoltageGain", "1"}, {"txtC2GainInDb", "0"}}},
         Conversion{"GainInDbMinus0",
                    2,
                    {{"txtC2GainInDb", "-0.04"}},
@@ -408,10 +412,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {"lblC9NoiseSDnV", "pV/rtHz"},
                     {"txtC9NoiseSDdBm", "-153"},
                     {"txtC9NoiseFigure", "20.84"}}},
-        Conversion{"DensityBelowTheFloorOfTheOtherBoxes",
+        Conversion{"DensityAtTheFloorAsShown",
                    9,
-                   {{"txtC9NoiseSDnV", "400"}},
-                   {{"txtC9NoiseSDdBm", "-174.9"}, {"txtC9NoiseFigure", "-1.09"}}},
+                   {{"txtC9NoiseFigure", "3"}, {"txtC9NoiseSDnV", "453.674"}},
+                   {{"txtC9NoiseSDdBm", "-173.9"}, {"txtC9NoiseFigure", "0"}}},
+        Conversion{"DensityTypedInMicrovolts",
+                   9,
+                   {{"txtC9NoiseSDdBm", "-100"}, {"txtC9NoiseSDnV", "0.3"}},
+                   {{"txtC9NoiseSDnV", "0.3"},
+                    {"lblC9NoiseSDnV", "uV/rtHz"},
+                    {"txtC9NoiseSDdBm", "-117.4"},
+                    {"txtC9NoiseFigure", "56.41"}}},
         Conversion{"DensityFloorInDbm",
                    9,
                    {{"txtC9NoiseFigure", "3"}, {"txtC9NoiseSDdBm", "-173.9"}},
@@ -422,6 +433,64 @@ INSTANTIATE_TEST_SUITE_P(
             {{"txtC9NoiseSDdBm", "-100"}},
             {{"txtC9NoiseSDnV", "2.236"}, {"lblC9NoiseSDnV", "uV/rtHz"}, {"txtC9NoiseFigure", "73.85"}}}),
     PrintConversion);
+
+// The density box's floor is a density (0.453674132 nV, the density at 0 dB noise figure): it is applied
+// in the unit the box's caption shows, at the box's three decimals, and the message names it in that unit.
+struct DensityFloor {
+    const char* name;
+    const char* dBmFirst;  // typed into the dBm/Hz box first to change the caption, "" for none
+    const char* caption;
+    const char* typed;
+    std::string message;  // "" when accepted
+};
+
+class NoiseDensityFloor : public CalculatorWindowTest, public ::testing::WithParamInterface<DensityFloor> {};
+
+TEST_P(NoiseDensityFloor, IsTheDensityInTheCaptionsUnit) {
+    const DensityFloor& c = GetParam();
+    choose(9);
+    if (*c.dBmFirst) enter(w.txtC9NoiseSDdBm, c.dBmFirst);
+    ASSERT_EQ(w.lblC9NoiseSDnV.caption(), c.caption);
+    const std::string figureBefore = w.txtC9NoiseFigure.text();
+    enter(w.txtC9NoiseSDnV, c.typed);
+    if (c.message.empty()) {
+        EXPECT_EQ(messages(), std::vector<std::string>{});
+        EXPECT_FALSE(w.InvalidEntryFlag(w.txtC9NoiseSDnV));
+        // What is accepted never shows a noise figure below 0 dB.
+        EXPECT_EQ(w.txtC9NoiseFigure.text().rfind('-', 0), std::string::npos) << w.txtC9NoiseFigure.text();
+    } else {
+        EXPECT_EQ(messages(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(w.InvalidEntryFlag(w.txtC9NoiseSDnV));
+        EXPECT_EQ(w.txtC9NoiseFigure.text(), figureBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, NoiseDensityFloor,
+    ::testing::Values(DensityFloor{"PicoAtTheFloor", "", "pV/rtHz", "453.674", ""},
+                      DensityFloor{"PicoAbove", "", "pV/rtHz", "900", ""},
+                      DensityFloor{"PicoBelow", "", "pV/rtHz", "400", "Value must be >= 453.674"},
+                      DensityFloor{"NanoBelow", "-160", "nV/rtHz", "0.45", "Value must be >= 0.454"},
+                      DensityFloor{"NanoAtTheFloor", "-160", "nV/rtHz", "0.4536", ""},
+                      DensityFloor{"MicroValid", "-100", "uV/rtHz", "0.3", ""},
+                      DensityFloor{"MicroRoundedToZero", "-100", "uV/rtHz", "0.0004", "Value must be >= 0.001"},
+                      DensityFloor{"MilliZero", "-40", "mV/rtHz", "0", "Value must be >= 0.001"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalculatorWindowTest, ABinaryTextOfManyLeadingZerosIsItsValue) {
+    choose(6);
+    const std::string typed = std::string(2000, '0') + "101";
+    enter(w.txtC6Binary, typed);
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+    EXPECT_EQ(w.txtC6Binary.text(), typed);
+    EXPECT_EQ(w.txtC6Decimal.text(), "5");
+    EXPECT_EQ(w.txtC6Hex.text(), "5");
+    EXPECT_FALSE(w.InvalidEntryFlag(w.txtC6Binary));
+    // Fifty significant ones behind the zeros are too large all the same.
+    enter(w.txtC6Binary, std::string(2000, '0') + std::string(50, '1'));
+    EXPECT_EQ(messages(), std::vector<std::string>{"Binary Value is too large."});
+    EXPECT_EQ(w.txtC6Decimal.text(), "5");
+}
 
 TEST_F(CalculatorWindowTest, AnEntryThatRoundsToTheShownTextStoresNothing) {
     choose(1);
@@ -488,7 +557,7 @@ TEST_F(CalculatorWindowTest, TwoRefusedBoxesDoNotTossTheFocusBackAndForth) {
     ASSERT_EQ(messages().size(), 3u);  // abc, the click on the list, -1
     w.txtC2GainInDb.setFocus();
     EXPECT_EQ(messages(), (std::vector<std::string>{"Value must be numeric", "Value must be numeric",
-                                                    "Value must be >= 0", "Value must be >= 0"}));
+                                                    "Value must be > 0", "Value must be > 0"}));
     EXPECT_EQ(w.activeControl(), &w.txtC2LinearPowerGain);
     EXPECT_TRUE(w.InvalidEntryFlag(w.txtC2GainInDb));
     EXPECT_EQ(w.txtC2GainInDb.backColor(), colorRefused);

@@ -92,7 +92,7 @@ TEST(QtCalculator, ConvertsWhatIsTypedIntoTheRealBoxes) {
         QTest::keyClick(gv, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(gv, "-2");
         QTest::keyClick(gv, Qt::Key_Tab);
-        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Value must be >= 0"});
+        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Value must be > 0"});
         EXPECT_EQ(gv->palette().color(QPalette::Base), QColor(Qt::yellow));
         EXPECT_EQ(QApplication::focusWidget(), gv);
         EXPECT_EQ(edit("txtC2GainInDb")->text(), QStringLiteral("20"));
