@@ -62,9 +62,18 @@ std::int16_t MsChartHelper::ErrorNum() const {
 std::string MsChartHelper::getUniqueSeriesName(int k, const core::ChartData_Collection& points) const {
     const core::ChartData& p = points.Item(k);
     std::string name = trimBlanks(p.msPartType + "-" + p.msPartNr);
-    // One pass: a renamed name is compared only with the entries after the one it matched.
-    for (std::size_t i = 1; i < seriesNames_.size(); ++i)
-        if (name == seriesNames_[i]) name = decimal(k) + " " + name;
+    // A pass renames on every entry it meets, but a renamed name may equal an entry already passed (a type
+    // named "3 Amp" beside two "Amp" stages), and a column of that name cannot be appended: the passes repeat
+    // until the name meets no entry. Each renaming makes the name longer, so this ends.
+    for (bool renamed = true; renamed;) {
+        renamed = false;
+        for (std::size_t i = 1; i < seriesNames_.size(); ++i) {
+            if (name == seriesNames_[i]) {
+                name = decimal(k) + " " + name;
+                renamed = true;
+            }
+        }
+    }
     return name;
 }
 

@@ -140,27 +140,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"A", "B"}, {"3 A", "B"}, {"A", "B"}},
                   // point 3: "A-B" matches entry 1 -> "3 A-B", which matches entry 2 -> "3 3 A-B"
                   {"A-B", "3 A-B", "3 3 A-B"}},
-        NamesCase{"CaseMatters", {{"amp", "x"}, {"Amp", "x"}}, {"amp-x", "Amp-x"}}),
+        NamesCase{"CaseMatters", {{"amp", "x"}, {"Amp", "x"}}, {"amp-x", "Amp-x"}},
+        // A renamed name that equals an entry already passed is renamed again until it meets none.
+        NamesCase{"RenamedNameMeetsAnEarlierEntry",
+                  {{"3 Device", "PartNumber"}, {"Device", "PartNumber"}, {"Device", "PartNumber"}},
+                  {"3 Device-PartNumber", "Device-PartNumber", "3 3 Device-PartNumber"}},
+        NamesCase{"SeveralPassesNeeded",
+                  {{"4 4 A", "B"}, {"4 A", "B"}, {"A", "B"}, {"A", "B"}},
+                  {"4 4 A-B", "4 A-B", "A-B", "4 4 4 A-B"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ChartTabFixture, ANameThatStillCollidesIsReportedAndTheChartKeepsItsData) {
+TEST_F(ChartTabFixture, NamesThatOnePassLeavesEqualStillGiveAChartOnEveryReload) {
     load({point("Amp", "A", 1), point("Amp", "B", 2)});
-    const std::vector<std::string> before = form.MSChart1.rowLabels();
-    form.btnWriteChartDataToExcel.setVisible(false);
-    // point 3: "X-Y" -> equals entry 2 -> "3 X-Y", which entry 1 already holds.
-    chartPoints = points({point("3 X", "Y", 1), point("X", "Y", 2), point("X", "Y", 3)});
-    EXPECT_EQ(tab.ChartHelper()->LoadChartData_IntoInMemoryRs(chartPoints), -1);
-    tab.loadChartData();
-    ASSERT_EQ(dialogs.recorded().size(), 2u);
-    const std::string& text = dialogs.recorded()[0].text;
-    EXPECT_EQ(text,
-              "Error 3367, Object is already in collection. Cannot append.\n\nin "
-              "MsChartHelper.LoadChartData_IntoInMemoryRs");
-    EXPECT_EQ(dialogs.recorded()[0].icon, form::MsgBoxIcon::Exclamation);
-    EXPECT_EQ(tab.ChartHelper()->ErrorNum(), -1);
-    EXPECT_EQ(tab.ChartHelper()->ErrorFn(), "MsChartHelper.LoadChartData_IntoInMemoryRs");
-    EXPECT_EQ(form.MSChart1.rowLabels(), before);
-    EXPECT_FALSE(form.btnWriteChartDataToExcel.visible());
+    // point 3: "X-Y" -> equals entry 2 -> "3 X-Y", which entry 1 already holds -> "3 3 X-Y".
+    for (int reload = 0; reload < 2; ++reload) {
+        chartPoints = points({point("3 X", "Y", 1), point("X", "Y", 2), point("X", "Y", 3)});
+        EXPECT_EQ(tab.ChartHelper()->LoadChartData_IntoInMemoryRs(chartPoints), 1);
+        tab.loadChartData();
+        EXPECT_TRUE(dialogs.recorded().empty());
+        EXPECT_EQ(form.MSChart1.rowLabels(), (std::vector<std::string>{"3 X-Y", "X-Y", "3 3 X-Y"}));
+        ASSERT_EQ(form.MSChart1.seriesCount(), 6);
+        EXPECT_EQ(form.MSChart1.series()[0].values, (std::vector<double>{1, 2, 3}));
+    }
 }
 
 TEST_F(ChartTabFixture, TheMarkerSizeIsSetOnceUntilAnEmptyRecalculation) {
