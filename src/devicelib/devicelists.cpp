@@ -77,64 +77,67 @@ bool DeviceLists::addCustomDeviceTypesToLists() {
     return true;
 }
 
-void DeviceLists::setPartList(int stage, const std::vector<std::string>& parts) {
-    std::vector<std::string> items;
-    items.reserve(parts.size() + 2);
-    items.push_back(NoPartNumber);
-    items.push_back(TempPartName);
-    items.insert(items.end(), parts.begin(), parts.end());
+DeviceLists::PartItems DeviceLists::partItems(const std::string& sql, const DbParams& params) {
+    std::string key = sql;
+    for (const DbValue& p : params) key += '\x1f' + (p.isText() ? p.toText() : std::string());
+    if (readOnceDepth_ > 0) {
+        auto it = readLists_.find(key);
+        if (it != readLists_.end()) return it->second;
+    }
+    const ResultSet rs = parts_.runQuery(sql, params);
+    auto items = std::make_shared<form::ComboBox::ItemList>();
+    items->reserve(rs.size() + 2);
+    items->push_back(NoPartNumber);
+    items->push_back(TempPartName);
+    for (std::size_t r = 0; r < rs.size(); ++r) items->push_back(rs.text(r, "PartNumber"));
+    PartItems shared = std::move(items);
+    if (readOnceDepth_ > 0) readLists_[key] = shared;
+    return shared;
+}
+
+void DeviceLists::setPartList(int stage, const PartItems& items) {
     core::StageList& list = chain_.StagePartLists[static_cast<std::size_t>(stage)];
-    list.Items = items;
-    list.Count = static_cast<std::int16_t>(items.size());
-    form_.Combo_part(stage).setItems(std::move(items));
+    list.Items = *items;
+    list.Count = static_cast<std::int16_t>(items->size());
+    form_.Combo_part(stage).setItems(items);
 }
 
 bool DeviceLists::loadPartNumberLists() {
-    // Read first, so that a failing query leaves every list and its combo as they were, in step.
-    const ResultSet rs = parts_.runQuery("SELECT PartNumber FROM Devices" + where(modeCondition(chain_)) + PartOrder);
-    const std::vector<std::string> partNumbers = texts(rs, "PartNumber");
-    // Every stage shows the same list: one list, shared by the combos.
-    std::shared_ptr<const form::ComboBox::ItemList> shared;
-    core::StageList partList;
+    // Read first, so that a failing query leaves every list and its combo as they were, in step. Every stage
+    // shows the same list: one list, shared by the combos.
+    const PartItems items = partItems("SELECT PartNumber FROM Devices" + where(modeCondition(chain_)) + PartOrder);
     for (int i = 0; i < stageCount(); ++i) {
-        if (!shared) {
-            setPartList(i, partNumbers);
-            shared = form_.Combo_part(i).sharedItems();
-            partList = chain_.StagePartLists[static_cast<std::size_t>(i)];
-        } else {
-            chain_.StagePartLists[static_cast<std::size_t>(i)] = partList;
-            form_.Combo_part(i).setItems(shared);
-        }
+        setPartList(i, items);
         chain_.StageDevices[static_cast<std::size_t>(i)].PartNumber = NoPartNumber;
         form_.Combo_part(i).setListIndex(0);
     }
-    return !partNumbers.empty();
+    return items->size() > 2;
 }
 
 bool DeviceLists::loadStagePartList(const std::string& deviceType, int stage) {
     core::checkStageIndex(chain_, stage);
     if (deviceType == TempPartName) return setStageTempPartList(stage);
 
-    ResultSet rs;
+    PartItems items;
     const std::string mode = modeCondition(chain_);
     if (deviceType == NoDeviceType) {
-        rs = parts_.runQuery("SELECT PartNumber FROM Devices" + where(mode) + PartOrder);
+        items = partItems("SELECT PartNumber FROM Devices" + where(mode) + PartOrder);
     } else {
         // Only the parts that can be loaded in this mode: the lookup filters by mode as well.
-        rs = parts_.runQuery("SELECT PartNumber, DeviceType FROM Devices WHERE DeviceType = ?" +
-                                 (mode.empty() ? std::string() : " AND " + mode) + PartOrder,
-                             {deviceType});
+        items = partItems("SELECT PartNumber, DeviceType FROM Devices WHERE DeviceType = ?" +
+                              (mode.empty() ? std::string() : " AND " + mode) + PartOrder,
+                          {deviceType});
     }
-    const std::vector<std::string> partNumbers = texts(rs, "PartNumber");
     chain_.StageDevices[static_cast<std::size_t>(stage)].PartNumber = NoPartNumber;
-    setPartList(stage, partNumbers);
-    if (!partNumbers.empty()) form_.Combo_part(stage).setListIndex(0);
+    setPartList(stage, items);
+    if (items->size() > 2) form_.Combo_part(stage).setListIndex(0);
     return true;
 }
 
 bool DeviceLists::setStageTempPartList(int stage) {
     core::checkStageIndex(chain_, stage);
-    setPartList(stage, {});
+    setPartList(stage, std::make_shared<const form::ComboBox::ItemList>(
+                           form::ComboBox::ItemList{NoPartNumber, TempPartName}));
     chain_.StageDevices[static_cast<std::size_t>(stage)].PartNumber = TempPartName;
     return true;
 }

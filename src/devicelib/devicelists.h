@@ -1,6 +1,8 @@
 #pragma once
 // The stages' device-type and part lists: each StageList and its combo box filled in step from the parts
 // database for the current mode, and the device type of a part number.
+#include <map>
+#include <memory>
 #include <string>
 
 #include "core/chainstate.h"
@@ -48,9 +50,30 @@ public:
     // Device type of the part number among the parts of the mode (first by key), "" when there is none.
     std::string getPartDeviceType(const std::string& partNumber);
 
+    // While one lives, each part list is read from the database once and shared by the stages that load
+    // it (a command that loads every stage's list, such as opening a file or switching the mode, reads the
+    // same list many times). The lists read are those the database held when the command began.
+    class ReadListsOnce {
+    public:
+        explicit ReadListsOnce(DeviceLists& lists) : lists_(lists) { ++lists_.readOnceDepth_; }
+        ~ReadListsOnce() {
+            if (--lists_.readOnceDepth_ == 0) lists_.readLists_.clear();
+        }
+        ReadListsOnce(const ReadListsOnce&) = delete;
+        ReadListsOnce& operator=(const ReadListsOnce&) = delete;
+
+    private:
+        DeviceLists& lists_;
+    };
+
 private:
+    using PartItems = std::shared_ptr<const form::ComboBox::ItemList>;
     int stageCount() const;
-    void setPartList(int stage, const std::vector<std::string>& parts);
+    // "PartNumber", "Temp Part" and the parts the query lists.
+    PartItems partItems(const std::string& sql, const DbParams& params = {});
+    void setPartList(int stage, const PartItems& items);
+    int readOnceDepth_ = 0;
+    std::map<std::string, PartItems> readLists_;
 
     PartsDatabase& parts_;
     core::ChainState& chain_;

@@ -60,6 +60,7 @@ void Program::start() {
     // failure is said once, with a non-zero exit status, so that it never passes for a normal end.
     // The window is drawn once, from what start-up leaves.
     form::ViewUpdateHold hold(form_);
+    devicelib::DeviceLists::ReadListsOnce readOnce(deviceLists_);
     try {
         Form_Load();
     } catch (const StartUpError& e) {

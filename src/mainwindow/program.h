@@ -163,7 +163,8 @@ private:
     // Connects the menus' items and the closing of the main window to their commands (programmenus.cpp).
     void wireMenus();
     // The commands that change every stage at once (New, Open, Clear All and its undo, the mode switch) hold
-    // the window's updates while they run, so that the view draws their result once.
+    // the window's updates while they run, so that the view draws their result once, and read each part
+    // list from the database once.
     void holdViewDuringBulkCommands();
     // Start-up in its order; a failing step throws to start().
     void Form_Load();

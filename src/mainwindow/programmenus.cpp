@@ -9,6 +9,7 @@ void Program::holdViewDuringBulkCommands() {
         if (!handler) return;
         handler = [this, command = std::move(handler)] {
             form::ViewUpdateHold held(form_);
+            devicelib::DeviceLists::ReadListsOnce readOnce(deviceLists_);
             command();
         };
     };
