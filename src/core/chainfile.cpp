@@ -224,6 +224,23 @@ std::string firstValueOutOfDomain(const ChainFileContent& c) {
             error = check(stageField(i, "input-referred IP3"), s.OIP3 - s.PowerGain, true);
             if (error.empty()) error = check(stageField(i, "input-referred P1dB"), s.OP1dB - s.PowerGain + 1, true);
         }
+        // What an entry of these figures derives must be a number too: typed, they end in an overflow.
+        struct Derived {
+            const char* field;
+            double value;
+            const char* what;
+            double result;
+        };
+        const Derived derived[] = {
+            {"power gain", s.PowerGain, "linear gain", std::pow(10.0, s.PowerGain / 10)},
+            {"OIP3", s.OIP3, "value in watts", std::pow(10.0, (s.OIP3 - 30) / 10)},
+            {"OP1dB", s.OP1dB, "value in watts", std::pow(10.0, (s.OP1dB - 30) / 10)},
+            {"noise figure", s.NF, "noise factor", std::pow(10.0, s.NF / 10)},
+            {"supply current", s.Isup, "DC power", s.Isup / 1000 * s.Vcc}};
+        for (const Derived& d : derived)
+            if (error.empty() && !std::isfinite(d.result))
+                error = stageField(i, d.field) + " in the file is too large to give its " + d.what + " (" +
+                        formatFileNumber(d.value) + ").";
     }
     const std::pair<const char*, double> inputs[] = {{"The analysis bandwidth", c.AnalysisBandwidth},
                                                      {"The PEP-to-RMS ratio", c.PeakToAverageRatio},
