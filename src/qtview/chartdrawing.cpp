@@ -249,6 +249,9 @@ void drawGrid(QTableWidget* t, const form::Grid& m, const QFont& font) {
     t->setRowCount(m.rows());
     t->setColumnCount(m.cols());
     t->setWordWrap(m.wordWrap());
+    // A wrapped cell shows as many of its lines as the row height holds, cut off below like the rest of
+    // the grid; an ellipsis would replace words of a line that fits.
+    t->setTextElideMode(m.wordWrap() ? Qt::ElideNone : Qt::ElideRight);
     t->setHorizontalScrollBarPolicy(m.verticalScrollBarOnly() ? Qt::ScrollBarAlwaysOff
                                                               : Qt::ScrollBarAsNeeded);
     QFont bold = font;

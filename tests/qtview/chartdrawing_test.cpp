@@ -102,5 +102,29 @@ TEST(GridDrawing, HiddenColumnsRowHeightsBoldAndAlignment) {
     EXPECT_EQ(table.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
+// A wrapping grid breaks a long cell text at its words into the lines its row holds; what does not fit is
+// cut off, never replaced by an ellipsis.
+TEST(GridDrawing, WrappedCellsBreakIntoTheirRowsLinesWithoutEllipsis) {
+    form::Form owner{"owner"};
+    form::Grid grid{&owner, "grid"};
+    grid.setSize(2, 1);
+    grid.setColWidth(0, 1500);
+    grid.setRowHeight(1, 720);
+    const std::string text = "GaN on SiC, 28 V drain; current limit set by the gate bias";
+    grid.setTextMatrix(1, 0, text);
+    grid.setWordWrap(true);
+    QTableWidget table;
+    table.resize(200, 120);
+    drawGrid(&table, grid, QFont());
+    EXPECT_TRUE(table.wordWrap());
+    EXPECT_EQ(table.textElideMode(), Qt::ElideNone);
+    EXPECT_EQ(table.item(1, 0)->text().toStdString(), text);
+
+    grid.setWordWrap(false);
+    drawGrid(&table, grid, QFont());
+    EXPECT_FALSE(table.wordWrap());
+    EXPECT_EQ(table.textElideMode(), Qt::ElideRight);
+}
+
 }  // namespace
 }  // namespace vantrel::qtview
