@@ -20,10 +20,10 @@ namespace {
 
 struct DialogFixture {
     testing::ScriptedDialogs dialogs;
-    QtWindowHost host{dialogs};
     core::ChainState chain;
     stageeditor::InputDialogGlobals globals;
     std::unique_ptr<stageeditor::Input_Dialog> dialog;
+    QtWindowHost host{dialogs};  // after the form it shows: its dialog goes first
 
     DialogFixture() {
         chain.NumStages = 10;
