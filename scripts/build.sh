@@ -4,19 +4,28 @@
 #   (default)   everything: program, tests and benchmarks, in build/<type>
 #   --program   only what the program needs to run (program, sample database, pictures), in build/<type>
 #   --sanitize  program and tests under AddressSanitizer and UndefinedBehaviorSanitizer, in build/sanitize
+# Release builds at -O2 (the level the suite's figures are checked at), without debug information, which
+# keeps a clean build of the whole suite short.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 type=${1:-Release}
 mode=${2:-}
 dir="$root/build/${type,,}"
 options=()
+if [ "$type" = Release ]; then
+  options+=("-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG")
+fi
 case "$mode" in
-  "") ;;
+  "") options+=(-DVANTREL_BUILD_TESTS=ON -DVANTREL_BUILD_BENCH=ON) ;;
   --program) options+=(-DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCH=OFF) ;;
   --sanitize)
+    # A Debug build whatever the type asked for: instrumented code at -O0 compiles in about half the time
+    # it takes optimised, and the tests are short; line tables only, for the reports.
     dir="$root/build/sanitize"
-    flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
-    options+=(-DVANTREL_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_C_FLAGS=$flags"
+    type=Debug
+    flags="-fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
+    options+=(-DVANTREL_BUILD_TESTS=ON -DVANTREL_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_C_FLAGS=$flags"
+              "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O0 -g1"
               "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined") ;;
   *) echo "build.sh: unknown option $mode" >&2; exit 2 ;;
 esac

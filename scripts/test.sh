@@ -13,7 +13,7 @@ if [ -n "$mode" ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
-  dir=$(bash "$root/scripts/build.sh" RelWithDebInfo | tail -n 1)
+  dir=$(bash "$root/scripts/build.sh" Release | tail -n 1)
 fi
 export QT_QPA_PLATFORM=offscreen
 cd "$dir"
