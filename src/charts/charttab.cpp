@@ -10,16 +10,8 @@ namespace vantrel::charts {
 namespace {
 
 std::string twoDigits(int v) {
-    char digits[8];
-    auto r = std::to_chars(digits, digits + sizeof digits, v);
-    std::string s(digits, r.ptr);
+    const std::string s = core::formatWhole(v);
     return s.size() < 2 ? std::string(2 - s.size(), '0') + s : s;
-}
-
-std::string decimal(long long v) {
-    char digits[24];
-    auto r = std::to_chars(digits, digits + sizeof digits, v);
-    return std::string(digits, r.ptr);
 }
 
 double numberOf(const FieldValue& v) {
@@ -173,13 +165,13 @@ void ChartTab::txtChartLabelFontSize_LostFocus() {
         size = core::toInt16(core::parseNumber(box.text()));
     } catch (const form::RuntimeError& e) {
         if (e.number() != form::errOverflow) {
-            box.setText(decimal(ChartLabelFontSize));
+            box.setText(core::formatWhole(ChartLabelFontSize));
             return;
         }
         size = 0;  // a number too large for a size: refused like any size outside 1 to 15
     }
     if (size >= 1 && size <= 15) ChartLabelFontSize = static_cast<std::int16_t>(size);
-    box.setText(decimal(ChartLabelFontSize));
+    box.setText(core::formatWhole(ChartLabelFontSize));
     loadChartData();
 }
 

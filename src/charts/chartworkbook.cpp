@@ -3,7 +3,6 @@
 #include <locale.h>
 #include <xlsxwriter.h>
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -18,12 +17,6 @@
 namespace vantrel::charts {
 
 namespace {
-
-std::string decimal(long long v) {
-    char digits[24];
-    auto r = std::to_chars(digits, digits + sizeof digits, v);
-    return std::string(digits, r.ptr);
-}
 
 // The writer's error as a run-time error: its number offset into the application range, its text.
 [[noreturn]] void throwWriter(lxw_error e, const std::string& what) {
@@ -92,7 +85,7 @@ double chartQuantity(const core::ChartData& p, int j) {
 }
 
 std::string chartColumnHeader(int k, const core::ChartData& p) {
-    return decimal(k) + " " + p.msPartType + " - " + p.msPartNr;
+    return core::formatWhole(k) + " " + p.msPartType + " - " + p.msPartNr;
 }
 
 namespace {
@@ -181,7 +174,7 @@ std::string nextChartWorkbookPath(const std::string& folder) {
     if (folder.empty() || !fs::is_directory(folder, ec))
         throw form::RuntimeError(form::errPathNotFound, "Path not found: " + folder);
     for (int k = 1;; ++k) {
-        fs::path candidate = fs::path(folder) / ("ChartData" + decimal(k) + ".xlsx");
+        fs::path candidate = fs::path(folder) / ("ChartData" + core::formatWhole(k) + ".xlsx");
         if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate.string();
         if (k == 100000) throw form::RuntimeError(form::errPathNotFound, "No free file name in " + folder);
     }

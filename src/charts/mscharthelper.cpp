@@ -1,21 +1,14 @@
 #include "charts/mscharthelper.h"
 
-#include <charconv>
-
 #include "charts/chartworkbook.h"
 #include "charts/dbaccess.h"
+#include "core/numbertext.h"
 #include "devicelib/partsdatabase.h"
 #include "form/runtimeerror.h"
 
 namespace vantrel::charts {
 
 namespace {
-
-std::string decimal(long long v) {
-    char digits[24];
-    auto r = std::to_chars(digits, digits + sizeof digits, v);
-    return std::string(digits, r.ptr);
-}
 
 std::string trimBlanks(const std::string& s) {
     const auto first = s.find_first_not_of(' ');
@@ -69,7 +62,7 @@ std::string MsChartHelper::getUniqueSeriesName(int k, const core::ChartData_Coll
         renamed = false;
         for (std::size_t i = 1; i < seriesNames_.size(); ++i) {
             if (name == seriesNames_[i]) {
-                name = decimal(k) + " " + name;
+                name = core::formatWhole(k) + " " + name;
                 renamed = true;
             }
         }
@@ -159,7 +152,7 @@ std::int16_t MsChartHelper::WriteChartData_ToDatabase(const std::string& in_sDbC
         std::string columns = "Legend VARCHAR(40) NULL";
         std::string places = "?";
         for (int k = 1; k <= n; ++k) {
-            columns += ", " + devicelib::quoteIdentifier("Stage" + decimal(k)) + " DOUBLE NULL";
+            columns += ", " + devicelib::quoteIdentifier("Stage" + core::formatWhole(k)) + " DOUBLE NULL";
             places += ", ?";
         }
         db().execute("CREATE TABLE " + table + " (" + columns + ")");

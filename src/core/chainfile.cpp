@@ -275,9 +275,7 @@ void showOverwriteProtected(form::Dialogs& dialogs) {
 }  // namespace
 
 std::string formatChainCount(int count) {
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, count);
-    return " " + std::string(buf, r.ptr) + " ";
+    return " " + formatWhole(count) + " ";
 }
 
 std::string formatChainFlag(bool flag) {

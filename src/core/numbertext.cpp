@@ -186,6 +186,12 @@ std::string format(double v, char sep, bool leadingZero) {
 
 }  // namespace
 
+std::string formatWhole(long long v) {
+    char digits[24];
+    auto r = std::to_chars(digits, digits + sizeof digits, v);
+    return std::string(digits, r.ptr);
+}
+
 double parseNumber(std::string_view text, char decimalSeparator) {
     return parseStrict(text, decimalSeparator);
 }

@@ -35,6 +35,10 @@ std::string formatFileNumber(double v);
 // formatFileNumber). Errors as parseNumber.
 double parseFileNumber(std::string_view text);
 
+// A whole number in plain decimal digits with a leading hyphen-minus when negative, never grouped, the same in
+// every locale.
+std::string formatWhole(long long v);
+
 // Whole 16-bit number of a value, halves to even (2.5 -> 2, 3.5 -> 4); RuntimeError 6 outside
 // -32768..32767 or for a non-finite value.
 std::int16_t toInt16(double v);

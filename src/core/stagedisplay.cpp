@@ -30,14 +30,19 @@ void resetStageFieldColors(form::MainForm& f, ChainState& chain, int stage, bool
     chain.StageDevices[static_cast<std::size_t>(stage)].TempPart = tempPart;
 }
 
-void displayStageSpec(form::MainForm& f, const ChainState& chain, int stage) {
+void displayStageSpec(form::MainForm& f, const ChainState& chain, int stage, GainBoxOrder order) {
     checkStageIndex(chain, stage);
     const StageSpec& s = chain.StageSpecs[static_cast<std::size_t>(stage)];
     auto show = [](TextBox& box, double v) { box.setText(formatGeneral(roundTo(v, 1))); };
     show(f.Text_Zin(stage), s.Zin);
     show(f.Text_Zout(stage), s.Zout);
-    show(f.Text_Pgain(stage), s.PowerGain);
-    show(f.Text_Vgain(stage), s.VoltageGain);
+    if (order == GainBoxOrder::PowerFirst) {
+        show(f.Text_Pgain(stage), s.PowerGain);
+        show(f.Text_Vgain(stage), s.VoltageGain);
+    } else {
+        show(f.Text_Vgain(stage), s.VoltageGain);
+        show(f.Text_Pgain(stage), s.PowerGain);
+    }
     if (chain.TxRxMode == "Tx") {
         show(f.Text_OIP3(stage), s.OIP3);
         show(f.Text_OP1dB(stage), s.OP1dB);

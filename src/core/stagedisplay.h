@@ -19,7 +19,12 @@ void resetStageFieldColors(form::MainForm& form, ChainState& chain, int stage, b
 
 // Writes StageSpecs(stage) into the stage's figure boxes, each rounded to 1 decimal in the general format;
 // in any mode other than "Tx" the IP3/P1dB boxes show the input-referred values. Changes no record.
-void displayStageSpec(form::MainForm& form, const ChainState& chain, int stage);
+// Zin and Zout come first, then the two gains in the given order (the intake writes power gain first, the
+// parts look-up voltage gain first), then IP3, P1dB, NF, Vcc and Isup. Used by every writer of these boxes
+// that writes them all at once without failure traps.
+enum class GainBoxOrder { PowerFirst, VoltageFirst };
+void displayStageSpec(form::MainForm& form, const ChainState& chain, int stage,
+                      GainBoxOrder order = GainBoxOrder::PowerFirst);
 
 // Index of the first of the list's Count items equal to text (exact, case-sensitive), or -1.
 std::int16_t findInStageList(const std::string& text, const StageList& list);

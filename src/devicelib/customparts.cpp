@@ -233,10 +233,8 @@ std::int16_t exportCustomDevicesFile(form::Dialogs& dialogs, const std::string& 
 }
 
 std::string customDevicesImportedMessage(std::int32_t count) {
-    char digits[16];
-    const auto r = std::to_chars(digits, digits + sizeof digits, count);
     const bool one = count == 1;
-    return std::string(digits, r.ptr) + (one ? " Custom Device" : " Custom Devices") + "\n" +
+    return core::formatWhole(count) + (one ? " Custom Device" : " Custom Devices") + "\n" +
            (one ? "has" : "have") + " been imported into the application database" + "\n" +
            "from a previous version of Vantrel.";
 }

@@ -1,9 +1,9 @@
 #include "devicelib/errorhelper.h"
 
-#include <charconv>
 #include <new>
 #include <system_error>
 
+#include "core/numbertext.h"
 #include "devicelib/database.h"
 #include "form/runtimeerror.h"
 
@@ -41,9 +41,7 @@ FailureInfo describeFailure(std::exception_ptr failure) {
 }
 
 std::string formatErrorMessage(long long code, const std::string& description) {
-    char digits[24];
-    auto r = std::to_chars(digits, digits + sizeof digits, code);
-    return "Error " + std::string(digits, r.ptr) + ", " + description;
+    return "Error " + core::formatWhole(code) + ", " + description;
 }
 
 void recordFailure(ErrorHelper& record, const std::string& place, const FailureInfo& failure) {

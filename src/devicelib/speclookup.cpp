@@ -158,21 +158,7 @@ bool SpecLookup::loadPartSpecAtFrequency(const std::string& partNumber, int stag
     spec.SpecRead = true;
     chain_.StageSpecs[s] = spec;
 
-    auto show = [](form::TextBox& box, double v) { box.setText(core::formatGeneral(core::roundTo(v, 1))); };
-    show(form_.Text_Zin(stage), spec.Zin);
-    show(form_.Text_Zout(stage), spec.Zout);
-    show(form_.Text_Vgain(stage), spec.VoltageGain);
-    show(form_.Text_Pgain(stage), spec.PowerGain);
-    if (chain_.TxRxMode == "Tx") {
-        show(form_.Text_OIP3(stage), spec.OIP3);
-        show(form_.Text_OP1dB(stage), spec.OP1dB);
-    } else {
-        form_.Text_OIP3(stage).setText(core::formatGeneral(core::calcStageInputReferred(chain_, stage, "IP3")));
-        form_.Text_OP1dB(stage).setText(core::formatGeneral(core::calcStageInputReferred(chain_, stage, "P1dB")));
-    }
-    show(form_.Text_NF(stage), spec.NF);
-    show(form_.Text_Vcc(stage), spec.Vcc);
-    show(form_.Text_Isup(stage), spec.Isup);
+    core::displayStageSpec(form_, chain_, stage, core::GainBoxOrder::VoltageFirst);
     return true;
 }
 

@@ -1,11 +1,12 @@
 #include "mainwindow/omvifs.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#include "core/numbertext.h"
 
 namespace vantrel::mainwindow {
 
@@ -19,12 +20,6 @@ constexpr const char* sourceOmviFS = "OmviFS.GetPathSpecialFldr";
 std::string withoutTrailingSeparators(std::string p) {
     while (p.size() > 1 && p.back() == '/') p.pop_back();
     return p;
-}
-
-std::string decimal(std::int32_t v) {
-    char buf[16];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, end);
 }
 
 // A failed mkdir as the program reports it: the error numbers a file command raises.
@@ -211,7 +206,7 @@ std::string OmviFS::ResolveShellFolder(std::int32_t FolderID) {
         throw FolderError(errInvalidFolderId, sourceOmviFS, "Invalid FolderID for requested function");
     if (result == FolderMissing)
         throw FolderError(errFolderDoesNotExist, sourceOmviFS, "Valid FolderID but folder doesn't exist");
-    throw FolderError(errFolderSystemError, sourceOmviFS, "System error " + decimal(result));
+    throw FolderError(errFolderSystemError, sourceOmviFS, "System error " + core::formatWhole(result));
 }
 
 std::string OmviFS::ResolveSpecialFolder(std::int32_t FolderID) {

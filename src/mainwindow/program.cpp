@@ -107,20 +107,14 @@ void Program::Form_Load() {
     for (int i = 0; i < chain_.MaxStages; ++i) {
         chain_.StageSpecs[static_cast<std::size_t>(i)].SpecValid = false;
         core::setStagePicture(form_, "Device", form_.StagePic(i));
-        const int base = 13 * i;
-        form_.Combo_devType(i).setTabIndex(base + 2);
-        form_.Combo_part(i).setTabIndex(base + 3);
-        form_.Text_freq(i).setTabIndex(base + 4);
-        form_.Text_Zin(i).setTabIndex(base + 5);
-        form_.Text_Zout(i).setTabIndex(base + 6);
-        form_.Text_Pgain(i).setTabIndex(base + 7);
-        form_.Combo_gain(i).setTabIndex(base + 8);
-        form_.Text_Vgain(i).setTabIndex(base + 9);
-        form_.Text_OIP3(i).setTabIndex(base + 10);
-        form_.Text_OP1dB(i).setTabIndex(base + 11);
-        form_.Text_NF(i).setTabIndex(base + 12);
-        form_.Text_Vcc(i).setTabIndex(base + 13);
-        form_.Text_Isup(i).setTabIndex(base + 14);
+        // Thirteen Tab positions a stage, from 13i + 2 on, in this order.
+        form::Control* const tabOrder[] = {&form_.Combo_devType(i), &form_.Combo_part(i), &form_.Text_freq(i),
+                                           &form_.Text_Zin(i),      &form_.Text_Zout(i), &form_.Text_Pgain(i),
+                                           &form_.Combo_gain(i),    &form_.Text_Vgain(i), &form_.Text_OIP3(i),
+                                           &form_.Text_OP1dB(i),    &form_.Text_NF(i),   &form_.Text_Vcc(i),
+                                           &form_.Text_Isup(i)};
+        int tab = 13 * i + 2;
+        for (form::Control* c : tabOrder) c->setTabIndex(tab++);
         form_.Text_freq(i).setBackColor(form::vbWindowBackground);
         for (form::TextBox* box : {&form_.Text_Vgain(i), &form_.Text_Pout_Stage(i),
                                    &form_.Text_RMS_Backoff(i), &form_.Text_Peak_Backoff_Stage(i)}) {

@@ -96,6 +96,9 @@ private:
     // Shows the gain combo in the place of the power-gain box (and the reverse).
     void showGainCombo(int i);
     void showPowerGainBox(int i, bool disableCombo);
+    // Puts the gain combo in front (disabled) unless it is there already; a disabled combo gets the part's
+    // gain-setting list and is enabled once the frequency box holds a text.
+    void bringGainComboForward(int i);
     void confirmGainSetting(int i);
     // Frequency (MHz) at which a combo apply builds the gain-setting list: the frequency box's number, at
     // which the chosen setting is then looked up; the stored frequency when the box holds none.

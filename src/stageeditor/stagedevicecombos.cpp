@@ -68,19 +68,25 @@ void StageDeviceChoice::applyDeviceType(int i, bool enter) {
     const bool gainEntry = isGainControlledType(d.DeviceType) && d.PartNumber != TempPartName &&
                            (enter || d.PartNumber != NoPartNumber);
     if (gainEntry) {
-        form::ComboBox& gain = f.Combo_gain(i);
-        if (!gain.visible()) {
-            showGainCombo(i);
-            gain.setEnabled(false);
-        }
-        if (!gain.enabled() && !f.Text_freq(i).text().empty()) {
-            lookup_.loadStageGainList(i, d.PartNumber, gainListFrequency(i));
-            gain.setEnabled(true);
-        }
+        bringGainComboForward(i);
         core::resetStageFieldColors(f, chain_, i, false);
     } else {
         showPowerGainBox(i, true);
         core::resetStageFieldColors(f, chain_, i, d.PartNumber == TempPartName);
+    }
+}
+
+void StageDeviceChoice::bringGainComboForward(int i) {
+    form::MainForm& f = form_;
+    form::ComboBox& gain = f.Combo_gain(i);
+    // Only a gain combo that is not in front yet gets a new list.
+    if (!gain.visible()) {
+        showGainCombo(i);
+        gain.setEnabled(false);
+    }
+    if (!gain.enabled() && !f.Text_freq(i).text().empty()) {
+        lookup_.loadStageGainList(i, device(i).PartNumber, gainListFrequency(i));
+        gain.setEnabled(true);
     }
 }
 
@@ -157,17 +163,8 @@ void StageDeviceChoice::applyPartByEnter(int i) {
     }
     if (d.PartNumber != NoPartNumber) {
         takePartFromDatabase(i);
-        form::ComboBox& gain = f.Combo_gain(i);
         if (isGainControlledType(d.DeviceType)) {
-            // Only a gain combo that is not in front yet gets a new list.
-            if (!gain.visible()) {
-                showGainCombo(i);
-                gain.setEnabled(false);
-            }
-            if (!gain.enabled() && !f.Text_freq(i).text().empty()) {
-                lookup_.loadStageGainList(i, d.PartNumber, gainListFrequency(i));
-                gain.setEnabled(true);
-            }
+            bringGainComboForward(i);
         } else {
             showPowerGainBox(i, true);
         }
