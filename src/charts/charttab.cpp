@@ -140,7 +140,7 @@ void ChartTab::btnWriteChartDataToExcel_Click() {
 void ChartTab::btnWriteChartDataToDB_Click() {
     const std::string table =
         ChartPoints.mbIsTxMode ? MsChartHelper::getDbTableName_tx() : MsChartHelper::getDbTableName_rx();
-    if (helper().WriteChartData_ToDatabase(ConnectionString, SystemDatabasePath, ChartPoints) != 1) return;
+    if (helper().WriteChartData_ToDatabase(ConnectionString, SystemDatabasePath, ChartPoints) != devicelib::StatusOk) return;
     dialogs_.msgBox(
         "Chart data written to Database table '" + table + "'\n\n" +
             "Note: this button is intended for test purposes and will not be visible in release versions.",

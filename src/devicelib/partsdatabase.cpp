@@ -86,10 +86,10 @@ std::int16_t PartsDatabase::getImportCustomDevicesFlag(bool& flag) {
         ResultSet rs = runQuery(
             "SELECT Flag_ImportCustomDevicesFromXml FROM AppInfo ORDER BY AppInfoID LIMIT 1");
         flag = rs.flag(0, "Flag_ImportCustomDevicesFromXml");
-        return 1;
+        return StatusOk;
     } catch (...) {
         flag = false;
-        return -1;
+        return StatusFailed;
     }
 }
 
@@ -98,9 +98,9 @@ std::int16_t PartsDatabase::clearImportCustomDevicesFlag() {
         const int changed = runCommand(
             "UPDATE AppInfo SET Flag_ImportCustomDevicesFromXml = 0 "
             "WHERE AppInfoID = (SELECT AppInfoID FROM AppInfo ORDER BY AppInfoID LIMIT 1)");
-        return changed == 1 ? 1 : -1;
+        return changed == 1 ? StatusOk : StatusFailed;
     } catch (...) {
-        return -1;
+        return StatusFailed;
     }
 }
 

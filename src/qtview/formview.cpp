@@ -19,6 +19,9 @@
 #include <QTabBar>
 #include <QTableWidget>
 
+#include <iostream>
+
+#include "core/numbertext.h"
 #include "form/controls.h"
 #include "form/dialogs.h"
 #include "form/runtimeerror.h"
@@ -218,17 +221,29 @@ QWidget* FormView::parentWidgetFor(Control& c) {
     return w ? w : window_;
 }
 
-void FormView::guard(const std::function<void()>& action) {
+void FormView::absorb(const std::function<void()>& action) {
+    // Nothing may reach the Qt event loop: whatever the action throws ends here and is said once.
+    std::string message;
     try {
         action();
+        return;
     } catch (const form::RuntimeError& e) {
-        dialogs_.msgBox("Run-time error '" + std::to_string(e.number()) + "':\n\n" + e.description(),
-                        form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Critical, "");
+        message = "Run-time error '" + core::formatWhole(e.number()) + "':\n\n" + e.description();
     } catch (const std::exception& e) {
-        dialogs_.msgBox(std::string("Unexpected error:\n\n") + e.what(), form::MsgBoxButtons::OKOnly,
-                        form::MsgBoxIcon::Critical, "");
+        message = std::string("Unexpected error:\n\n") + e.what();
+    } catch (...) {
+        message = "Unexpected error.";
     }
-    syncFocusFromModel();
+    try {
+        dialogs_.msgBox(message, form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Critical, "");
+    } catch (...) {
+        std::cerr << message << std::endl;
+    }
+}
+
+void FormView::guard(const std::function<void()>& action) {
+    absorb(action);
+    absorb([this] { syncFocusFromModel(); });
 }
 
 QWidget* FormView::createWidget(Control& c, QWidget* parent) {
@@ -243,11 +258,12 @@ QWidget* FormView::createWidget(Control& c, QWidget* parent) {
             });
             QObject::connect(e, &QLineEdit::selectionChanged, this, [this, tb, e] {
                 if (syncing()) return;
-                if (e->hasSelectedText()) tb->userSelect(e->selectionStart(), static_cast<int>(e->selectedText().size()));
+                if (e->hasSelectedText())
+                    absorb([&] { tb->userSelect(e->selectionStart(), static_cast<int>(e->selectedText().size())); });
             });
             QObject::connect(e, &QLineEdit::cursorPositionChanged, this, [this, tb, e](int, int pos) {
                 if (syncing() || e->hasSelectedText()) return;
-                tb->userSelect(pos, 0);
+                absorb([&] { tb->userSelect(pos, 0); });
             });
             w = e;
             break;

@@ -63,8 +63,11 @@ public:
     // True while the view writes widgets from the model: focus and edit signals are then ignored.
     bool syncing() const { return syncDepth_ > 0; }
 
-    // Runs a forwarded user action, absorbing run-time errors (reported in a message box).
+    // Runs a forwarded user action, then brings the Qt focus to the model's. This is where a user's action
+    // ends: a failure of any kind is absorbed and reported in one critical message box.
     void guard(const std::function<void()>& action);
+    // The same catching and reporting without the focus step (for selection moves, which change no focus).
+    void absorb(const std::function<void()>& action);
 
     void controlChanged(form::Control& control, form::Property what) override;
     // While the form's updates are held, changes are collected and drawn once, from the final state, when

@@ -1,6 +1,9 @@
 // Real widgets, offscreen: what the user does to a Qt widget reaches the model as the same events.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +14,7 @@
 
 #include "form/controls.h"
 #include "form/form.h"
+#include "form/runtimeerror.h"
 #include "qtview/formview.h"
 #include "qtview/qtdialogs.h"
 #include "support/scripteddialogs.h"
@@ -123,6 +127,25 @@ TEST(QtBinding, PickingAComboItemRaisesClickAndClickingALabelToo) {
     EXPECT_EQ(w.log, (Log{"label.Click"}));
     w.combo.setListIndex(0);
     EXPECT_EQ(cb->currentText().toStdString(), "Amp");
+}
+
+TEST(QtBinding, AFailureOfAnyKindInAHandlerEndsInOneCriticalMessageBox) {
+    Window w;
+    struct NotAStandardException {};
+    const std::pair<std::function<void()>, std::string> failures[] = {
+        {[] { throw form::RuntimeError(13, "Type mismatch"); }, "Run-time error '13':\n\nType mismatch"},
+        {[] { throw std::runtime_error("disk gone"); }, "Unexpected error:\n\ndisk gone"},
+        {[] { throw NotAStandardException{}; }, "Unexpected error."},
+    };
+    auto* label = w.view->widgetFor(w.label);
+    for (const auto& [fail, shown] : failures) {
+        w.dialogs.clearRecorded();
+        w.label.onClick = fail;
+        QTest::mouseClick(label, Qt::LeftButton);
+        ASSERT_EQ(w.dialogs.recorded().size(), 1u) << shown;
+        EXPECT_EQ(w.dialogs.recorded()[0].text, shown);
+        EXPECT_EQ(w.dialogs.recorded()[0].icon, form::MsgBoxIcon::Critical);
+    }
 }
 
 TEST(QtBinding, ColoursAndGeometryFollowTheModel) {
