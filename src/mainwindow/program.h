@@ -61,6 +61,26 @@ struct ProgramEnvironment {
 // Exit status of a run whose start-up failed.
 inline constexpr int ExitStartUpFailed = 1;
 
+// The Stage menu's commands: the stage operations, and Save Signal Chain As of the file commands.
+class StageMenuWiring final : public stageeditor::StageMenuCommands {
+public:
+    StageMenuWiring(stageeditor::StageOperations& operations, FileCommands& files)
+        : operations_(operations), files_(files) {}
+    void insertStage(int position) override { operations_.insertStage(position); }
+    void copyStage(int fromStage, int toStage) override { operations_.copyStage(fromStage, toStage); }
+    void removeStage(int position) override { operations_.removeStage(position); }
+    void clearStage(int stage, bool keepDevice) override { operations_.clearStage(stage, keepDevice); }
+    bool clearAllStages() override {
+        return operations_.clearAllStages(stageeditor::StageOperations::BackupFailure::Refuse);
+    }
+    void undoClearAllStages() override { operations_.undoClearAllStages(); }
+    void file_save_stages_as_Click() override { files_.file_save_stages_as_Click(); }
+
+private:
+    stageeditor::StageOperations& operations_;
+    FileCommands& files_;
+};
+
 class Program : public core::MainWindowServices {
 public:
     Program(form::Dialogs& dialogs, ProgramEnvironment env);
@@ -151,9 +171,10 @@ private:
     TxRxModeSwitch txRxMode_{form_, chain_, chainFile_, stageOperations_, deviceLists_};
     stageeditor::InputDialogGlobals inputDialogGlobals_;
     stageeditor::Input_Dialog inputDialog_{inputDialogGlobals_, chain_, dialogs_};
-    stageeditor::StageMenu stageMenu_{form_,        chain_,       dialogs_,           signalChain_,
-                                      stageEditor_, inputDialog_, inputDialogGlobals_};
     FileCommands fileCommands_{form_, chain_, dialogs_, folders_, inputDialog_, inputDialogGlobals_};
+    StageMenuWiring stageMenuCommands_{stageOperations_, fileCommands_};
+    stageeditor::StageMenu stageMenu_{form_,        chain_,       dialogs_,           signalChain_,
+                                      stageEditor_, inputDialog_, inputDialogGlobals_, stageMenuCommands_};
     Shell shell_{form_, chain_, dialogs_};
     HelpPictures helpPictures_{form_, dialogs_, folders_.ReferenceFolder, DatabaseVersion_};
     devicelib::CustomPartEditor customPartEditor_{partsDb_,         chain_,      form_, dialogs_,

@@ -26,15 +26,6 @@ void Program::holdViewDuringBulkCommands() {
 void Program::wireMenus() {
     form::WindowHost* host = env_.windowHost;
     stageMenu_.windowHost = host;
-    stageMenu_.insertStage = [this](int p) { stageOperations_.insertStage(p); };
-    stageMenu_.copyStage = [this](int a, int b) { stageOperations_.copyStage(a, b); };
-    stageMenu_.removeStage = [this](int p) { stageOperations_.removeStage(p); };
-    stageMenu_.clearStage = [this](int s, bool keep) { stageOperations_.clearStage(s, keep); };
-    stageMenu_.clearAllStages = [this] {
-        return stageOperations_.clearAllStages(stageeditor::StageOperations::BackupFailure::Refuse);
-    };
-    stageMenu_.undoClearAllStages = [this] { stageOperations_.undoClearAllStages(); };
-    stageMenu_.file_save_stages_as_Click = [this] { fileCommands_.file_save_stages_as_Click(); };
     stageMenu_.attach();
 
     fileCommands_.windowHost = host;

@@ -20,14 +20,15 @@ int stageIndexFromAnswer(const std::string& answer, bool leading) {
 
 StageMenu::StageMenu(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs,
                      core::SignalChain& core, StageEditor& editor, Input_Dialog& dialog,
-                     InputDialogGlobals& globals)
+                     InputDialogGlobals& globals, StageMenuCommands& commands)
     : form_(form),
       chain_(chain),
       dialogs_(dialogs),
       core_(core),
       editor_(editor),
       dialog_(dialog),
-      g_(globals) {}
+      g_(globals),
+      commands_(commands) {}
 
 void StageMenu::attach() {
     form_.Stage_Increment.onClick = [this] { Stage_Increment_Click(); };
@@ -72,7 +73,7 @@ void StageMenu::stage_insert_Click() {
     }
     if (!ask("insert_stage")) return;
     try {
-        if (insertStage) insertStage(stageIndexFromAnswer(g_.InputDialogAnswer1, true));
+        commands_.insertStage(stageIndexFromAnswer(g_.InputDialogAnswer1, true));
     } catch (const form::RuntimeError&) {
     }
 }
@@ -82,9 +83,8 @@ void StageMenu::stage_copy_Click() {
     if (!form_.frameStages.visible()) return;
     if (!ask("copy_stage")) return;
     try {
-        if (copyStage)
-            copyStage(stageIndexFromAnswer(g_.InputDialogAnswer1, true),
-                      stageIndexFromAnswer(g_.InputDialogAnswer2, true));
+        commands_.copyStage(stageIndexFromAnswer(g_.InputDialogAnswer1, true),
+                            stageIndexFromAnswer(g_.InputDialogAnswer2, true));
     } catch (const form::RuntimeError&) {
     }
 }
@@ -92,7 +92,7 @@ void StageMenu::stage_copy_Click() {
 void StageMenu::stage_remove_Click() {
     if (!ask("remove_stage")) return;
     try {
-        if (removeStage) removeStage(stageIndexFromAnswer(g_.InputDialogAnswer1, true));
+        commands_.removeStage(stageIndexFromAnswer(g_.InputDialogAnswer1, true));
     } catch (const form::RuntimeError&) {
     }
 }
@@ -100,7 +100,7 @@ void StageMenu::stage_remove_Click() {
 void StageMenu::stage_clear_Click() {
     if (!ask("stage_clear")) return;
     try {
-        if (clearStage) clearStage(stageIndexFromAnswer(g_.InputDialogAnswer1, false), false);
+        commands_.clearStage(stageIndexFromAnswer(g_.InputDialogAnswer1, false), false);
     } catch (const form::RuntimeError&) {
         // The dialog has checked the number; an answer that still does not convert clears nothing.
     }
@@ -112,9 +112,9 @@ void StageMenu::stage_clear_all_Click() {
             dialogs_.msgBox("Do you want to save this Signal Chain before clearing all the stages?",
                             form::MsgBoxButtons::YesNoCancel, form::MsgBoxIcon::None, "Clear All Stages");
         if (answer == form::MsgBoxResult::Cancel) return;
-        if (answer == form::MsgBoxResult::Yes && file_save_stages_as_Click) file_save_stages_as_Click();
+        if (answer == form::MsgBoxResult::Yes) commands_.file_save_stages_as_Click();
     }
-    if (clearAllStages && !clearAllStages()) return;
+    if (!commands_.clearAllStages()) return;
     form_.div9.setVisible(true);
     form_.stage_undo_clear_all.setEnabled(true);
     form_.stage_undo_clear_all.setVisible(true);
@@ -122,7 +122,7 @@ void StageMenu::stage_clear_all_Click() {
 }
 
 void StageMenu::stage_undo_clear_all_Click() {
-    if (undoClearAllStages) undoClearAllStages();
+    commands_.undoClearAllStages();
 }
 
 }  // namespace vantrel::stageeditor

@@ -2,8 +2,6 @@
 // The Stage menu: stepping the number of stages, and insert, copy, remove, clear, clear all and undo clear
 // all. Insert, copy, remove and clear ask for stage numbers through Input_Dialog and hand 0-based indexes to
 // the stage operations.
-#include <functional>
-
 #include "core/chainstate.h"
 #include "core/signalchain.h"
 #include "form/dialogs.h"
@@ -23,23 +21,28 @@ bool chainHoldsData(const form::MainForm& form, const core::ChainState& chain);
 // is no number).
 int stageIndexFromAnswer(const std::string& answer, bool leading);
 
+// What the Stage menu's commands hand on: the stage operations (0-based indexes) and File > Save Signal
+// Chain As, which Clear All offers before it clears a modified chain. The main window implements it.
+class StageMenuCommands {
+public:
+    virtual ~StageMenuCommands() = default;
+    virtual void insertStage(int position) = 0;
+    virtual void copyStage(int fromStage, int toStage) = 0;
+    virtual void removeStage(int position) = 0;
+    virtual void clearStage(int stage, bool keepDevice) = 0;
+    // Clear All; false when it cleared nothing (its backup could not be written, which it has reported).
+    virtual bool clearAllStages() = 0;
+    virtual void undoClearAllStages() = 0;
+    virtual void file_save_stages_as_Click() = 0;
+};
+
 class StageMenu {
 public:
     StageMenu(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs, core::SignalChain& core,
-              StageEditor& editor, Input_Dialog& dialog, InputDialogGlobals& globals);
+              StageEditor& editor, Input_Dialog& dialog, InputDialogGlobals& globals, StageMenuCommands& commands);
 
     // Where the input dialog is shown (null: the commands that ask do nothing).
     form::WindowHost* windowHost = nullptr;
-    // The stage operations (0-based indexes); unset ones are left out.
-    std::function<void(int position)> insertStage;
-    std::function<void(int fromStage, int toStage)> copyStage;
-    std::function<void(int position)> removeStage;
-    std::function<void(int stage, bool keepDevice)> clearStage;
-    // Clear All; false when it cleared nothing (its backup could not be written, which it has reported).
-    std::function<bool()> clearAllStages;
-    std::function<void()> undoClearAllStages;
-    // File > Save Signal Chain As, offered by Clear All before it clears a modified chain.
-    std::function<void()> file_save_stages_as_Click;
 
     // Connects the Stage menu's items to the handlers below.
     void attach();
@@ -72,6 +75,7 @@ private:
     StageEditor& editor_;
     Input_Dialog& dialog_;
     InputDialogGlobals& g_;
+    StageMenuCommands& commands_;
 };
 
 }  // namespace vantrel::stageeditor

@@ -14,24 +14,26 @@ namespace {
 
 using form::MsgBoxResult;
 
+// Records the commands the menu hands on.
+struct RecordedCommands : StageMenuCommands {
+    std::vector<std::string> calls;
+    void insertStage(int p) override { calls.push_back("insert " + std::to_string(p)); }
+    void copyStage(int a, int b) override { calls.push_back("copy " + std::to_string(a) + " " + std::to_string(b)); }
+    void removeStage(int p) override { calls.push_back("remove " + std::to_string(p)); }
+    void clearStage(int s, bool keep) override { calls.push_back("clear " + std::to_string(s) + (keep ? " keep" : "")); }
+    bool clearAllClears = true;
+    bool clearAllStages() override {
+        calls.push_back("clear all");
+        return clearAllClears;
+    }
+    void undoClearAllStages() override { calls.push_back("undo"); }
+    void file_save_stages_as_Click() override { calls.push_back("save as"); }
+};
+
 class StageMenuTest : public testing::EditorTest {
 protected:
     StageMenuTest() {
         menu.windowHost = &host;
-        menu.insertStage = [this](int p) { calls.push_back("insert " + std::to_string(p)); };
-        menu.copyStage = [this](int a, int b) {
-            calls.push_back("copy " + std::to_string(a) + " " + std::to_string(b));
-        };
-        menu.removeStage = [this](int p) { calls.push_back("remove " + std::to_string(p)); };
-        menu.clearStage = [this](int s, bool keep) {
-            calls.push_back("clear " + std::to_string(s) + (keep ? " keep" : ""));
-        };
-        menu.clearAllStages = [this] {
-            calls.push_back("clear all");
-            return clearAllClears;
-        };
-        menu.undoClearAllStages = [this] { calls.push_back("undo"); };
-        menu.file_save_stages_as_Click = [this] { calls.push_back("save as"); };
         menu.attach();
         f.Text_Pin.setText("0");
     }
@@ -50,9 +52,10 @@ protected:
     testing::ScriptedWindowHost host;
     InputDialogGlobals globals;
     Input_Dialog dlg{globals, chain, dialogs};
-    StageMenu menu{f, chain, dialogs, core, editor, dlg, globals};
-    std::vector<std::string> calls;
-    bool clearAllClears = true;
+    RecordedCommands commands;
+    std::vector<std::string>& calls = commands.calls;
+    bool& clearAllClears = commands.clearAllClears;
+    StageMenu menu{f, chain, dialogs, core, editor, dlg, globals, commands};
 };
 
 TEST_F(StageMenuTest, StageCommandsTurnTheAnswersIntoIndexes) {
