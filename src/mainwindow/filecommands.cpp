@@ -37,13 +37,14 @@ void printFormImage(form::Dialogs& dialogs, WindowPrinter* printer, const form::
 
 FileCommands::FileCommands(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs,
                            const ProgramFolders& folders, stageeditor::Input_Dialog& inputDialog,
-                           stageeditor::InputDialogGlobals& inputGlobals)
+                           stageeditor::InputDialogGlobals& inputGlobals, FileCommandServices& services)
     : form_(form),
       chain_(chain),
       dialogs_(dialogs),
       folders_(folders),
       inputDialog_(inputDialog),
-      inputGlobals_(inputGlobals) {}
+      inputGlobals_(inputGlobals),
+      services_(services) {}
 
 void FileCommands::attach() {
     form_.file_Print.onClick = [this] { file_Print_Click(); };
@@ -85,8 +86,8 @@ void FileCommands::file_new_chain_Click() {
         // A chain the user wanted kept is not cleared when it could not be saved.
         if (answer == MsgBoxResult::Yes && !file_save_stages_Click()) return;
     }
-    if (clearAllStages && !clearAllStages()) return;
-    if (clearChart) clearChart();
+    if (!services_.clearAllStages()) return;
+    services_.clearChart();
     chain_.ChainModified = false;
 }
 
@@ -102,7 +103,7 @@ void FileCommands::file_open_stages_Click() {
         const auto path = dialogs_.openFile(chainFileDialog("Open Signal Chain", ""));
         if (!path) return;
         // A file the reader rejects must not become current: Save would write the chain over it.
-        if (!readSignalChainFile || !readSignalChainFile(*path)) return;
+        if (!services_.readSignalChainFile(*path)) return;
         showCurrentFile(*path);
         chain_.ChainModified = false;
     } catch (const std::exception&) {
@@ -112,7 +113,7 @@ void FileCommands::file_open_stages_Click() {
 
 bool FileCommands::file_save_stages_Click() {
     if (!chain_.ChainFileName.empty()) {
-        const bool written = writeSignalChainFile && writeSignalChainFile(chain_.ChainFilePath);
+        const bool written = services_.writeSignalChainFile(chain_.ChainFilePath);
         if (written) chain_.ChainModified = false;
         return written;
     }
@@ -125,7 +126,7 @@ bool FileCommands::file_save_stages_as_Click() {
         if (!path) return false;
         // A chain that was not written stays modified, so that closing still offers to save it, and the
         // caption keeps naming the file it came from: the new name holds nothing of it.
-        if (!writeSignalChainFile || !writeSignalChainFile(*path)) return false;
+        if (!services_.writeSignalChainFile(*path)) return false;
         showCurrentFile(*path);
         chain_.ChainModified = false;
         return true;
@@ -143,11 +144,10 @@ void FileCommands::file_save_temp_as_Click() {
         const int stage = core::toInt16(core::parseNumber(inputGlobals_.InputDialogAnswer1));
         const std::string name = inputGlobals_.InputDialogAnswer2;
         core::checkStageIndex(chain_, stage - 1);
-        if (saveStageAsCustomPart)
-            saveStageAsCustomPart(stage - 1, name, inputGlobals_.InputDialogDeviceType);
+        services_.saveStageAsCustomPart(stage - 1, name, inputGlobals_.InputDialogDeviceType);
         core::setStagePicture(form_, chain_.StageDevices.at(static_cast<std::size_t>(stage - 1)).DeviceType,
                               form_.StagePic(stage - 1));
-        if (saveCustomPartsToDisk) saveCustomPartsToDisk();
+        services_.saveCustomPartsToDisk();
     } catch (const std::exception& e) {
         // The save and the export report their own failures; what they let through (the parts database
         // not open or read-only, a failing part type step) ends the command with its message.
@@ -165,7 +165,7 @@ void FileCommands::printMainWindow(int orientation) {
 }
 
 void FileCommands::mnuToolsCalculator_Click() {
-    if (showCalculator) showCalculator();
+    services_.showCalculator();
 }
 
 }  // namespace vantrel::mainwindow

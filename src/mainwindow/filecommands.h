@@ -3,7 +3,6 @@
 // in the window caption), Save Custom Part As, printing the main window and the RF calculator. The chain
 // file reader and writer, the stage operations and the custom part save are neighbours reached through the
 // hooks below.
-#include <functional>
 #include <string>
 
 #include "core/chainstate.h"
@@ -24,33 +23,36 @@ inline constexpr const char* ChainFileFilter = "Signal Chain Files (*.sgc)|*.sgc
 // The name part of the file a directory lookup of the path finds ("" when there is none).
 std::string directoryLookupName(const std::string& path);
 
+// The neighbours the file commands hand work to; the main window implements it.
+class FileCommandServices {
+public:
+    virtual ~FileCommandServices() = default;
+    // Reads a chain file into the window; true when the chain, mode and count are now the file's.
+    virtual bool readSignalChainFile(const std::string& path) = 0;
+    // Writes the chain shown; true when the file was written (failures are reported by the writer).
+    virtual bool writeSignalChainFile(const std::string& path) = 0;
+    // Clear All's operation: temp.sgc, every stage cleared, file names to the undo names, caption. False
+    // when it cleared nothing (the backup could not be written; it has said so).
+    virtual bool clearAllStages() = 0;
+    // ChartPoints.Clear, then loadChartData: the chart shows no stage.
+    virtual void clearChart() = 0;
+    // Stores the stage (0-based) as a custom part of the given name and the type chosen in the dialog.
+    virtual void saveStageAsCustomPart(int stage, const std::string& name, const std::string& deviceType) = 0;
+    // Writes every custom device of the database to the custom devices file.
+    virtual void saveCustomPartsToDisk() = 0;
+    // Shows the calculator window modally over the main window.
+    virtual void showCalculator() = 0;
+};
+
 class FileCommands {
 public:
     FileCommands(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs,
                  const ProgramFolders& folders, stageeditor::Input_Dialog& inputDialog,
-                 stageeditor::InputDialogGlobals& inputGlobals);
+                 stageeditor::InputDialogGlobals& inputGlobals, FileCommandServices& services);
 
     form::WindowHost* windowHost =
         nullptr;                       // shows the input dialog (null: Save Custom Part As does nothing)
     WindowPrinter* printer = nullptr;  // null: printing prints nothing
-
-    // Neighbours; an unset hook is left out.
-    // Reads a chain file into the window; true when the chain, mode and count are now the file's.
-    std::function<bool(const std::string& path)> readSignalChainFile;
-    // Writes the chain shown; true when the file was written (failures are reported by the writer).
-    std::function<bool(const std::string& path)> writeSignalChainFile;
-    // Clear All's operation: temp.sgc, every stage cleared, file names to the undo names, caption. False
-    // when it cleared nothing (the backup could not be written; it has said so).
-    std::function<bool()> clearAllStages;
-    // ChartPoints.Clear, then loadChartData: the chart shows no stage.
-    std::function<void()> clearChart;
-    // Stores the stage (0-based) as a custom part of the given name and the type chosen in the dialog.
-    std::function<void(int stage, const std::string& name, const std::string& deviceType)>
-        saveStageAsCustomPart;
-    // Writes every custom device of the database to the custom devices file.
-    std::function<void()> saveCustomPartsToDisk;
-    // Shows the calculator window modally over the main window.
-    std::function<void()> showCalculator;
 
     // Connects the File menu's items (but Exit) and Tools > Calculator.
     void attach();
@@ -89,6 +91,7 @@ private:
     const ProgramFolders& folders_;
     stageeditor::Input_Dialog& inputDialog_;
     stageeditor::InputDialogGlobals& inputGlobals_;
+    FileCommandServices& services_;
 };
 
 }  // namespace vantrel::mainwindow

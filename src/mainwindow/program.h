@@ -81,7 +81,7 @@ private:
     FileCommands& files_;
 };
 
-class Program : public core::MainWindowServices {
+class Program : public core::MainWindowServices, private FileCommandServices {
 public:
     Program(form::Dialogs& dialogs, ProgramEnvironment env);
     ~Program();
@@ -171,7 +171,15 @@ private:
     TxRxModeSwitch txRxMode_{form_, chain_, chainFile_, stageOperations_, deviceLists_};
     stageeditor::InputDialogGlobals inputDialogGlobals_;
     stageeditor::Input_Dialog inputDialog_{inputDialogGlobals_, chain_, dialogs_};
-    FileCommands fileCommands_{form_, chain_, dialogs_, folders_, inputDialog_, inputDialogGlobals_};
+    FileCommands fileCommands_{form_, chain_, dialogs_, folders_, inputDialog_, inputDialogGlobals_, *this};
+    // What the file commands hand on (programmenus.cpp).
+    bool readSignalChainFile(const std::string& path) override;
+    bool writeSignalChainFile(const std::string& path) override;
+    bool clearAllStages() override;
+    void clearChart() override;
+    void saveStageAsCustomPart(int stage, const std::string& name, const std::string& deviceType) override;
+    void saveCustomPartsToDisk() override;
+    void showCalculator() override;
     StageMenuWiring stageMenuCommands_{stageOperations_, fileCommands_};
     stageeditor::StageMenu stageMenu_{form_,        chain_,       dialogs_,           signalChain_,
                                       stageEditor_, inputDialog_, inputDialogGlobals_, stageMenuCommands_};

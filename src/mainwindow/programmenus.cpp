@@ -23,6 +23,36 @@ void Program::holdViewDuringBulkCommands() {
         if (auto* item = dynamic_cast<form::MenuItem*>(form_.find(name))) hold(item->onClick);
 }
 
+bool Program::readSignalChainFile(const std::string& path) {
+    return chainFile_.readSignalChainFile(path) == core::ChainReadResult::Read;
+}
+
+bool Program::writeSignalChainFile(const std::string& path) {
+    return chainFile_.writeSignalChainFile(path);
+}
+
+bool Program::clearAllStages() {
+    return stageOperations_.clearAllStages(stageeditor::StageOperations::BackupFailure::Refuse);
+}
+
+void Program::clearChart() {
+    signalChain_.ChartPoints.Clear();
+    loadChartData();
+}
+
+void Program::saveStageAsCustomPart(int stage, const std::string& name, const std::string& deviceType) {
+    std::string partName = name;
+    customPartEditor_.saveStageAsCustomPart(static_cast<std::int16_t>(stage), partName, deviceType);
+}
+
+void Program::saveCustomPartsToDisk() {
+    devicelib::exportCustomDevicesFile(dialogs_, partsDb_.ConnectionString, folders_.CustomDevicesXmlFile);
+}
+
+void Program::showCalculator() {
+    if (env_.windowHost) calculator_.show(*env_.windowHost, &form_);
+}
+
 void Program::wireMenus() {
     form::WindowHost* host = env_.windowHost;
     stageMenu_.windowHost = host;
@@ -30,31 +60,6 @@ void Program::wireMenus() {
 
     fileCommands_.windowHost = host;
     fileCommands_.printer = env_.printer;
-    fileCommands_.readSignalChainFile = [this](const std::string& path) {
-        return chainFile_.readSignalChainFile(path) == core::ChainReadResult::Read;
-    };
-    fileCommands_.writeSignalChainFile = [this](const std::string& path) {
-        return chainFile_.writeSignalChainFile(path);
-    };
-    fileCommands_.clearAllStages = [this] {
-        return stageOperations_.clearAllStages(stageeditor::StageOperations::BackupFailure::Refuse);
-    };
-    fileCommands_.clearChart = [this] {
-        signalChain_.ChartPoints.Clear();
-        loadChartData();
-    };
-    fileCommands_.saveStageAsCustomPart = [this](int stage, const std::string& name,
-                                                 const std::string& type) {
-        std::string partName = name;
-        customPartEditor_.saveStageAsCustomPart(static_cast<std::int16_t>(stage), partName, type);
-    };
-    fileCommands_.saveCustomPartsToDisk = [this] {
-        devicelib::exportCustomDevicesFile(dialogs_, partsDb_.ConnectionString,
-                                           folders_.CustomDevicesXmlFile);
-    };
-    fileCommands_.showCalculator = [this] {
-        if (env_.windowHost) calculator_.show(*env_.windowHost, &form_);
-    };
     fileCommands_.attach();
 
     shell_.file_save_stages_as_Click = [this] { return fileCommands_.file_save_stages_as_Click(); };

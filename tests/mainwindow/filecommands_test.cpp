@@ -44,35 +44,40 @@ public:
     }
 };
 
-class FileCommandsTest : public ::testing::Test {
+class FileCommandsTest : public ::testing::Test, public FileCommandServices {
 protected:
+    bool readSignalChainFile(const std::string& p) override {
+        calls.push_back("read " + fs::path(p).filename().string());
+        return readAccepts;
+    }
+    bool writeSignalChainFile(const std::string& p) override {
+        calls.push_back("write " + fs::path(p).filename().string());
+        return writeSucceeds;
+    }
+    bool clearAllStages() override {
+        calls.push_back("clear all");
+        if (!clearAllClears) return false;
+        chain.ChainModified = true;  // every stage clear recalculates
+        return true;
+    }
+    void clearChart() override { calls.push_back("chart"); }
+    void saveStageAsCustomPart(int stage, const std::string& name, const std::string& type) override {
+        if (databaseReadOnly) {
+            calls.push_back("custom");
+            throw devicelib::DbError(8, "The parts database /srv/parts.db is read-only: the custom part cannot be saved.");
+        }
+        calls.push_back("custom " + std::to_string(stage) + " " + name + " " + type);
+        chain.StageDevices[static_cast<std::size_t>(stage)].DeviceType = "Amp";
+    }
+    void saveCustomPartsToDisk() override { calls.push_back("export"); }
+    void showCalculator() override { calls.push_back("calculator"); }
+
     FileCommandsTest() {
         std::string pattern = (fs::temp_directory_path() / "vantrel-files-XXXXXX").string();
         dir = mkdtemp(pattern.data()) ? pattern : std::string();
         folders.UserDataFolder = dir;
         cmd.windowHost = &host;
         cmd.printer = &printer;
-        cmd.readSignalChainFile = [this](const std::string& p) {
-            calls.push_back("read " + fs::path(p).filename().string());
-            return readAccepts;
-        };
-        cmd.writeSignalChainFile = [this](const std::string& p) {
-            calls.push_back("write " + fs::path(p).filename().string());
-            return writeSucceeds;
-        };
-        cmd.clearAllStages = [this] {
-            calls.push_back("clear all");
-            if (!clearAllClears) return false;
-            chain.ChainModified = true;  // every stage clear recalculates
-            return true;
-        };
-        cmd.clearChart = [this] { calls.push_back("chart"); };
-        cmd.saveStageAsCustomPart = [this](int stage, const std::string& name, const std::string& type) {
-            calls.push_back("custom " + std::to_string(stage) + " " + name + " " + type);
-            chain.StageDevices[static_cast<std::size_t>(stage)].DeviceType = "Amp";
-        };
-        cmd.saveCustomPartsToDisk = [this] { calls.push_back("export"); };
-        cmd.showCalculator = [this] { calls.push_back("calculator"); };
         cmd.attach();
         f.setCaption(ApplicationTitle);
     }
@@ -99,11 +104,12 @@ protected:
     stageeditor::Input_Dialog dlg{globals, chain, dialogs};
     testing::ScriptedWindowHost host;
     RecordingPrinter printer;
-    FileCommands cmd{f, chain, dialogs, folders, dlg, globals};
+    FileCommands cmd{f, chain, dialogs, folders, dlg, globals, *this};
     std::vector<std::string> calls;
     bool readAccepts = true;
     bool writeSucceeds = true;
     bool clearAllClears = true;
+    bool databaseReadOnly = false;
 };
 
 TEST_F(FileCommandsTest, NoQuestionWithoutAStageFrequencyWhateverChainModifiedSays) {
@@ -291,7 +297,7 @@ TEST_F(FileCommandsTest, TheSaveDialogStartsAtTheCurrentFileInTheUserDataFolder)
             return std::nullopt;
         }
     } spy;
-    FileCommands c{f, chain, spy, folders, dlg, globals};
+    FileCommands c{f, chain, spy, folders, dlg, globals, *this};
     chain.ChainFilePath = dir + "/a.sgc";
     c.file_save_stages_as_Click();
     EXPECT_EQ(spy.last.filter, "Signal Chain Files (*.sgc)|*.sgc|All Files (*.*)|*.*");
@@ -320,10 +326,7 @@ TEST_F(FileCommandsTest, SaveCustomPartAsSavesTheStageRedrawsItsSymbolAndExports
 
 TEST_F(FileCommandsTest, SaveCustomPartAsSaysOnceWhyTheDatabaseRefusedTheSave) {
     for (const char* t : {"Device", "Temp Part", "Amp"}) chain.StageDeviceTypeLists[0].add(t);
-    cmd.saveStageAsCustomPart = [this](int, const std::string&, const std::string&) {
-        calls.push_back("custom");
-        throw devicelib::DbError(8, "The parts database /srv/parts.db is read-only: the custom part cannot be saved.");
-    };
+    databaseReadOnly = true;
     host.onShow("Input_Dialog", [this](form::Form&) {
         dlg.Text_input.setText("1");
         dlg.Text_input2.setText("MY-PA");
