@@ -81,7 +81,7 @@ private:
     FileCommands& files_;
 };
 
-class Program : public core::MainWindowServices, private FileCommandServices {
+class Program : public core::MainWindowServices, private FileCommandServices, private ShellServices {
 public:
     Program(form::Dialogs& dialogs, ProgramEnvironment env);
     ~Program();
@@ -183,7 +183,12 @@ private:
     StageMenuWiring stageMenuCommands_{stageOperations_, fileCommands_};
     stageeditor::StageMenu stageMenu_{form_,        chain_,       dialogs_,           signalChain_,
                                       stageEditor_, inputDialog_, inputDialogGlobals_, stageMenuCommands_};
-    Shell shell_{form_, chain_, dialogs_};
+    Shell shell_{form_, chain_, dialogs_, *this};
+    // What activation and closing hand on (programmenus.cpp).
+    bool file_save_stages_as_Click() override;
+    void releaseChartData() override;
+    void endProgram() override;
+    void importCustomDevicesIfRequested() override;
     HelpPictures helpPictures_{form_, dialogs_, folders_.ReferenceFolder, DatabaseVersion_};
     devicelib::CustomPartEditor customPartEditor_{partsDb_,         chain_,      form_, dialogs_,
                                                   stageComboFlags_, deviceLists_};

@@ -53,6 +53,23 @@ void Program::showCalculator() {
     if (env_.windowHost) calculator_.show(*env_.windowHost, &form_);
 }
 
+bool Program::file_save_stages_as_Click() {
+    return fileCommands_.file_save_stages_as_Click();
+}
+
+void Program::releaseChartData() {
+    chartTab_.releaseChartHelper();
+    signalChain_.ChartPoints.TearDown();
+}
+
+void Program::endProgram() {
+    if (env_.endProgram) env_.endProgram();
+}
+
+void Program::importCustomDevicesIfRequested() {
+    devicelib::importCustomDevicesIfRequested(partsDb_, dialogs_, folders_.CustomDevicesXmlFile);
+}
+
 void Program::wireMenus() {
     form::WindowHost* host = env_.windowHost;
     stageMenu_.windowHost = host;
@@ -62,17 +79,6 @@ void Program::wireMenus() {
     fileCommands_.printer = env_.printer;
     fileCommands_.attach();
 
-    shell_.file_save_stages_as_Click = [this] { return fileCommands_.file_save_stages_as_Click(); };
-    shell_.releaseChartData = [this] {
-        chartTab_.releaseChartHelper();
-        signalChain_.ChartPoints.TearDown();
-    };
-    shell_.endProgram = [this] {
-        if (env_.endProgram) env_.endProgram();
-    };
-    shell_.importCustomDevicesIfRequested = [this] {
-        devicelib::importCustomDevicesIfRequested(partsDb_, dialogs_, folders_.CustomDevicesXmlFile);
-    };
     shell_.attach();
 
     helpPictures_.windowHost = host;

@@ -29,8 +29,8 @@ void deleteScratchFiles(const core::ChainState& chain) {
     deleteScratchFile(chain.RxAutoChainFile);
 }
 
-Shell::Shell(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs)
-    : form_(form), chain_(chain), dialogs_(dialogs) {}
+Shell::Shell(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs, ShellServices& services)
+    : form_(form), chain_(chain), dialogs_(dialogs), services_(services) {}
 
 void Shell::attach() {
     form_.onQueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
@@ -41,12 +41,12 @@ void Shell::attach() {
 void Shell::end() {
     if (ended_) return;
     ended_ = true;
-    if (endProgram) endProgram();
+    services_.endProgram();
 }
 
 void Shell::Form_Activate() {
     if (MainActivatedOnce) return;
-    if (importCustomDevicesIfRequested) importCustomDevicesIfRequested();
+    services_.importCustomDevicesIfRequested();
     MainActivatedOnce = true;
 }
 
@@ -55,7 +55,7 @@ bool Shell::offerToSave(form::MsgBoxButtons buttons) {
     const auto answer = dialogs_.msgBox(closingQuestion, buttons, form::MsgBoxIcon::None, "");
     if (answer == form::MsgBoxResult::Cancel) return false;
     // The user asked for the chain to be kept: a save that wrote nothing must not end the program over it.
-    if (answer == form::MsgBoxResult::Yes && file_save_stages_as_Click) return file_save_stages_as_Click();
+    if (answer == form::MsgBoxResult::Yes) return services_.file_save_stages_as_Click();
     return true;
 }
 
@@ -72,7 +72,7 @@ void Shell::Form_Unload() {
     if (!closingAsked_) offerToSave(form::MsgBoxButtons::YesNo);
     closingAsked_ = false;
     deleteScratchFiles(chain_);
-    if (releaseChartData) releaseChartData();
+    services_.releaseChartData();
     end();
 }
 

@@ -3,7 +3,6 @@
 // program ends: closing the main window (save question, scratch files deleted, chart data released) and
 // File > Exit (save question with Cancel, scratch files left in place).
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/chainstate.h"
@@ -16,20 +15,24 @@ namespace vantrel::mainwindow {
 // lookup of its path finds a file of exactly that name. Every error is ignored.
 void deleteScratchFiles(const core::ChainState& chain);
 
-class Shell {
+// The neighbours of activation and closing; the main window implements it.
+class ShellServices {
 public:
-    Shell(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs);
-
-    // Neighbours; an unset hook is left out.
+    virtual ~ShellServices() = default;
     // Save Signal Chain As; true when the file was written.
-    std::function<bool()> file_save_stages_as_Click;
+    virtual bool file_save_stages_as_Click() = 0;
     // Releases the chart service object and tears down ChartPoints.
-    std::function<void()> releaseChartData;
+    virtual void releaseChartData() = 0;
     // Closes every window and ends the process (the Qt application quits its event loop).
-    std::function<void()> endProgram;
+    virtual void endProgram() = 0;
     // When the database asks for it: imports the custom devices file, clears the request and reports the
     // number of devices imported.
-    std::function<void()> importCustomDevicesIfRequested;
+    virtual void importCustomDevicesIfRequested() = 0;
+};
+
+class Shell {
+public:
+    Shell(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs, ShellServices& services);
 
     bool MainActivatedOnce = false;
     // The program has ended (endProgram was called).
@@ -58,6 +61,7 @@ private:
     form::MainForm& form_;
     core::ChainState& chain_;
     form::Dialogs& dialogs_;
+    ShellServices& services_;
     bool ended_ = false;
     bool closingAsked_ = false;
 };

@@ -17,20 +17,21 @@ namespace {
 namespace fs = std::filesystem;
 using form::MsgBoxResult;
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public ::testing::Test, public ShellServices {
 protected:
+    bool file_save_stages_as_Click() override {
+        calls.push_back("save as");
+        return saveWrites;
+    }
+    void releaseChartData() override { calls.push_back("release chart"); }
+    void endProgram() override { calls.push_back("end"); }
+    void importCustomDevicesIfRequested() override { ++imports; }
     ShellTest() {
         std::string pattern = (fs::temp_directory_path() / "vantrel-shell-XXXXXX").string();
         dir = mkdtemp(pattern.data()) ? pattern : std::string();
         chain.BackupChainFile = dir + "/temp.sgc";
         chain.TxAutoChainFile = dir + "/tx_auto.sgc";
         chain.RxAutoChainFile = dir + "/rx_auto.sgc";
-        shell.file_save_stages_as_Click = [this] {
-            calls.push_back("save as");
-            return saveWrites;
-        };
-        shell.releaseChartData = [this] { calls.push_back("release chart"); };
-        shell.endProgram = [this] { calls.push_back("end"); };
         shell.attach();
     }
     ~ShellTest() override {
@@ -51,9 +52,10 @@ protected:
     form::MainForm f;
     core::ChainState chain;
     testing::ScriptedDialogs dialogs;
-    Shell shell{f, chain, dialogs};
+    Shell shell{f, chain, dialogs, *this};
     std::vector<std::string> calls;
     bool saveWrites = true;
+    int imports = 0;
 };
 
 TEST_F(ShellTest, ClosingAsksYesNoForAModifiedChainHoldingDataThenDeletesTheScratchFilesAndEnds) {
@@ -138,8 +140,6 @@ TEST_F(ShellTest, AYesWhoseSaveWroteNothingKeepsTheProgramRunning) {
 }
 
 TEST_F(ShellTest, OnlyTheFirstActivationImports) {
-    int imports = 0;
-    shell.importCustomDevicesIfRequested = [&] { ++imports; };
     shell.Form_Activate();
     shell.Form_Activate();
     EXPECT_EQ(imports, 1);
