@@ -21,7 +21,6 @@ Program::Program(form::Dialogs& dialogs, ProgramEnvironment env) : dialogs_(dial
     stageEditor_.setMainWindowServices(this);
     stageEditor_.attach();
     deviceChoice_.attach();
-    deviceChoice_.clearStage = [this](int stage, bool keepDevice) { stageOperations_.clearStage(stage, keepDevice); };
     layout_.toggleStageEnabled = [this](int stage, bool force) { stageEditor_.toggleStageEnabled(stage, force); };
     signalChain_.setChartServices(&chartTab_);
     chartTab_.attach();

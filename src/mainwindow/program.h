@@ -203,7 +203,8 @@ private:
     // Start-up in its order; a failing step throws to start().
     void Form_Load();
     stageeditor::StageDeviceChoice deviceChoice_{form_,        chain_,       dialogs_,    signalChain_,
-                                                 stageEditor_, deviceLists_, specLookup_, stageComboFlags_};
+                                                 stageEditor_, deviceLists_, specLookup_, stageComboFlags_,
+                                                 stageOperations_};
 
     // Opens the parts database of the shared data folder, checks its tables, reads its version and fills
     // the stages' lists. A database that cannot be opened, lacks a table or holds no version throws.

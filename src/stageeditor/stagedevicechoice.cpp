@@ -26,7 +26,7 @@ auto silent(F f) {
 StageDeviceChoice::StageDeviceChoice(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs,
                                      core::SignalChain& core, StageEditor& editor,
                                      devicelib::DeviceLists& lists, devicelib::SpecLookup& lookup,
-                                     devicelib::StageComboFlags& flags)
+                                     devicelib::StageComboFlags& flags, StageOperations& operations)
     : form_(form),
       chain_(chain),
       dialogs_(dialogs),
@@ -34,7 +34,8 @@ StageDeviceChoice::StageDeviceChoice(form::MainForm& form, core::ChainState& cha
       editor_(editor),
       lists_(lists),
       lookup_(lookup),
-      flags_(flags) {}
+      flags_(flags),
+      operations_(operations) {}
 
 void StageDeviceChoice::attach() {
     form::MainForm& f = form_;
@@ -76,7 +77,7 @@ core::StageSpec& StageDeviceChoice::spec(int i) {
 }
 
 void StageDeviceChoice::clearKeepingDevice(int i) {
-    if (clearStage) clearStage(i, true);
+    operations_.clearStage(i, true);
 }
 
 bool StageDeviceChoice::revertTypedText(form::ComboBox& combo, const std::string& stored) {

@@ -2,7 +2,6 @@
 // The device choice of the stage columns: the frequency box, the device-type and part combos and the
 // gain-setting combo, wired to the main window's control events. They pick a device type and a part from
 // the parts database, look its figures up at the stage's frequency and recalculate the chain.
-#include <functional>
 #include <string>
 
 #include "core/chainstate.h"
@@ -12,6 +11,7 @@
 #include "devicelib/stagecomboflags.h"
 #include "form/dialogs.h"
 #include "form/mainform.h"
+#include "stageeditor/stageoperations.h"
 
 namespace vantrel::stageeditor {
 
@@ -21,14 +21,10 @@ class StageDeviceChoice {
 public:
     StageDeviceChoice(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs,
                       core::SignalChain& core, StageEditor& editor, devicelib::DeviceLists& lists,
-                      devicelib::SpecLookup& lookup, devicelib::StageComboFlags& flags);
+                      devicelib::SpecLookup& lookup, devicelib::StageComboFlags& flags, StageOperations& operations);
 
     // Connects the handlers below to Text_freq, Combo_devType, Combo_part and Combo_gain of every stage.
     void attach();
-
-    // The stage operations' clearStage(stage, keepDevice), with which a changed type, part or frequency of a
-    // gain-controlled part empties the stage (the device kept). Unset: nothing is cleared.
-    std::function<void(int stage, bool keepDevice)> clearStage;
 
     // ---- Text_freq(i): frequency in MHz ----
     // The whole text is selected.
@@ -77,7 +73,8 @@ public:
 private:
     core::StageDevice& device(int i);
     core::StageSpec& spec(int i);
-    // Empties the stage keeping its device, through the clearStage hook.
+    // Empties the stage keeping its device (the stage operations' clearStage), as a changed type, part or
+    // frequency of a gain-controlled part does.
     void clearKeepingDevice(int i);
     // The commit of Enter (validate false) and of leaving the box.
     void commitFrequency(int i, bool validate);
@@ -112,6 +109,7 @@ private:
     devicelib::DeviceLists& lists_;
     devicelib::SpecLookup& lookup_;
     devicelib::StageComboFlags& flags_;
+    StageOperations& operations_;
     // Set while a Change handler writes the stored choice back, so that its own nested Change stays idle.
     bool reverting_ = false;
 };

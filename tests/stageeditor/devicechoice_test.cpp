@@ -61,7 +61,6 @@ protected:
         editor.setMainWindowServices(&mainWindow);
         editor.attach();
         choice.attach();
-        choice.clearStage = [this](int stage, bool keepDevice) { operations.clearStage(stage, keepDevice); };
         parts.ConnectionString = sample.path();
         start("Tx");
     }
@@ -121,7 +120,7 @@ protected:
     devicelib::SpecLookup lookup{parts, chain, f, dialogs, flags};
     core::ChainFile chainFile{core};
     stageeditor::StageOperations operations{f, chain, core, editor, chainFile, lists, lookup, flags};
-    stageeditor::StageDeviceChoice choice{f, chain, dialogs, core, editor, lists, lookup, flags};
+    stageeditor::StageDeviceChoice choice{f, chain, dialogs, core, editor, lists, lookup, flags, operations};
 };
 
 // ---- typed text in the type and part combos ----
