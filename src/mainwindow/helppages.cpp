@@ -589,7 +589,7 @@ const std::string typeFigures =
 std::vector<Page> honestPages() {
     return {
         honestPage("Help_KQ4471.jpg",
-                   "The input and output impedances of the KQ4471, KQ4473 and KQ4476 devices and how to enter "
+                   "The input and output impedances of the KQ4471/3/6 devices and how to enter "
                    "them in a stage.",
                    "Vantrel models a stage's impedances as the real values in its Zin and Zout boxes (ohms); they "
                    "set the stage's voltage gain and the mismatch to its neighbours (Interstage Impedance "
