@@ -10,30 +10,13 @@
 
 #include "mainwindow/program.h"
 #include "qtview/formview.h"
-#include "samplefolder.h"
+#include "startedwindow.h"
 #include "support/scripteddialogs.h"
 
 namespace vantrel::qtview {
 namespace {
 
-struct LaidOutWindow {
-    testing::ScriptedDialogs dialogs;
-    std::unique_ptr<mainwindow::Program> program;
-    std::unique_ptr<FormView> view;
-
-    LaidOutWindow() {
-        mainwindow::ProgramEnvironment env;
-        env.screenWidth = 28800;
-        env.screenHeight = 16200;
-        env.folderSource = std::make_shared<testing::SampleFolder>();
-        program = std::make_unique<mainwindow::Program>(dialogs, env);
-        view = std::make_unique<FormView>(program->mainForm(), dialogs);
-        program->start();
-        view->window()->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-    }
-    form::MainForm& f() { return program->mainForm(); }
-    QWidget* w(const form::Control& c) { return view->widgetFor(c); }
+struct LaidOutWindow : StartedMainWindow {
     // The widget stands where the control's twips say, and is shown exactly when the model shows it.
     void expectPlaced(const form::Control& c) {
         SCOPED_TRACE(c.qualifiedName());

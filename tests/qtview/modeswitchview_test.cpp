@@ -11,30 +11,13 @@
 #include "form/controls.h"
 #include "mainwindow/program.h"
 #include "qtview/formview.h"
-#include "samplefolder.h"
+#include "startedwindow.h"
 #include "support/scripteddialogs.h"
 
 namespace vantrel::qtview {
 namespace {
 
-struct ModeWindow {
-    testing::ScriptedDialogs dialogs;
-    std::unique_ptr<mainwindow::Program> program;
-    std::unique_ptr<FormView> view;
-
-    ModeWindow() {
-        mainwindow::ProgramEnvironment env;
-        env.screenWidth = 28800;
-        env.screenHeight = 16200;
-        env.folderSource = std::make_shared<testing::SampleFolder>();
-        program = std::make_unique<mainwindow::Program>(dialogs, env);
-        view = std::make_unique<FormView>(program->mainForm(), dialogs);
-        program->start();
-        view->window()->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-    }
-    form::MainForm& f() { return program->mainForm(); }
-    QWidget* w(const form::Control& c) { return view->widgetFor(c); }
+struct ModeWindow : StartedMainWindow {
     QString text(const form::Label& l) { return static_cast<QLabel*>(w(l))->text(); }
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+// The program started on a 1920 x 1080 screen with the sample parts database, its main window shown
+// through the real Qt view.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+#include "mainwindow/program.h"
+#include "qtview/formview.h"
+#include "samplefolder.h"
+#include "support/scripteddialogs.h"
+
+namespace vantrel::qtview {
+
+struct StartedMainWindow {
+    testing::ScriptedDialogs dialogs;
+    std::unique_ptr<mainwindow::Program> program;
+    std::unique_ptr<FormView> view;
+
+    StartedMainWindow() {
+        mainwindow::ProgramEnvironment env;
+        env.screenWidth = 28800;
+        env.screenHeight = 16200;
+        env.folderSource = std::make_shared<testing::SampleFolder>();
+        program = std::make_unique<mainwindow::Program>(dialogs, env);
+        view = std::make_unique<FormView>(program->mainForm(), dialogs);
+        program->start();
+        view->window()->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    }
+    form::MainForm& f() { return program->mainForm(); }
+    QWidget* w(const form::Control& c) { return view->widgetFor(c); }
+};
+
+}  // namespace vantrel::qtview
