@@ -44,17 +44,18 @@ struct StageDevice {
     bool Enabled = true;                    // takes part in the cascade (false: bypassed)
 };
 
-// One list of strings mirroring a stage combo box, item for item.
+// One list of strings mirroring a stage combo box, item for item. Count is 32-bit: a mode of a large parts
+// library can hold more than 32,767 parts.
 struct StageList {
     std::vector<std::string> Items;
-    std::int16_t Count = 0;
+    std::int32_t Count = 0;
     void clear() {
         Items.clear();
         Count = 0;
     }
     void add(const std::string& item) {
         Items.push_back(item);
-        Count = static_cast<std::int16_t>(Items.size());
+        Count = static_cast<std::int32_t>(Items.size());
     }
 };
 

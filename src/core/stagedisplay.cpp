@@ -55,18 +55,17 @@ void displayStageSpec(form::MainForm& f, const ChainState& chain, int stage, Gai
     show(f.Text_Isup(stage), s.Isup);
 }
 
-std::int16_t findInStageList(const std::string& text, const StageList& list) {
+int findInStageList(const std::string& text, const StageList& list) {
     const int n = std::min<int>(list.Count, static_cast<int>(list.Items.size()));
     for (int k = 0; k < n; ++k)
-        if (list.Items[static_cast<std::size_t>(k)] == text) return static_cast<std::int16_t>(k);
+        if (list.Items[static_cast<std::size_t>(k)] == text) return k;
     return -1;
 }
 
-std::int16_t findValueInStageList(double value, const StageList& list) {
+int findValueInStageList(double value, const StageList& list) {
     const int n = std::min<int>(list.Count, static_cast<int>(list.Items.size()));
     for (int k = 1; k < n; ++k)
-        if (parseNumber(list.Items[static_cast<std::size_t>(k)]) == value)
-            return static_cast<std::int16_t>(k);
+        if (parseNumber(list.Items[static_cast<std::size_t>(k)]) == value) return k;
     return 0;
 }
 

@@ -27,11 +27,11 @@ void displayStageSpec(form::MainForm& form, const ChainState& chain, int stage,
                       GainBoxOrder order = GainBoxOrder::PowerFirst);
 
 // Index of the first of the list's Count items equal to text (exact, case-sensitive), or -1.
-std::int16_t findInStageList(const std::string& text, const StageList& list);
+int findInStageList(const std::string& text, const StageList& list);
 
 // Index of the first item 1..Count-1 whose strict number value (user's locale) equals value, else 0
 // (item 0, the blank placeholder, is never compared). An item that is not a number: RuntimeError 13.
-std::int16_t findValueInStageList(double value, const StageList& list);
+int findValueInStageList(double value, const StageList& list);
 
 // Copies the symbol of the device type's template picture of the main window into picture. "Device" and
 // "Temp Part" give the blank symbol; a type without a symbol (or whose template is missing) leaves it as it

@@ -213,7 +213,7 @@ void CustomPartEditor::refreshStage(int stage, const std::string& type, const st
     ComboEventsSilenced silenced(flags_);
     BusyFlag busy(flags_.CustomPartEditorBusy);
     try {
-        const std::int16_t index = core::findInStageList(name, chain_.StagePartLists[s]);
+        const int index = core::findInStageList(name, chain_.StagePartLists[s]);
         form::ComboBox& combo = form_.Combo_part(stage);
         if (index >= 0)
             combo.setListIndex(index);

@@ -44,7 +44,7 @@ void DeviceLists::loadDeviceTypeLists() {
     // Every stage shows the same list: one list, shared by the combos.
     core::StageList types;
     types.Items = names;
-    types.Count = static_cast<std::int16_t>(names.size());
+    types.Count = static_cast<std::int32_t>(names.size());
     form::ComboBox& first = form_.Combo_devType(0);
     first.setItems(std::move(names));
     const auto shared = first.sharedItems();
@@ -98,7 +98,7 @@ DeviceLists::PartItems DeviceLists::partItems(const std::string& sql, const DbPa
 void DeviceLists::setPartList(int stage, const PartItems& items) {
     core::StageList& list = chain_.StagePartLists[static_cast<std::size_t>(stage)];
     list.Items = *items;
-    list.Count = static_cast<std::int16_t>(items->size());
+    list.Count = static_cast<std::int32_t>(items->size());
     form_.Combo_part(stage).setItems(items);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/stagedisplay.h"
 #include "fixtures.h"
 #include "form/runtimeerror.h"
 
@@ -217,6 +218,22 @@ TEST_F(FixtureLists, NothingInTheModeKeepsTheListsAndEndsWithEventsEnabled) {
     EXPECT_THROW(h.lists.addCustomDeviceTypesToLists(), DbError);
     EXPECT_TRUE(h.flags.ComboEventsEnabled);
     expectInStep(h, true, {"Device", "Temp Part"}, 0);
+}
+
+TEST_F(FixtureLists, AModeWithMoreThan32767PartsIsListedAndFoundWhole) {
+    testing::addType(db, "Device", 0, true, true);
+    testing::addType(db, "Amp", 10, true, true);
+    db.execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 32999) "
+               "INSERT INTO Devices (PartNumber, DeviceType, Voltage, Current, CustomPart, TxMode, RxMode) "
+               "SELECT printf('DEMO-BIG-%05d', i), 'Amp', 5, 50, 0, 1, 1 FROM n");
+    DeviceLibHarness h(path, "Tx");
+    h.lists.loadStagePartList("Amp", 3);
+    const core::StageList& list = h.chain.StagePartLists[3];
+    ASSERT_EQ(list.Items.size(), 33002u);
+    EXPECT_EQ(list.Count, 33002);
+    // Chain files and the stage editor select a part by its place in the list: past 32,767 too.
+    EXPECT_EQ(core::findInStageList("DEMO-BIG-32999", list), 33001);
+    EXPECT_EQ(h.form.Combo_part(3).listCount(), 33002);
 }
 
 TEST_F(FixtureLists, CustomTypesAreAppendedOnce) {
