@@ -36,6 +36,10 @@ Database openPartsConnection(const std::string& connectionString) {
     }
     if (objects == 0)
         throw DbError(SQLITE_NOTADB, std::string(sqlite3_errstr(SQLITE_NOTADB)) + ": " + connectionString);
+    // Pages are read through a memory map of the file instead of being copied by a read call each: a lookup
+    // in a large library costs about half as much. SQLite maps at most this much and checks the file's size
+    // at the start of every read, so a file that another connection grows or shrinks is still read right.
+    db.query("PRAGMA mmap_size = " + std::to_string(PartsMmapBytes));
     return db;
 }
 

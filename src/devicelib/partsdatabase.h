@@ -17,6 +17,9 @@ inline constexpr const char* PartsDatabaseFileName = "Vantrel_Database.db";
 // The connection text of the parts database: its file path, SharedDataFolder + "/" + the file name.
 std::string partsConnectionString(const std::string& sharedDataFolder);
 
+// Bytes of the parts database file that a connection reads through a memory map (the rest, if any, is read).
+inline constexpr std::int64_t PartsMmapBytes = 256LL << 20;
+
 // Opens a connection to the parts database the one way every connection of the program is opened: an
 // existing file (never created), read-write, or read-only when the file has no write bits or the process may
 // not write it; probed with a query so that a file that is not a database, or one locked by another program,

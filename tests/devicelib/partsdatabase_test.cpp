@@ -110,6 +110,32 @@ TEST_F(PartsDatabaseTest, AWritableDatabaseOpensForWriting) {
     EXPECT_TRUE(parts.missingTables().empty());
 }
 
+// The connection reads the file through a memory map: it must see the file as another connection left it,
+// shrunk or grown, at its next query.
+TEST_F(PartsDatabaseTest, AFileThatAnotherConnectionShrinksOrGrowsIsReadAsItNowIs) {
+    const std::string path = testing::copySampleDatabase(folder);
+    connectTo(path);
+    EXPECT_EQ(parts.runQuery("PRAGMA mmap_size").whole(0, "mmap_size"), PartsMmapBytes);
+    const auto specRows = [&] { return parts.runQuery("SELECT count(*) AS n FROM DeviceSpec").whole(0, "n"); };
+    ASSERT_GT(specRows(), 0);
+
+    Database other = Database::open(path, OpenMode::ReadWrite);
+    other.execute("DELETE FROM DeviceSpec");
+    other.executeScript("VACUUM");
+    EXPECT_EQ(specRows(), 0);
+
+    other.executeScript("CREATE TABLE Filler (Line TEXT)");
+    {
+        Transaction t(other);
+        for (int i = 0; i < 3000; ++i) other.execute("INSERT INTO Filler VALUES (?)", {std::string(1000, 'a' + i % 26)});
+        t.commit();
+    }
+    const ResultSet rs = parts.runQuery("SELECT count(*) AS n, sum(length(Line)) AS chars FROM Filler");
+    EXPECT_EQ(rs.whole(0, "n"), 3000);
+    EXPECT_EQ(rs.whole(0, "chars"), 3000000);
+    EXPECT_EQ(parts.getDatabaseVersion(), "1.2 sample");
+}
+
 TEST_F(PartsDatabaseTest, ADatabaseLockedByAnotherProgramNamesTheFileAndTheCause) {
     const std::string path = testing::copySampleDatabase(folder);
     Database other = Database::open(path, OpenMode::ReadWrite);
