@@ -521,7 +521,11 @@ Page screenPage() {
         core::ChainState chain;
         f.screenWidth = 60000;
         f.screenHeight = 30000;
-        MainWindowLayout layout(f, chain);
+        // Only the window's size is wanted: the stage rows, which enable the stages, are not laid out.
+        struct StagesLeftAsTheyAre : StageBypassSwitch {
+            void toggleStageEnabled(int, bool) override {}
+        } unchanged;
+        MainWindowLayout layout(f, chain, unchanged);
         f.Text_num_stage.setText(std::to_string(stages));
         layout.layoutMainWindow();
         const auto px = [](int twips) { return (twips + TwipsPerPicturePixel / 2) / TwipsPerPicturePixel; };

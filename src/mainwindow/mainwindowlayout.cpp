@@ -51,7 +51,8 @@ void tryStep(F&& f) {
 
 }  // namespace
 
-MainWindowLayout::MainWindowLayout(form::MainForm& form, core::ChainState& chain) : form_(form), chain_(chain) {}
+MainWindowLayout::MainWindowLayout(form::MainForm& form, core::ChainState& chain, StageBypassSwitch& stages)
+    : form_(form), chain_(chain), stages_(stages) {}
 
 void MainWindowLayout::connectHandlers() {
     form_.onResize = [this] { Form_Resize(); };
@@ -314,7 +315,7 @@ void MainWindowLayout::Cmd_rePos_Click() {
     form::MainForm& f = form_;
     const int columns = std::min<int>(chain_.MaxStages, form::MainFormStageColumns);
     for (int i = 0; i < columns; ++i) {
-        if (toggleStageEnabled) toggleStageEnabled(i, true);
+        stages_.toggleStageEnabled(i, true);
         f.Combo_devType(i).setTop(1160);
         f.Combo_part(i).setTop(1520);
         f.Text_freq(i).setTop(1900);

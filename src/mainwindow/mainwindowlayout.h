@@ -3,7 +3,6 @@
 // the stage columns side by side (scrolled when they do not fit the screen), the rows of every column and
 // their captions, the input and analysis frames, the tab frames, and the fit of the tabs to the client area.
 #include <cstdint>
-#include <functional>
 
 #include "core/chainstate.h"
 #include "form/mainform.h"
@@ -17,17 +16,23 @@ struct WindowCenterPoint {
     std::int32_t Y = 0;
 };
 
+// What the layout asks of the stage editor: its bypass switch. The main window implements it by handing the
+// call on to the stage editor; tests record the calls.
+class StageBypassSwitch {
+public:
+    virtual ~StageBypassSwitch() = default;
+    // force true enables the stage; false inverts its bypass (StageEditor::toggleStageEnabled).
+    virtual void toggleStageEnabled(int stage, bool force) = 0;
+};
+
 class MainWindowLayout {
 public:
     static constexpr std::int16_t StageColumnWidth = 1640;      // twips: width of every control of a column
     static constexpr std::int16_t StageColumnPitch = 1630;      // twips: from one shown column to the next
     static constexpr std::int16_t StageColumnLastWidth = 1620;  // twips: width allowed for the last column
 
-    MainWindowLayout(form::MainForm& form, core::ChainState& chain);
-
-    // The stage editor's bypass switch (stage, force); the program wires it. Cmd_rePos_Click calls it with
-    // force true for every stage; unset, the stages are left as they are.
-    std::function<void(int stage, bool force)> toggleStageEnabled;
+    // stages: the stage editor's bypass switch, which Cmd_rePos_Click calls with force true for every stage.
+    MainWindowLayout(form::MainForm& form, core::ChainState& chain, StageBypassSwitch& stages);
 
     // True while fewer columns than NumStages are shown and HScroll_stages is shown and enabled.
     bool StageScrollMode = false;
@@ -78,6 +83,7 @@ public:
 private:
     form::MainForm& form_;
     core::ChainState& chain_;
+    StageBypassSwitch& stages_;
 };
 
 }  // namespace vantrel::mainwindow

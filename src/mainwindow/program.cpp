@@ -21,7 +21,6 @@ Program::Program(form::Dialogs& dialogs, ProgramEnvironment env) : dialogs_(dial
     stageEditor_.setMainWindowServices(this);
     stageEditor_.attach();
     deviceChoice_.attach();
-    layout_.toggleStageEnabled = [this](int stage, bool force) { stageEditor_.toggleStageEnabled(stage, force); };
     signalChain_.setChartServices(&chartTab_);
     chartTab_.attach();
     selectionTables_.attach();
@@ -37,6 +36,8 @@ Program::~Program() = default;
 void Program::loadChartData() { chartTab_.loadChartData(); }
 
 void Program::layoutMainWindow() { layout_.layoutMainWindow(); }
+
+void Program::toggleStageEnabled(int stage, bool force) { stageEditor_.toggleStageEnabled(stage, force); }
 
 void Program::applyTxRxMode() { txRxMode_.applyTxRxMode(); }
 

@@ -81,7 +81,10 @@ private:
     FileCommands& files_;
 };
 
-class Program : public core::MainWindowServices, private FileCommandServices, private ShellServices {
+class Program : public core::MainWindowServices,
+                private StageBypassSwitch,
+                private FileCommandServices,
+                private ShellServices {
 public:
     Program(form::Dialogs& dialogs, ProgramEnvironment env);
     ~Program();
@@ -151,7 +154,9 @@ private:
     ProgramEnvironment env_;
     form::MainForm form_;
     core::ChainState chain_;
-    MainWindowLayout layout_{form_, chain_};
+    MainWindowLayout layout_{form_, chain_, *this};
+    // The layout's bypass switch: the stage editor's.
+    void toggleStageEnabled(int stage, bool force) override;
     ProgramFolders folders_;
     InstanceLock instanceLock_;
     std::unique_ptr<OmviFS> fileSystemUtil_;

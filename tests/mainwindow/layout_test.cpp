@@ -42,6 +42,17 @@ private:
     std::string root_;
 };
 
+// The program with its layout's calls of the stage editor's bypass switch recorded instead of made.
+class RecordingProgram : public Program {
+public:
+    RecordingProgram(std::vector<std::pair<int, bool>>& toggles, form::Dialogs& dialogs, ProgramEnvironment env)
+        : Program(dialogs, std::move(env)), toggles_(toggles) {}
+
+private:
+    void toggleStageEnabled(int stage, bool force) override { toggles_.emplace_back(stage, force); }
+    std::vector<std::pair<int, bool>>& toggles_;
+};
+
 // A started program on a screen of the given size, with the stage editor's bypass switch recorded.
 struct Started {
     testing::ScriptedDialogs dialogs;
@@ -54,8 +65,7 @@ struct Started {
         env.screenWidth = screenWidth;
         env.screenHeight = screenHeight;
         env.folderSource = std::make_shared<AnyFolder>();
-        program = std::make_unique<Program>(dialogs, env);
-        layout().toggleStageEnabled = [this](int stage, bool force) { toggles.emplace_back(stage, force); };
+        program = std::make_unique<RecordingProgram>(toggles, dialogs, env);
         program->start();
     }
     form::MainForm& f() { return program->mainForm(); }
