@@ -1,8 +1,8 @@
 // The program with its Qt view and the real widgets, offscreen:
 // - start-up to the first painted frame, each run in a process of its own (cold, as a user starts it), with
 //   the sample database and with 10,000 parts, against a bare Qt window of the same size started the same way;
-// - Enter in a gain box to the repainted window, 20 stages, the chart tab hidden and shown, against one full
-//   repaint of the same window;
+// - Enter in a gain box to the repainted window, 20 stages, the chart tab hidden, and then the Chart tab
+//   clicked to the chart painted, against one full repaint of the same window;
 // - opening a 20-stage chain file of database parts, and the transmit/receive switch with 20 database parts
 //   in each mode, at 1,000 and at 10,000 parts (the ratio shows how they grow with the parts).
 #include <benchmark/benchmark.h>
@@ -11,10 +11,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QTest>
 #include <QWidget>
 #include <chrono>
@@ -257,39 +259,73 @@ BENCHMARK(BM_FirstFrameProgram)->Arg(43)->Arg(10000)->Unit(benchmark::kMilliseco
 
 // ---- Enter in a gain box ----
 
-void enterInGainBox(benchmark::State& state, bool chartShown) {
+// The chart's tab is not beside the stage boxes: the Table and Chart tabs share one page, so a user who wants
+// to see what an Enter did to the chart presses Enter in the box and then clicks the Chart tab. The cases:
+// - chart tab hidden: the Enter on the Table tab, to the repainted window (the chart is only marked);
+// - then the Chart tab: the same Enter and the click on the Chart tab, to the chart painted with the new
+//   figures (what the user waits for to see the chart);
+// - chart on the screen: the Enter's keys sent straight to the box's widget while the Chart tab is shown (no
+//   user can do this; it isolates one recalculation's chart update and repaint on a visible chart).
+
+// The tab strip's bar, clicked as the user clicks it.
+void clickTab(QtProgram& p, int tab) {
+    auto* bar = p.view->widgetFor(p.form().SSTabMain)->findChild<QTabBar*>();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+}
+
+QWidget* chartViewport(QtProgram& p) {
+    return static_cast<QAbstractScrollArea*>(p.view->widgetFor(p.form().MSChart1))->viewport();
+}
+
+enum class GainCase { ChartHidden, ThenChartTab, ChartOnScreen };
+
+void enterInGainBox(benchmark::State& state, GainCase which) {
     QtProgram p(installation(bench::SamplePartCount));
     showAndWaitForFirstFrame(p.window());
     typeTwentyStages(p);
     form::MainForm& f = p.form();
-    if (chartShown) f.SSTabMain.setTab(1);
+    if (which == GainCase::ChartOnScreen) clickTab(p, 1);
     settle();
     form::TextBox& box = f.Text_Pgain(7);
     QWidget* widget = p.view->widgetFor(box);
+    PaintWatch chartPaints(chartViewport(p));
     bench::Samples samples;
     int k = 0;
+    bool chartPainted = true;
     for (auto _ : state) {
         state.PauseTiming();
-        // With the chart tab shown the stage boxes are hidden: the Enter is committed in the box all the
-        // same (the keys reach its widget), so that the chart it changes is on the screen.
+        if (which == GainCase::ThenChartTab) {
+            clickTab(p, 0);
+            settle();
+        }
         if (box.isUsable()) box.setFocus();
         box.selectAll();
         box.userType(std::to_string(10 + (++k % 7)));
         settle();
+        chartPaints.paints = 0;
         state.ResumeTiming();
         samples.start();
         QTest::keyClick(widget, Qt::Key_Return);
         settle();
+        if (which == GainCase::ThenChartTab) {
+            clickTab(p, 1);
+            settle();
+        }
         samples.stop();
+        if (which != GainCase::ChartHidden) chartPainted = chartPainted && chartPaints.paints > 0;
     }
+    if (!chartPainted) state.SkipWithError("the chart was not repainted within the measured time");
     samples.report(state);
 }
 
-void BM_EnterInGainBoxChartHidden(benchmark::State& state) { enterInGainBox(state, false); }
+void BM_EnterInGainBoxChartHidden(benchmark::State& state) { enterInGainBox(state, GainCase::ChartHidden); }
 BENCHMARK(BM_EnterInGainBoxChartHidden)->Unit(benchmark::kMillisecond);
 
-void BM_EnterInGainBoxChartShown(benchmark::State& state) { enterInGainBox(state, true); }
-BENCHMARK(BM_EnterInGainBoxChartShown)->Unit(benchmark::kMillisecond);
+void BM_EnterInGainBoxThenChartTab(benchmark::State& state) { enterInGainBox(state, GainCase::ThenChartTab); }
+BENCHMARK(BM_EnterInGainBoxThenChartTab)->Unit(benchmark::kMillisecond);
+
+void BM_EnterInGainBoxChartOnScreen(benchmark::State& state) { enterInGainBox(state, GainCase::ChartOnScreen); }
+BENCHMARK(BM_EnterInGainBoxChartOnScreen)->Unit(benchmark::kMillisecond);
 
 // The baseline: one full repaint of the same window with the same 20 stages.
 void BM_RepaintMainWindow(benchmark::State& state) {
@@ -408,8 +444,10 @@ int main(int argc, char** argv) {
           "the sample database", med("BM_FirstFrameProgram/43"), "(10,000 parts vs 43)"},
          {"Enter in a gain box to the repaint, chart tab hidden", med("BM_EnterInGainBoxChartHidden"), 0.004,
           "one full repaint of the window", repaint, ""},
-         {"Enter in a gain box to the repaint, chart tab shown", med("BM_EnterInGainBoxChartShown"), 0.016,
-          "one full repaint of the window", repaint, ""},
+         {"Enter in a gain box, then the Chart tab, to the chart painted", med("BM_EnterInGainBoxThenChartTab"),
+          0.016, "one full repaint of the window", repaint, ""},
+         {"  the same Enter with the chart on the screen (keys to the hidden box)",
+          med("BM_EnterInGainBoxChartOnScreen"), 0.016, "one full repaint of the window", repaint, ""},
          {"open a 20-stage chain file, 10,000 parts", med("BM_OpenChainFile/10000"), 0.030, "the same at 1,000 parts",
           med("BM_OpenChainFile/1000"), "(10x the parts)"},
          {"Tx/Rx switch, 20 stages each, 10,000 parts", med("BM_TxRxSwitch/10000"), 0.030, "the same at 1,000 parts",

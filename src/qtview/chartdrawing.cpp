@@ -44,7 +44,9 @@ bool isBarType(int type) {
     return type == form::ChartType3dBar || type == form::ChartType2dBar;
 }
 
-// A value range with some room above and below, on round numbers.
+// A value range with some room above and below, on round numbers, from the axis's first tick count as on a
+// new axis. The numbers are worked out on an axis of no chart, so that the chart's axis is set only when its
+// range or ticks really change: every change of a shown axis lays the whole chart out again at once.
 void fitValueAxis(QValueAxis* axis, const form::Chart& m, bool includeZero) {
     double lo = 0, hi = 0;
     bool any = false;
@@ -64,8 +66,12 @@ void fitValueAxis(QValueAxis* axis, const form::Chart& m, bool includeZero) {
         hi = std::max(hi, 0.0);
     }
     const double pad = hi > lo ? (hi - lo) * 0.05 : 1;
-    axis->setRange(lo - pad, hi + pad);
-    axis->applyNiceNumbers();
+    QValueAxis fitted;
+    fitted.setTickCount(5);
+    fitted.setRange(lo - pad, hi + pad);
+    fitted.applyNiceNumbers();
+    if (axis->min() != fitted.min() || axis->max() != fitted.max()) axis->setRange(fitted.min(), fitted.max());
+    if (axis->tickCount() != fitted.tickCount()) axis->setTickCount(fitted.tickCount());
 }
 
 QFont pixelFont(double points) {
@@ -206,8 +212,6 @@ void drawChart(QChartView* view, const form::Chart& m) {
     }
     if (axisX->labelsAngle() != (upright ? -90 : 0)) axisX->setLabelsAngle(upright ? -90 : 0);
     if (axisX->truncateLabels() == upright) axisX->setTruncateLabels(!upright);
-    // The range is fitted from the axis's first tick count, as on a new axis.
-    axisY->setTickCount(5);
     fitValueAxis(axisY, m, isBarType(m.chartType));
 
     // A line chart of as many lines as before updates its lines; any other change builds the series anew.

@@ -9,6 +9,8 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QTableWidget>
+#include <QValueAxis>
+#include <cmath>
 
 #include "form/form.h"
 #include "qtview/chartdrawing.h"
@@ -76,6 +78,43 @@ TEST(ChartDrawing, AChartWithoutDataIsDrawn) {
     QChartView view;
     drawChart(&view, chart);
     EXPECT_TRUE(view.chart()->series().isEmpty());
+}
+
+// A chart drawn again over new figures gets the value range and ticks that a chart drawn once over them
+// gets, whatever range it had before (the shown axis is set only when its numbers change).
+TEST(ChartDrawing, TheValueAxisOfARedrawnChartIsThatOfAChartDrawnOnce) {
+    const struct {
+        double low, high;
+        int type;
+    } steps[] = {{-100, -45, form::ChartType2dLine}, {-100, -44, form::ChartType2dLine},
+                 {-3, 2, form::ChartType2dLine},     {-3, 2, form::ChartType2dLine},
+                 {-0.17, 1.55, form::ChartType2dLine}, {-0.17, 1.5, form::ChartType2dLine},
+                 {1e-3, 4e-3, form::ChartType2dLine}, {5, 900, form::ChartType2dBar},
+                 {-100, -45, form::ChartType2dLine}, {0, 0, form::ChartType2dLine}};
+    ChartModel redrawn(3, form::ChartType2dLine);
+    const auto axisOf = [](QChartView& v) { return static_cast<QValueAxis*>(v.chart()->axes(Qt::Vertical).value(0)); };
+    for (const auto& step : steps) {
+        std::vector<form::ChartSeriesData> series;
+        for (int j = 0; j < 6; ++j)
+            series.push_back({"S" + std::to_string(j), {step.low, (step.low + step.high) / 2, step.high - j * (step.high - step.low) / 10}});
+        redrawn.chart.setData({"A", "B", "C"}, series);
+        redrawn.chart.chartType = step.type;
+        drawChart(&redrawn.view, redrawn.chart);
+        QChartView once;
+        drawChart(&once, redrawn.chart);
+        SCOPED_TRACE(std::to_string(step.low) + " to " + std::to_string(step.high));
+        EXPECT_EQ(axisOf(redrawn.view)->min(), axisOf(once)->min());
+        EXPECT_EQ(axisOf(redrawn.view)->max(), axisOf(once)->max());
+        EXPECT_EQ(axisOf(redrawn.view)->tickCount(), axisOf(once)->tickCount());
+        EXPECT_LE(axisOf(once)->min(), step.low);
+        EXPECT_GE(axisOf(once)->max(), step.high);
+        // The ticks stand on round numbers: a spacing of 1, 2 or 5 times a power of ten.
+        const QValueAxis* axis = axisOf(redrawn.view);
+        const double spacing = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+        const double mantissa = spacing / std::pow(10.0, std::floor(std::log10(spacing)));
+        EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9)
+            << "tick spacing " << spacing;
+    }
 }
 
 TEST(GridDrawing, HiddenColumnsRowHeightsBoldAndAlignment) {
