@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 namespace vantrel::bench {
 
@@ -33,6 +34,10 @@ Installation::Installation(int totalParts) : parts_(totalParts) {
     GeneratedParts generated;
     generated.count = std::max(0, totalParts - SamplePartCount);
     writePartsDatabase(database_, generated, VANTREL_SAMPLE_DB);
+}
+
+void BenchDesktop::refuse(const form::Form& window) {
+    throw std::logic_error("a headless benchmark showed the window " + window.name());
 }
 
 mainwindow::ProgramEnvironment Installation::environment() const {

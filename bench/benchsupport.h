@@ -40,6 +40,28 @@ private:
     }
 };
 
+// The desktop of a benchmark: its windows shown by the given host, or refused (a headless benchmark shows
+// none); nothing is printed or opened, and the program's end is the shell's to note.
+class BenchDesktop : public form::WindowHost,
+                     public mainwindow::WindowPrinter,
+                     public charts::FileOpener,
+                     public mainwindow::ProcessEnd {
+public:
+    BenchDesktop() : windows_(*this) {}
+    explicit BenchDesktop(form::WindowHost& windows) : windows_(windows) {}
+    mainwindow::ProgramDesktop desktop() { return {windows_, *this, *this, *this}; }
+
+    void showModal(form::Form& window, form::Form*) override { refuse(window); }
+    void showModeless(form::Form& window, form::Form*) override { refuse(window); }
+    void printWindow(const form::Form&, const form::PrinterRequest&) override {}
+    bool openDocument(const std::string&, std::string&) override { return false; }
+    void endProcess() override {}
+
+private:
+    [[noreturn]] static void refuse(const form::Form& window);
+    form::WindowHost& windows_;
+};
+
 // The sample database's part count.
 inline constexpr int SamplePartCount = 43;
 
@@ -48,7 +70,7 @@ inline constexpr int SamplePartCount = 43;
 class Installation {
 public:
     explicit Installation(int totalParts);
-    // The program's surroundings: this installation's folders, no window host or printer.
+    // The program's surroundings: this installation's folders.
     mainwindow::ProgramEnvironment environment() const;
     const std::string& root() const { return folder_.path(); }
     const std::string& userFolder() const { return user_; }

@@ -24,7 +24,8 @@ void BM_StartUpHeadless(benchmark::State& state) {
     bench::Installation& inst = installation(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         bench::BenchDialogs dialogs;
-        mainwindow::Program program(dialogs, inst.environment());
+        bench::BenchDesktop desktop;
+        mainwindow::Program program(dialogs, desktop.desktop(), inst.environment());
         program.start();
         if (program.ended() || program.mainForm().Combo_part(0).listCount() < inst.parts() / 2) {
             state.SkipWithError("start-up did not leave a ready main form");

@@ -76,14 +76,13 @@ void settle() {
 struct QtProgram {
     bench::BenchDialogs dialogs;
     qtview::QtWindowHost host{dialogs};
+    bench::BenchDesktop desktop{host};
     std::unique_ptr<mainwindow::Program> program;
     std::unique_ptr<qtview::FormView> view;
     std::unique_ptr<qtview::MenuBinder> menus;
 
     explicit QtProgram(const bench::Installation& inst) {
-        mainwindow::ProgramEnvironment env = inst.environment();
-        env.windowHost = &host;
-        program = std::make_unique<mainwindow::Program>(dialogs, env);
+        program = std::make_unique<mainwindow::Program>(dialogs, desktop.desktop(), inst.environment());
         view = std::make_unique<qtview::FormView>(program->mainForm(), dialogs);
         menus = std::make_unique<qtview::MenuBinder>(*view, program->mainForm());
         host.setMainView(view.get());
@@ -172,8 +171,8 @@ int runChild(const std::string& what, const std::string& size) {
     env.programFolder = std::string(root) + "/bin";
     bench::BenchDialogs dialogs;
     qtview::QtWindowHost host(dialogs);
-    env.windowHost = &host;
-    mainwindow::Program program(dialogs, env);
+    bench::BenchDesktop desktop(host);
+    mainwindow::Program program(dialogs, desktop.desktop(), env);
     qtview::FormView view(program.mainForm(), dialogs);
     qtview::MenuBinder menus(view, program.mainForm());
     host.setMainView(&view);

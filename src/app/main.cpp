@@ -43,6 +43,12 @@ private:
     qtview::FormView& view_;
 };
 
+// The program's end ends the event loop, and with it the process.
+class QuitEventLoop : public mainwindow::ProcessEnd {
+public:
+    void endProcess() override { QCoreApplication::exit(0); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,18 +70,15 @@ int main(int argc, char** argv) {
     }
     qtview::QtWindowHost windowHost(dialogs);
     windowHost.setPictureResolver(qtview::pictureFileOrSymbol);
-    env.windowHost = &windowHost;
     qtview::MenuBinder* mainMenus = nullptr;
     mainwindow::Program* programPtr = nullptr;
     qtview::QtWindowPrinter printer([&](const form::Form& window) -> QWidget* {
         if (programPtr && &window == &programPtr->mainForm()) return mainMenus ? mainMenus->clientArea() : nullptr;
         return windowHost.clientAreaFor(window);
     });
-    env.printer = &printer;
-    env.endProgram = [] { QCoreApplication::exit(0); };
     qtview::QtFileOpener fileOpener;
-    env.fileOpener = &fileOpener;
-    mainwindow::Program program(dialogs, env);
+    QuitEventLoop quit;
+    mainwindow::Program program(dialogs, {windowHost, printer, fileOpener, quit}, env);
     programPtr = &program;
     qtview::FormView view(program.mainForm(), dialogs);
     qtview::MenuBinder menus(view, program.mainForm());

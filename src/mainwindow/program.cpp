@@ -11,7 +11,8 @@
 
 namespace vantrel::mainwindow {
 
-Program::Program(form::Dialogs& dialogs, ProgramEnvironment env) : dialogs_(dialogs), env_(std::move(env)) {
+Program::Program(form::Dialogs& dialogs, ProgramDesktop desktop, ProgramEnvironment env)
+    : dialogs_(dialogs), desktop_(desktop), env_(std::move(env)) {
     form_.screenWidth = env_.screenWidth;
     form_.screenHeight = env_.screenHeight;
     if (!env_.folderSource) env_.folderSource = std::make_shared<XdgFolderSource>(env_.programFolder);
@@ -140,7 +141,7 @@ void Program::Form_Load() {
 void Program::setUpChartTabs() {
     const std::string connection = devicelib::partsConnectionString(folders_.SharedDataFolder);
     chartTab_.ConnectionString = connection;
-    chartTab_.spreadsheet = {folders_.UserDataFolder, env_.fileOpener};
+    chartTab_.spreadsheet = {folders_.UserDataFolder, &desktop_.fileOpener};
     selectionTables_.ConnectionString = connection;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The program object: the main window's controls, the chain state and the subsystems, wired together.
 // The Qt application builds one and shows its MainForm; tests and the scenario driver build one headless.
-#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -46,16 +45,28 @@ struct ProgramEnvironment {
     form::Twips screenHeight = 16200;
     // Where the desktop's special folders come from; none: the XDG folders of the process environment.
     std::shared_ptr<SpecialFolderSource> folderSource;
-    // Shows the program's other windows (calculator, input dialog, about box, picture viewer).
-    form::WindowHost* windowHost = nullptr;
-    // Prints a window's image (File > Print, the picture viewer's Print); none: nothing is printed.
-    WindowPrinter* printer = nullptr;
-    // Ends the process once the program has ended (closing, File > Exit, a failed start-up).
-    std::function<void()> endProgram;
-    // Opens a written spreadsheet with the desktop's application; none: the export reports it cannot.
-    charts::FileOpener* fileOpener = nullptr;
     // Where a failed start-up writes its one line; none: the process's standard error.
     std::ostream* standardError = nullptr;
+};
+
+// Ends the process once the program has ended (closing the main window, File > Exit, a failed start-up).
+class ProcessEnd {
+public:
+    virtual ~ProcessEnd() = default;
+    // The Qt application leaves its event loop.
+    virtual void endProcess() = 0;
+};
+
+// The desktop the program runs on. Every part is required: the Qt application passes its own, headless
+// runs pass fakes. Each must outlive the program.
+struct ProgramDesktop {
+    // Shows the program's other windows (calculator, input dialog, about box, picture viewer).
+    form::WindowHost& windowHost;
+    // Prints a window's image (File > Print, the picture viewer's Print).
+    WindowPrinter& printer;
+    // Opens a written spreadsheet with the desktop's application.
+    charts::FileOpener& fileOpener;
+    ProcessEnd& processEnd;
 };
 
 // Exit status of a run whose start-up failed.
@@ -86,7 +97,7 @@ class Program : public core::MainWindowServices,
                 private FileCommandServices,
                 private ShellServices {
 public:
-    Program(form::Dialogs& dialogs, ProgramEnvironment env);
+    Program(form::Dialogs& dialogs, ProgramDesktop desktop, ProgramEnvironment env);
     ~Program();
 
     // Start-up, as the main window loads. A failing step ends the program: one message names what is
@@ -151,6 +162,7 @@ public:
 
 private:
     form::Dialogs& dialogs_;
+    ProgramDesktop desktop_;
     ProgramEnvironment env_;
     form::MainForm form_;
     core::ChainState chain_;

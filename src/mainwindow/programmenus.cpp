@@ -50,7 +50,7 @@ void Program::saveCustomPartsToDisk() {
 }
 
 void Program::showCalculator() {
-    if (env_.windowHost) calculator_.show(*env_.windowHost, &form_);
+    calculator_.show(desktop_.windowHost, &form_);
 }
 
 bool Program::file_save_stages_as_Click() {
@@ -63,7 +63,7 @@ void Program::releaseChartData() {
 }
 
 void Program::endProgram() {
-    if (env_.endProgram) env_.endProgram();
+    desktop_.processEnd.endProcess();
 }
 
 void Program::importCustomDevicesIfRequested() {
@@ -71,18 +71,18 @@ void Program::importCustomDevicesIfRequested() {
 }
 
 void Program::wireMenus() {
-    form::WindowHost* host = env_.windowHost;
+    form::WindowHost* host = &desktop_.windowHost;
     stageMenu_.windowHost = host;
     stageMenu_.attach();
 
     fileCommands_.windowHost = host;
-    fileCommands_.printer = env_.printer;
+    fileCommands_.printer = &desktop_.printer;
     fileCommands_.attach();
 
     shell_.attach();
 
     helpPictures_.windowHost = host;
-    helpPictures_.printer = env_.printer;
+    helpPictures_.printer = &desktop_.printer;
     helpPictures_.attach();
 }
 

@@ -7,7 +7,9 @@
 
 #include "chartsfixture.h"
 #include "mainwindow/program.h"
+#include "support/headlessdesktop.h"
 #include "support/scripteddialogs.h"
+#include "support/scriptedwindowhost.h"
 
 namespace vantrel::charts {
 namespace {
@@ -29,6 +31,8 @@ struct RunningProgram {
     test::TempDir root;
     test::FakeOpener opener;
     testing::ScriptedDialogs dialogs;
+    testing::ScriptedWindowHost host;
+    testing::HeadlessDesktop desktop{host};
     std::unique_ptr<mainwindow::Program> program;
 
     explicit RunningProgram(bool withDatabase) {
@@ -38,8 +42,8 @@ struct RunningProgram {
         mainwindow::ProgramEnvironment env;
         env.programFolder = root.str();
         env.folderSource = std::make_shared<FixedFolder>(root.str());
-        env.fileOpener = &opener;
-        program = std::make_unique<mainwindow::Program>(dialogs, env);
+        const mainwindow::ProgramDesktop withOpener{host, desktop, opener, desktop};
+        program = std::make_unique<mainwindow::Program>(dialogs, withOpener, env);
         program->start();
     }
     form::MainForm& f() { return program->mainForm(); }

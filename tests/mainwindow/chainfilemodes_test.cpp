@@ -14,7 +14,9 @@
 #include "form/colors.h"
 #include "form/locale.h"
 #include "mainwindow/program.h"
+#include "support/headlessdesktop.h"
 #include "support/scripteddialogs.h"
+#include "support/scriptedwindowhost.h"
 
 namespace vantrel::mainwindow {
 namespace {
@@ -61,7 +63,7 @@ protected:
         ProgramEnvironment env;
         env.programFolder = root;
         env.folderSource = std::make_shared<OneFolder>(root);
-        program = std::make_unique<Program>(dialogs, env);
+        program = std::make_unique<Program>(dialogs, desktop.desktop(), env);
         program->start();
         dialogs.clearRecorded();
     }
@@ -101,6 +103,8 @@ protected:
     std::string root;
     fs::path folder;
     testing::ScriptedDialogs dialogs;
+    testing::ScriptedWindowHost host;
+    testing::HeadlessDesktop desktop{host};
     std::unique_ptr<Program> program;
 };
 

@@ -10,7 +10,9 @@
 
 #include "form/locale.h"
 #include "mainwindow/program.h"
+#include "support/headlessdesktop.h"
 #include "support/scripteddialogs.h"
+#include "support/scriptedwindowhost.h"
 
 namespace vantrel::mainwindow {
 namespace {
@@ -45,8 +47,9 @@ private:
 // The program with its layout's calls of the stage editor's bypass switch recorded instead of made.
 class RecordingProgram : public Program {
 public:
-    RecordingProgram(std::vector<std::pair<int, bool>>& toggles, form::Dialogs& dialogs, ProgramEnvironment env)
-        : Program(dialogs, std::move(env)), toggles_(toggles) {}
+    RecordingProgram(std::vector<std::pair<int, bool>>& toggles, form::Dialogs& dialogs, ProgramDesktop desktop,
+                     ProgramEnvironment env)
+        : Program(dialogs, desktop, std::move(env)), toggles_(toggles) {}
 
 private:
     void toggleStageEnabled(int stage, bool force) override { toggles_.emplace_back(stage, force); }
@@ -56,6 +59,8 @@ private:
 // A started program on a screen of the given size, with the stage editor's bypass switch recorded.
 struct Started {
     testing::ScriptedDialogs dialogs;
+    testing::ScriptedWindowHost host;
+    testing::HeadlessDesktop desktop{host};
     std::unique_ptr<Program> program;
     std::vector<std::pair<int, bool>> toggles;
 
@@ -65,7 +70,7 @@ struct Started {
         env.screenWidth = screenWidth;
         env.screenHeight = screenHeight;
         env.folderSource = std::make_shared<AnyFolder>();
-        program = std::make_unique<RecordingProgram>(toggles, dialogs, env);
+        program = std::make_unique<RecordingProgram>(toggles, dialogs, desktop.desktop(), env);
         program->start();
     }
     form::MainForm& f() { return program->mainForm(); }

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "mainwindow/program.h"
+#include "support/headlessdesktop.h"
 #include "support/scripteddialogs.h"
+#include "support/scriptedwindowhost.h"
 
 namespace vantrel::mainwindow {
 namespace {
@@ -31,6 +33,8 @@ private:
 struct StartedWithDatabase {
     std::string root;
     testing::ScriptedDialogs dialogs;
+    testing::ScriptedWindowHost host;
+    testing::HeadlessDesktop desktop{host};
     std::unique_ptr<Program> program;
 
     explicit StartedWithDatabase(bool withDatabase) {
@@ -42,7 +46,7 @@ struct StartedWithDatabase {
         ProgramEnvironment env;
         env.programFolder = root;
         env.folderSource = std::make_shared<FixedFolder>(root);
-        program = std::make_unique<Program>(dialogs, env);
+        program = std::make_unique<Program>(dialogs, desktop.desktop(), env);
         program->start();
     }
     ~StartedWithDatabase() {

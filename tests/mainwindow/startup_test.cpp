@@ -16,6 +16,7 @@
 #include "devicelib/database.h"
 #include "mainwindow/program.h"
 #include "support/scripteddialogs.h"
+#include "support/headlessdesktop.h"
 #include "support/scriptedwindowhost.h"
 
 namespace vantrel::mainwindow {
@@ -67,15 +68,14 @@ std::string fileText(const fs::path& path) {
 struct StartedRun {
     testing::ScriptedDialogs dialogs;
     testing::ScriptedWindowHost host;
+    testing::HeadlessDesktop desktop{host};
+    int& ends = desktop.ends;
     std::ostringstream standardError;
-    int ends = 0;
     std::unique_ptr<Program> program;
     explicit StartedRun(const Installation& inst) {
         ProgramEnvironment env = inst.environment();
-        env.windowHost = &host;
-        env.endProgram = [this] { ++ends; };
         env.standardError = &standardError;
-        program = std::make_unique<Program>(dialogs, env);
+        program = std::make_unique<Program>(dialogs, desktop.desktop(), env);
         program->start();
     }
 };

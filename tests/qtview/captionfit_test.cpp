@@ -18,7 +18,9 @@
 #include "qtview/formview.h"
 #include "samplefolder.h"
 #include "qtview/framewidget.h"
+#include "support/headlessdesktop.h"
 #include "support/scripteddialogs.h"
+#include "support/scriptedwindowhost.h"
 
 namespace vantrel::qtview {
 namespace {
@@ -99,11 +101,13 @@ TEST(CaptionFit, TheLiberationFontsAreThere) {
 
 TEST(CaptionFit, EveryCaptionOfTheMainWindowFitsItsBoxInBothModes) {
     testing::ScriptedDialogs dialogs;
+    testing::ScriptedWindowHost host;
+    testing::HeadlessDesktop desktop{host};
     mainwindow::ProgramEnvironment env;
     env.screenWidth = 28800;
     env.screenHeight = 16200;
     env.folderSource = std::make_shared<testing::SampleFolder>();
-    mainwindow::Program program(dialogs, env);
+    mainwindow::Program program(dialogs, desktop.desktop(), env);
     FormView view(program.mainForm(), dialogs);
     program.start();
     view.window()->show();

@@ -10,12 +10,16 @@
 #include "mainwindow/program.h"
 #include "qtview/formview.h"
 #include "samplefolder.h"
+#include "support/headlessdesktop.h"
 #include "support/scripteddialogs.h"
+#include "support/scriptedwindowhost.h"
 
 namespace vantrel::qtview {
 
 struct StartedMainWindow {
     testing::ScriptedDialogs dialogs;
+    testing::ScriptedWindowHost host;
+    testing::HeadlessDesktop desktop{host};
     std::unique_ptr<mainwindow::Program> program;
     std::unique_ptr<FormView> view;
 
@@ -24,7 +28,7 @@ struct StartedMainWindow {
         env.screenWidth = 28800;
         env.screenHeight = 16200;
         env.folderSource = std::make_shared<testing::SampleFolder>();
-        program = std::make_unique<mainwindow::Program>(dialogs, env);
+        program = std::make_unique<mainwindow::Program>(dialogs, desktop.desktop(), env);
         view = std::make_unique<FormView>(program->mainForm(), dialogs);
         program->start();
         view->window()->show();

@@ -234,6 +234,17 @@ private:
     }
 };
 
+// The rest of the desktop: no scenario prints or has a document opened (the export says no application
+// opens it), and the program's end is the shell's to note.
+class ScenarioDesktop : public mainwindow::WindowPrinter,
+                        public charts::FileOpener,
+                        public mainwindow::ProcessEnd {
+public:
+    void printWindow(const form::Form&, const form::PrinterRequest&) override {}
+    bool openDocument(const std::string&, std::string&) override { return false; }
+    void endProcess() override {}
+};
+
 // A file-size limit for the run (SIGXFSZ ignored, so a longer write fails); lifted when the run ends.
 class FileSizeLimit {
 public:
@@ -346,8 +357,8 @@ public:
         : file_(std::move(file)), home_(std::move(home)) {
         mainwindow::ProgramEnvironment env;
         env.programFolder = programFolder;
-        env.windowHost = &windows_;
-        program_ = std::make_unique<mainwindow::Program>(dialogs_, env);
+        program_ = std::make_unique<mainwindow::Program>(
+            dialogs_, mainwindow::ProgramDesktop{windows_, desktop_, desktop_, desktop_}, env);
     }
 
     std::optional<Failure> run() {
@@ -674,6 +685,7 @@ private:
     std::string file_;
     fs::path home_;
     ScenarioWindowHost windows_;
+    ScenarioDesktop desktop_;
     FileSizeLimit fileSizeLimit_;
     ScenarioDialogs dialogs_;
     std::unique_ptr<mainwindow::Program> program_;
