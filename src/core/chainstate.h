@@ -2,6 +2,7 @@
 // The program-wide state of the signal chain: per-stage records and lists, the running cascade and the
 // chain globals. One ChainState lives for the whole run.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,10 +45,71 @@ struct StageDevice {
     bool Enabled = true;                    // takes part in the cascade (false: bypassed)
 };
 
+// A list of strings whose copies share one list until one of them is changed, which then takes a copy of
+// its own (copy on write). A library's part list of thousands of names is one list in memory for every
+// stage, and for the combo boxes that show it. Read like a const std::vector<std::string>.
+class SharedStrings {
+public:
+    using Vector = std::vector<std::string>;
+    using value_type = std::string;
+    using size_type = std::size_t;
+    using const_reference = const std::string&;
+    using reference = const std::string&;
+    using const_iterator = Vector::const_iterator;
+    using iterator = const_iterator;
+
+    SharedStrings() = default;
+    SharedStrings(Vector items) { own(std::move(items)); }
+    // Shares a list made elsewhere (a combo box's items); a change copies it first.
+    SharedStrings(std::shared_ptr<const Vector> items) : list_(std::move(items)) {}
+
+    const Vector& vector() const { return list_ ? *list_ : none(); }
+    operator const Vector&() const { return vector(); }
+    // The list itself, for sharing it with a combo box.
+    std::shared_ptr<const Vector> shared() const { return list_ ? list_ : std::make_shared<const Vector>(); }
+
+    std::size_t size() const { return vector().size(); }
+    bool empty() const { return vector().empty(); }
+    const std::string& operator[](std::size_t k) const { return vector()[k]; }
+    const std::string& at(std::size_t k) const { return vector().at(k); }
+    const std::string& front() const { return vector().front(); }
+    const std::string& back() const { return vector().back(); }
+    const_iterator begin() const { return vector().begin(); }
+    const_iterator end() const { return vector().end(); }
+
+    void push_back(std::string item) { writable().push_back(std::move(item)); }
+    void clear() {
+        if (!empty()) own({});
+    }
+
+    friend bool operator==(const SharedStrings& a, const Vector& b) { return a.vector() == b; }
+    friend bool operator==(const SharedStrings& a, const SharedStrings& b) {
+        return a.list_ == b.list_ || a.vector() == b.vector();
+    }
+
+private:
+    static const Vector& none() {
+        static const Vector empty;
+        return empty;
+    }
+    void own(Vector items) {
+        auto made = std::make_shared<Vector>(std::move(items));
+        writable_ = made.get();
+        list_ = std::move(made);
+    }
+    // The list, made this object's own first unless no one else holds it.
+    Vector& writable() {
+        if (!writable_ || list_.use_count() != 1) own(vector());
+        return *writable_;
+    }
+    std::shared_ptr<const Vector> list_;
+    Vector* writable_ = nullptr;  // list_, when a SharedStrings made it (not taken from elsewhere)
+};
+
 // One list of strings mirroring a stage combo box, item for item. Count is 32-bit: a mode of a large parts
 // library can hold more than 32,767 parts.
 struct StageList {
-    std::vector<std::string> Items;
+    SharedStrings Items;
     std::int32_t Count = 0;
     void clear() {
         Items.clear();

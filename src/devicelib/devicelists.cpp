@@ -41,13 +41,13 @@ void DeviceLists::loadDeviceTypeLists() {
         parts_.runQuery("SELECT DeviceType, DevTypeOrder FROM DeviceTypes" + where(modeCondition(chain_)) + TypeOrder);
     if (rs.empty()) return;
     std::vector<std::string> names = texts(rs, "DeviceType");
-    // Every stage shows the same list: one list, shared by the combos.
-    core::StageList types;
-    types.Items = names;
-    types.Count = static_cast<std::int32_t>(names.size());
+    // Every stage shows the same list: one list, shared by the combos and the stages' lists.
     form::ComboBox& first = form_.Combo_devType(0);
     first.setItems(std::move(names));
     const auto shared = first.sharedItems();
+    core::StageList types;
+    types.Items = shared;
+    types.Count = static_cast<std::int32_t>(shared->size());
     for (int i = 0; i < stageCount(); ++i) {
         chain_.StageDeviceTypeLists[static_cast<std::size_t>(i)] = types;
         form::ComboBox& combo = form_.Combo_devType(i);
@@ -97,7 +97,7 @@ DeviceLists::PartItems DeviceLists::partItems(const std::string& sql, const DbPa
 
 void DeviceLists::setPartList(int stage, const PartItems& items) {
     core::StageList& list = chain_.StagePartLists[static_cast<std::size_t>(stage)];
-    list.Items = *items;
+    list.Items = items;
     list.Count = static_cast<std::int32_t>(items->size());
     form_.Combo_part(stage).setItems(items);
 }

@@ -185,12 +185,12 @@ bool SpecLookup::loadStageGainList(int stage, const std::string& partNumber, dou
     if (gains.empty()) {
         // The list mirrors the combo, "No Part" included.
         list.add("No Part");
-        combo.setItems(list.Items);
+        combo.setItems(list.Items.shared());
         return true;
     }
     list.add("");
     for (const auto& g : gains) list.add(g);
-    combo.setItems(list.Items);
+    combo.setItems(list.Items.shared());
     combo.setListIndex(0);
     return true;
 }

@@ -92,6 +92,41 @@ TEST(FindInStageList, ExactWholeTextOrMinusOne) {
     EXPECT_EQ(findInStageList("DEMO-A123", list), -1);
 }
 
+// Stage lists share their items until one is changed: a change never shows in a copy, nor in the list a
+// combo box shows that the stage list was given.
+TEST(StageListSharing, AChangeTakesACopyAndLeavesEveryOtherHolderAsItWas) {
+    using Strings = std::vector<std::string>;
+    const auto combos = std::make_shared<const Strings>(Strings{"PartNumber", "Temp Part", "DEMO-A1"});
+    StageList a;
+    a.Items = combos;
+    a.Count = 3;
+    StageList b = a;
+    EXPECT_EQ(&a.Items.vector(), combos.get()) << "taken without a copy";
+    EXPECT_EQ(&b.Items.vector(), combos.get());
+
+    b.add("DEMO-B2");
+    EXPECT_EQ(b.Items, (Strings{"PartNumber", "Temp Part", "DEMO-A1", "DEMO-B2"}));
+    EXPECT_EQ(a.Items, (Strings{"PartNumber", "Temp Part", "DEMO-A1"}));
+    EXPECT_EQ(*combos, (Strings{"PartNumber", "Temp Part", "DEMO-A1"}));
+
+    StageList c = b;  // shares b's own list now
+    c.add("DEMO-C3");
+    b.clear();
+    EXPECT_EQ(c.Items, (Strings{"PartNumber", "Temp Part", "DEMO-A1", "DEMO-B2", "DEMO-C3"}));
+    EXPECT_TRUE(b.Items.empty());
+    EXPECT_EQ(b.Count, 0);
+    EXPECT_EQ(findInStageList("DEMO-C3", c), 4);
+
+    // A list handed to a combo box and then changed leaves the combo's list alone.
+    const auto shown = c.Items.shared();
+    c.clear();
+    c.add("Device");
+    EXPECT_EQ(shown->size(), 5u);
+    EXPECT_EQ(c.Items, (Strings{"Device"}));
+    StageList none;
+    EXPECT_TRUE(none.Items.shared()->empty());
+}
+
 TEST(FindValueInStageList, SkipsThePlaceholder) {
     StageList list;
     EXPECT_EQ(findValueInStageList(0, list), 0);
