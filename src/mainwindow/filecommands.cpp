@@ -22,28 +22,31 @@ std::string directoryLookupName(const std::string& path) {
     return fs::path(path).filename().string();
 }
 
-void printFormImage(form::Dialogs& dialogs, WindowPrinter* printer, const form::Form& window,
+void printFormImage(form::Dialogs& dialogs, WindowPrinter& printer, const form::Form& window,
                     form::PageOrientation orientation) {
     form::PrinterRequest request;
     request.orientation = orientation;
     request.copies = 1;
     try {
         if (!dialogs.choosePrinter(request)) return;
-        if (printer) printer->printWindow(window, request);
+        printer.printWindow(window, request);
     } catch (const std::exception&) {
-        // No printer, a printer error, a page that cannot be printed: nothing is reported.
+        // A printer error, a page that cannot be printed: nothing is reported.
     }
 }
 
 FileCommands::FileCommands(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs,
                            const ProgramFolders& folders, stageeditor::Input_Dialog& inputDialog,
-                           stageeditor::InputDialogGlobals& inputGlobals, FileCommandServices& services)
+                           stageeditor::InputDialogGlobals& inputGlobals, form::WindowHost& windows,
+                           WindowPrinter& printer, FileCommandServices& services)
     : form_(form),
       chain_(chain),
       dialogs_(dialogs),
       folders_(folders),
       inputDialog_(inputDialog),
       inputGlobals_(inputGlobals),
+      windows_(windows),
+      printer_(printer),
       services_(services) {}
 
 void FileCommands::attach() {
@@ -137,8 +140,7 @@ bool FileCommands::file_save_stages_as_Click() {
 
 void FileCommands::file_save_temp_as_Click() {
     // The main window is fully drawn behind the dialog: the view repaints on its own.
-    if (!windowHost) return;
-    if (!stageeditor::runInputDialog(inputDialog_, inputGlobals_, *windowHost, "file_save_temp_as", &form_))
+    if (!stageeditor::runInputDialog(inputDialog_, inputGlobals_, windows_, "file_save_temp_as", &form_))
         return;
     try {
         const int stage = core::toInt16(core::parseNumber(inputGlobals_.InputDialogAnswer1));
@@ -160,7 +162,7 @@ void FileCommands::file_Print_Click() {
 }
 
 void FileCommands::printMainWindow(int orientation) {
-    printFormImage(dialogs_, printer, form_,
+    printFormImage(dialogs_, printer_, form_,
                    orientation == 2 ? form::PageOrientation::Landscape : form::PageOrientation::Portrait);
 }
 

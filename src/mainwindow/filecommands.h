@@ -1,8 +1,8 @@
 #pragma once
 // The File and Tools menus' commands: a new chain, opening and saving chain files (the current file's name
 // in the window caption), Save Custom Part As, printing the main window and the RF calculator. The chain
-// file reader and writer, the stage operations and the custom part save are neighbours reached through the
-// hooks below.
+// file reader and writer, the stage operations and the custom part save are neighbours reached through
+// FileCommandServices.
 #include <string>
 
 #include "core/chainstate.h"
@@ -46,13 +46,11 @@ public:
 
 class FileCommands {
 public:
+    // windows: shows the input dialog; printer: prints the main window.
     FileCommands(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs,
                  const ProgramFolders& folders, stageeditor::Input_Dialog& inputDialog,
-                 stageeditor::InputDialogGlobals& inputGlobals, FileCommandServices& services);
-
-    form::WindowHost* windowHost =
-        nullptr;                       // shows the input dialog (null: Save Custom Part As does nothing)
-    WindowPrinter* printer = nullptr;  // null: printing prints nothing
+                 stageeditor::InputDialogGlobals& inputGlobals, form::WindowHost& windows,
+                 WindowPrinter& printer, FileCommandServices& services);
 
     // Connects the File menu's items (but Exit) and Tools > Calculator.
     void attach();
@@ -91,6 +89,8 @@ private:
     const ProgramFolders& folders_;
     stageeditor::Input_Dialog& inputDialog_;
     stageeditor::InputDialogGlobals& inputGlobals_;
+    form::WindowHost& windows_;
+    WindowPrinter& printer_;
     FileCommandServices& services_;
 };
 

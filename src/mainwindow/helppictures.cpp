@@ -180,8 +180,13 @@ void aboutform::Form_Load() {
 }
 
 HelpPictures::HelpPictures(form::MainForm& main, form::Dialogs& dialogs, const std::string& referenceFolder,
-                           const std::string& databaseVersion)
-    : main_(main), dialogs_(dialogs), referenceFolder_(referenceFolder), about_(databaseVersion) {}
+                           const std::string& databaseVersion, form::WindowHost& windows, WindowPrinter& printer)
+    : main_(main),
+      dialogs_(dialogs),
+      referenceFolder_(referenceFolder),
+      windows_(windows),
+      printer_(printer),
+      about_(databaseVersion) {}
 
 HelpPictures::~HelpPictures() = default;
 
@@ -222,7 +227,7 @@ void HelpPictures::showReferencePicture(const std::string& key) {
         v.Img_sel.setPicture(path);
         v.Img_sel.move(0, 0, size.width * TwipsPerPicturePixel, size.height * TwipsPerPicturePixel);
         v.move(v.left(), v.top(), v.Img_sel.width() + 240, v.Img_sel.height() + 860);
-        if (windowHost) windowHost->showModeless(v, &main_);
+        windows_.showModeless(v, &main_);
     } catch (const std::exception&) {
         v.setVisible(false);
     }
@@ -231,11 +236,11 @@ void HelpPictures::showReferencePicture(const std::string& key) {
 void HelpPictures::help_about_Click() {
     about_.screenWidth = main_.screenWidth;
     about_.screenHeight = main_.screenHeight;
-    if (windowHost) windowHost->showModal(about_, nullptr);
+    windows_.showModal(about_, nullptr);
 }
 
 void HelpPictures::Print_Click() {
-    if (viewer_) printFormImage(dialogs_, printer, *viewer_, form::PageOrientation::Landscape);
+    if (viewer_) printFormImage(dialogs_, printer_, *viewer_, form::PageOrientation::Landscape);
 }
 
 }  // namespace vantrel::mainwindow

@@ -74,12 +74,10 @@ private:
 class HelpPictures {
 public:
     // referenceFolder ends with a separator; databaseVersion is read at each showing of the about box.
+    // windows shows the viewer and the about box; printer prints the viewer.
     HelpPictures(form::MainForm& main, form::Dialogs& dialogs, const std::string& referenceFolder,
-                 const std::string& databaseVersion);
+                 const std::string& databaseVersion, form::WindowHost& windows, WindowPrinter& printer);
     ~HelpPictures();
-
-    form::WindowHost* windowHost = nullptr;  // null: nothing is shown
-    WindowPrinter* printer = nullptr;        // null: the viewer prints nothing
 
     // Connects the Reference Data and Help menus' picture items and Help > About.
     void attach();
@@ -101,6 +99,8 @@ private:
     form::MainForm& main_;
     form::Dialogs& dialogs_;
     const std::string& referenceFolder_;
+    form::WindowHost& windows_;
+    WindowPrinter& printer_;
     std::unique_ptr<frmSelections> viewer_;
     aboutform about_;
 };

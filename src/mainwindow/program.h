@@ -188,7 +188,8 @@ private:
     TxRxModeSwitch txRxMode_{form_, chain_, chainFile_, stageOperations_, deviceLists_};
     stageeditor::InputDialogGlobals inputDialogGlobals_;
     stageeditor::Input_Dialog inputDialog_{inputDialogGlobals_, chain_, dialogs_};
-    FileCommands fileCommands_{form_, chain_, dialogs_, folders_, inputDialog_, inputDialogGlobals_, *this};
+    FileCommands fileCommands_{form_,        chain_,       dialogs_,         folders_, inputDialog_,
+                               inputDialogGlobals_, desktop_.windowHost, desktop_.printer, *this};
     // What the file commands hand on (programmenus.cpp).
     bool readSignalChainFile(const std::string& path) override;
     bool writeSignalChainFile(const std::string& path) override;
@@ -198,15 +199,17 @@ private:
     void saveCustomPartsToDisk() override;
     void showCalculator() override;
     StageMenuWiring stageMenuCommands_{stageOperations_, fileCommands_};
-    stageeditor::StageMenu stageMenu_{form_,        chain_,       dialogs_,           signalChain_,
-                                      stageEditor_, inputDialog_, inputDialogGlobals_, stageMenuCommands_};
+    stageeditor::StageMenu stageMenu_{form_,        chain_,       dialogs_,            signalChain_,
+                                      stageEditor_, inputDialog_, inputDialogGlobals_, desktop_.windowHost,
+                                      stageMenuCommands_};
     Shell shell_{form_, chain_, dialogs_, *this};
     // What activation and closing hand on (programmenus.cpp).
     bool file_save_stages_as_Click() override;
     void releaseChartData() override;
     void endProgram() override;
     void importCustomDevicesIfRequested() override;
-    HelpPictures helpPictures_{form_, dialogs_, folders_.ReferenceFolder, DatabaseVersion_};
+    HelpPictures helpPictures_{form_,            dialogs_,           folders_.ReferenceFolder,
+                               DatabaseVersion_, desktop_.windowHost, desktop_.printer};
     devicelib::CustomPartEditor customPartEditor_{partsDb_,         chain_,      form_, dialogs_,
                                                   stageComboFlags_, deviceLists_};
     calculator::CalculatorWindow calculator_{dialogs_};

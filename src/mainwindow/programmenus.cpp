@@ -71,18 +71,9 @@ void Program::importCustomDevicesIfRequested() {
 }
 
 void Program::wireMenus() {
-    form::WindowHost* host = &desktop_.windowHost;
-    stageMenu_.windowHost = host;
     stageMenu_.attach();
-
-    fileCommands_.windowHost = host;
-    fileCommands_.printer = &desktop_.printer;
     fileCommands_.attach();
-
     shell_.attach();
-
-    helpPictures_.windowHost = host;
-    helpPictures_.printer = &desktop_.printer;
     helpPictures_.attach();
 }
 

@@ -16,7 +16,7 @@ public:
 
 // The printer dialog preset with `orientation` and one copy; unless it is cancelled, the window's image is
 // printed with the orientation and copies chosen. Every failure from the dialog on is ignored silently.
-void printFormImage(form::Dialogs& dialogs, WindowPrinter* printer, const form::Form& window,
+void printFormImage(form::Dialogs& dialogs, WindowPrinter& printer, const form::Form& window,
                     form::PageOrientation orientation);
 
 }  // namespace vantrel::mainwindow

@@ -20,7 +20,7 @@ int stageIndexFromAnswer(const std::string& answer, bool leading) {
 
 StageMenu::StageMenu(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs,
                      core::SignalChain& core, StageEditor& editor, Input_Dialog& dialog,
-                     InputDialogGlobals& globals, StageMenuCommands& commands)
+                     InputDialogGlobals& globals, form::WindowHost& windows, StageMenuCommands& commands)
     : form_(form),
       chain_(chain),
       dialogs_(dialogs),
@@ -28,6 +28,7 @@ StageMenu::StageMenu(form::MainForm& form, core::ChainState& chain, form::Dialog
       editor_(editor),
       dialog_(dialog),
       g_(globals),
+      windows_(windows),
       commands_(commands) {}
 
 void StageMenu::attach() {
@@ -42,8 +43,7 @@ void StageMenu::attach() {
 }
 
 bool StageMenu::ask(const std::string& request) {
-    if (!windowHost) return false;
-    return runInputDialog(dialog_, g_, *windowHost, request, &form_);
+    return runInputDialog(dialog_, g_, windows_, request, &form_);
 }
 
 void StageMenu::stepStages(int delta) {

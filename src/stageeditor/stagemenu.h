@@ -38,11 +38,10 @@ public:
 
 class StageMenu {
 public:
+    // windows: where the input dialog is shown.
     StageMenu(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs, core::SignalChain& core,
-              StageEditor& editor, Input_Dialog& dialog, InputDialogGlobals& globals, StageMenuCommands& commands);
-
-    // Where the input dialog is shown (null: the commands that ask do nothing).
-    form::WindowHost* windowHost = nullptr;
+              StageEditor& editor, Input_Dialog& dialog, InputDialogGlobals& globals, form::WindowHost& windows,
+              StageMenuCommands& commands);
 
     // Connects the Stage menu's items to the handlers below.
     void attach();
@@ -75,6 +74,7 @@ private:
     StageEditor& editor_;
     Input_Dialog& dialog_;
     InputDialogGlobals& g_;
+    form::WindowHost& windows_;
     StageMenuCommands& commands_;
 };
 

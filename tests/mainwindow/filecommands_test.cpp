@@ -39,7 +39,9 @@ public:
 class RecordingPrinter : public WindowPrinter {
 public:
     std::vector<std::pair<std::string, form::PrinterRequest>> jobs;
+    bool jammed = false;  // every print fails
     void printWindow(const form::Form& w, const form::PrinterRequest& r) override {
+        if (jammed) throw std::runtime_error("jam");
         jobs.emplace_back(w.name(), r);
     }
 };
@@ -76,8 +78,6 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "vantrel-files-XXXXXX").string();
         dir = mkdtemp(pattern.data()) ? pattern : std::string();
         folders.UserDataFolder = dir;
-        cmd.windowHost = &host;
-        cmd.printer = &printer;
         cmd.attach();
         f.setCaption(ApplicationTitle);
     }
@@ -104,7 +104,7 @@ protected:
     stageeditor::Input_Dialog dlg{globals, chain, dialogs};
     testing::ScriptedWindowHost host;
     RecordingPrinter printer;
-    FileCommands cmd{f, chain, dialogs, folders, dlg, globals, *this};
+    FileCommands cmd{f, chain, dialogs, folders, dlg, globals, host, printer, *this};
     std::vector<std::string> calls;
     bool readAccepts = true;
     bool writeSucceeds = true;
@@ -297,7 +297,7 @@ TEST_F(FileCommandsTest, TheSaveDialogStartsAtTheCurrentFileInTheUserDataFolder)
             return std::nullopt;
         }
     } spy;
-    FileCommands c{f, chain, spy, folders, dlg, globals, *this};
+    FileCommands c{f, chain, spy, folders, dlg, globals, host, printer, *this};
     chain.ChainFilePath = dir + "/a.sgc";
     c.file_save_stages_as_Click();
     EXPECT_EQ(spy.last.filter, "Signal Chain Files (*.sgc)|*.sgc|All Files (*.*)|*.*");
@@ -364,12 +364,7 @@ TEST_F(FileCommandsTest, PrintPresetsLandscapeAndPrintsWhatTheDialogChose) {
 }
 
 TEST_F(FileCommandsTest, APrinterFailureIsIgnored) {
-    struct Failing : WindowPrinter {
-        void printWindow(const form::Form&, const form::PrinterRequest&) override {
-            throw std::runtime_error("jam");
-        }
-    } failing;
-    cmd.printer = &failing;
+    printer.jammed = true;
     f.file_Print.userClick();
     EXPECT_TRUE(dialogs.messages().empty());
 }

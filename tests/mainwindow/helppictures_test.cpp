@@ -78,7 +78,6 @@ protected:
         write("gain.jpg", jpegBytes(400, 200));
         write("Help_MixerFrequency.jpg", jpegBytes(640, 480));
         write("evm.jpg", "this is not a picture");
-        help.windowHost = &host;
         help.attach();
     }
     ~ViewerTest() override {
@@ -94,7 +93,13 @@ protected:
     form::MainForm f;
     testing::ScriptedDialogs dialogs;
     testing::ScriptedWindowHost host;
-    HelpPictures help{f, dialogs, folder, version};
+    struct Printer : WindowPrinter {
+        std::vector<std::string> printed;
+        void printWindow(const form::Form& w, const form::PrinterRequest&) override {
+            printed.push_back(w.name());
+        }
+    } printer;
+    HelpPictures help{f, dialogs, folder, version, host, printer};
 };
 
 TEST_F(ViewerTest, ATopicShowsItsPictureUnderItsTitleAndTheWindowFitsThePicture) {
@@ -142,13 +147,6 @@ TEST_F(ViewerTest, AMissingOrUnreadablePictureHidesTheViewerSilently) {
 }
 
 TEST_F(ViewerTest, TheViewerPrintsWithItsOwnMenu) {
-    struct Printer : WindowPrinter {
-        std::vector<std::string> printed;
-        void printWindow(const form::Form& w, const form::PrinterRequest&) override {
-            printed.push_back(w.name());
-        }
-    } printer;
-    help.printer = &printer;
     help.showReferencePicture("gain");
     dialogs.answerText(std::nullopt);
     help.viewer()->Print.userClick();

@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTest>
 #include <filesystem>
+#include <memory>
 
 #include "form/mainform.h"
 #include "mainwindow/helppictures.h"
@@ -32,13 +34,15 @@ TEST(PictureViewer, ShowsThePictureFileAtItsSizeUnderAPrintMenu) {
     testing::ScriptedDialogs dialogs;
     form::MainForm main;
     std::string version = "1.2 sample";
-    mainwindow::HelpPictures help(main, dialogs, folder, version);
-    QtWindowHost host(dialogs);  // after the forms it shows: its dialogs go first
-    host.setPictureResolver(pictureFileOrSymbol);
-    help.windowHost = &host;
+    auto host = std::make_unique<QtWindowHost>(dialogs);
+    host->setPictureResolver(pictureFileOrSymbol);
+    QtWindowPrinter printer([&](const form::Form& window) { return host->clientAreaFor(window); });
+    mainwindow::HelpPictures help(main, dialogs, folder, version, *host, printer);
+    // The host's dialogs go before the forms they show.
+    const auto dialogsFirst = qScopeGuard([&] { host.reset(); });
     help.showReferencePicture("gain");
 
-    QWidget* dialog = host.dialogFor(*help.viewer());
+    QWidget* dialog = host->dialogFor(*help.viewer());
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     EXPECT_EQ(dialog->windowTitle(), "Gain in dB");
@@ -50,7 +54,7 @@ TEST(PictureViewer, ShowsThePictureFileAtItsSizeUnderAPrintMenu) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->size(), QSize(320, 180));
     EXPECT_EQ(picture->pixmap().size(), QSize(320, 180));
-    EXPECT_EQ(picture->parentWidget(), host.clientAreaFor(*help.viewer()));
+    EXPECT_EQ(picture->parentWidget(), host->clientAreaFor(*help.viewer()));
 
     // A topic whose picture is missing closes the viewer.
     help.showReferencePicture("capacitors");

@@ -33,7 +33,6 @@ struct RecordedCommands : StageMenuCommands {
 class StageMenuTest : public testing::EditorTest {
 protected:
     StageMenuTest() {
-        menu.windowHost = &host;
         menu.attach();
         f.Text_Pin.setText("0");
     }
@@ -55,7 +54,7 @@ protected:
     RecordedCommands commands;
     std::vector<std::string>& calls = commands.calls;
     bool& clearAllClears = commands.clearAllClears;
-    StageMenu menu{f, chain, dialogs, core, editor, dlg, globals, commands};
+    StageMenu menu{f, chain, dialogs, core, editor, dlg, globals, host, commands};
 };
 
 TEST_F(StageMenuTest, StageCommandsTurnTheAnswersIntoIndexes) {
