@@ -95,6 +95,8 @@ public:
     void stop() {
         samples_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0_).count());
     }
+    // A sample measured elsewhere (seconds).
+    void add(double seconds) { samples_.push_back(seconds); }
     // Seconds; 0 without samples.
     double median() const;
     // Stores the median in milliseconds as the counter "median_ms".

@@ -149,8 +149,24 @@ void pickTwentyParts(QtProgram& p, int offset, int parts) {
 
 // ---- start-up to the first frame, cold, in a child process ----
 
+// The child tells the parent when its first frame is painted: the steady clock (the system's monotonic
+// clock, the same in every process) in nanoseconds, written to the file the parent names. What the child
+// does after that (closing its windows, ending the process) is not part of the figure, on either side.
+constexpr const char* FrameStampVariable = "VANTREL_BENCH_FRAME_STAMP";
+
+void stampFirstFrame() {
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count();
+    if (const char* path = getenv(FrameStampVariable))
+        if (std::FILE* f = std::fopen(path, "w")) {
+            std::fprintf(f, "%lld\n", static_cast<long long>(ns));
+            std::fclose(f);
+        }
+}
+
 // The child: `--child=bare WxH` shows a bare window of that size; `--child=program` starts the program of
-// the installation named by HOME and XDG (set by the parent). Either returns once the first frame is painted.
+// the installation named by HOME and XDG (set by the parent). Either stamps its first painted frame.
 int runChild(const std::string& what, const std::string& size) {
     int argc = 1;
     char name[] = "ui_bench";
@@ -162,6 +178,7 @@ int runChild(const std::string& what, const std::string& size) {
         const auto x = size.find('x');
         w.resize(std::stoi(size.substr(0, x)), std::stoi(size.substr(x + 1)));
         showAndWaitForFirstFrame(&w);
+        stampFirstFrame();
         return 0;
     }
     form::setNumberLocale({'.'});
@@ -179,12 +196,14 @@ int runChild(const std::string& what, const std::string& size) {
     view.guard([&] { program.start(); });
     if (program.ended()) return 3;
     showAndWaitForFirstFrame(view.window());
+    stampFirstFrame();
     return 0;
 }
 
 std::string selfPath() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
-// Runs this program as a child and returns its wall time in seconds (negative on failure).
+// Runs this program as a child and returns the seconds from its start to its first painted frame (negative
+// on failure).
 double timeChild(const std::vector<std::string>& args, const bench::Installation* inst) {
     std::vector<std::string> envText;
     for (char** e = environ; *e; ++e) {
@@ -199,6 +218,10 @@ double timeChild(const std::vector<std::string>& args, const bench::Installation
         envText.push_back("VANTREL_BENCH_ROOT=" + inst->root());
     }
     envText.push_back("QT_QPA_PLATFORM=offscreen");
+    static const bench::TempFolder stamps("vantrel-frame");
+    const std::string stampPath = stamps.path() + "/frame";
+    std::filesystem::remove(stampPath);
+    envText.push_back(std::string(FrameStampVariable) + "=" + stampPath);
     std::vector<char*> envp, argv;
     for (auto& v : envText) envp.push_back(v.data());
     envp.push_back(nullptr);
@@ -212,8 +235,14 @@ double timeChild(const std::vector<std::string>& args, const bench::Installation
     if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
     int status = 0;
     waitpid(pid, &status, 0);
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    long long stamp = 0;
+    std::FILE* f = std::fopen(stampPath.c_str(), "r");
+    const bool read = f && std::fscanf(f, "%lld", &stamp) == 1;
+    if (f) std::fclose(f);
+    if (!read) return -1;
+    const std::chrono::steady_clock::time_point frame{std::chrono::nanoseconds(stamp)};
+    return std::chrono::duration<double>(frame - t0).count();
 }
 
 // The main window's size at start-up, from a program started in this process.
@@ -232,10 +261,9 @@ void BM_FirstFrameBareWindow(benchmark::State& state) {
     const std::string size = std::to_string(s.width()) + "x" + std::to_string(s.height());
     bench::Samples samples;
     for (auto _ : state) {
-        samples.start();
         const double t = timeChild({"--child=bare", size}, nullptr);
-        samples.stop();
         if (t < 0) state.SkipWithError("the bare window did not start");
+        else samples.add(t);
     }
     samples.report(state);
     state.SetLabel(size);
@@ -246,10 +274,9 @@ void BM_FirstFrameProgram(benchmark::State& state) {
     bench::Installation& inst = installation(static_cast<int>(state.range(0)));
     bench::Samples samples;
     for (auto _ : state) {
-        samples.start();
         const double t = timeChild({"--child=program", ""}, &inst);
-        samples.stop();
         if (t < 0) state.SkipWithError("the program did not start");
+        else samples.add(t);
     }
     samples.report(state);
     state.SetLabel(std::to_string(state.range(0)) + " parts");
