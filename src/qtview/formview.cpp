@@ -159,6 +159,7 @@ FormView::FormView(form::Form& form, form::Dialogs& dialogs, QWidget* window)
     form_.setView(this);
     held_ = form_.updatesHeld();
     window_->installEventFilter(this);
+    building_ = true;
     // Containers are created before their children: create in passes until every control has a widget.
     std::vector<Control*> pending(form.controls().begin(), form.controls().end());
     while (!pending.empty()) {
@@ -177,6 +178,8 @@ FormView::FormView(form::Form& form, form::Dialogs& dialogs, QWidget* window)
     syncAll(form_);
     for (Control* c : form.controls())
         if (widgets_.count(c)) syncAll(*c);
+    building_ = false;
+    drawPicturesComingIntoView();
     // Tab order is the model's: Qt must not move the focus on its own.
     for (auto& [c, w] : widgets_)
         if (w && c != &form_) w->setFocusPolicy(c->canHoldFocus() ? Qt::ClickFocus : Qt::NoFocus);
@@ -403,7 +406,45 @@ void FormView::applyColors(Control& c, QWidget* w) {
     w->setPalette(pal);
 }
 
+bool FormView::inView(QWidget* w) const {
+    // Hidden, or outside a container's box (the template pictures lie below the visible part of theirs).
+    QRect r = w->rect();
+    for (QWidget* x = w; x != window_; x = x->parentWidget()) {
+        QWidget* parent = x->parentWidget();
+        if (!parent || x->isHidden()) return false;
+        r = r.translated(x->pos()).intersected(parent->rect());
+        if (r.isEmpty()) return false;
+    }
+    return true;
+}
+
 void FormView::applyPicture(Control& c, QWidget* w) {
+    // Most pictures of the main window are templates that are never shown (a stage copies its symbol from
+    // them): a picture is drawn only when it can be seen, else when it is shown or comes into view. Before
+    // its window is first shown, that is once, just before the first frame.
+    if (building_ || !w->isVisible() || !inView(w)) {
+        pendingPictures_.insert(&c);
+        return;
+    }
+    drawPicture(c, w);
+}
+
+void FormView::picturesMayComeIntoView(Control& moved) {
+    // A window or container that moves, grows or appears can bring a waiting picture into view.
+    if (building_ || pendingPictures_.empty() || moved.kind() == ControlKind::PictureBox ||
+        moved.kind() == ControlKind::Image)
+        return;
+    QWidget* w = widgetFor(moved);
+    if (w && (w == window_ || !w->children().isEmpty())) drawPicturesComingIntoView();
+}
+
+void FormView::drawPicturesComingIntoView() {
+    for (Control* c : std::set<Control*>(pendingPictures_))
+        if (QWidget* w = widgetFor(*c); w && w->isVisible() && inView(w)) drawPicture(*c, w);
+}
+
+void FormView::drawPicture(Control& c, QWidget* w) {
+    pendingPictures_.erase(&c);
     auto* l = static_cast<QLabel*>(w);
     const std::string& key = static_cast<form::PictureBox&>(c).picture();
     QPixmap pm = pictures_ ? pictures_(key, l->size()) : QPixmap();
@@ -498,10 +539,12 @@ void FormView::applyChange(Control& c, Property what) {
                 if (c.kind() == ControlKind::PictureBox || c.kind() == ControlKind::Image) applyPicture(c, w);
                 if (c.kind() == ControlKind::Label) fitLabelText(static_cast<form::Label&>(c), static_cast<QLabel*>(w));
             }
+            picturesMayComeIntoView(c);
             return;
         case Property::Visible:
             if (&c != &form_) w->setVisible(c.visible());
             else if (onFormVisibility) onFormVisibility(c.visible());
+            picturesMayComeIntoView(c);
             return;
         case Property::Enabled:
             w->setEnabled(c.enabled());
@@ -721,6 +764,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
             return swallowingClick_ && qobject_cast<QLineEdit*>(watched);
         case QEvent::Show:
             if (c->kind() == ControlKind::Chart) drawChartIfPending(*c);
+            if (pendingPictures_.count(c))
+                if (QWidget* w = widgetFor(*c); w && inView(w)) drawPicture(*c, w);
             return false;
         case QEvent::MouseButtonRelease:
             if (swallowingClick_ && qobject_cast<QLineEdit*>(watched)) {

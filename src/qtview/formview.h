@@ -91,7 +91,14 @@ private:
     // Shows a box's or editable combo's selection while it has the model's focus, and none otherwise.
     void showSelection(form::Control& c);
     void applyColors(form::Control& c, QWidget* w);
+    // A picture is drawn when its widget can be seen; until then it waits (marked) and is drawn when its
+    // widget is shown or comes into view.
     void applyPicture(form::Control& c, QWidget* w);
+    void drawPicture(form::Control& c, QWidget* w);
+    void drawPicturesComingIntoView();
+    void picturesMayComeIntoView(form::Control& moved);
+    // False when the widget cannot be seen in its window: hidden, or outside the box of a container.
+    bool inView(QWidget* w) const;
     bool handleKey(form::Control& c, QKeyEvent* e);
     void applyChange(form::Control& c, form::Property what);
     void applyHeldChanges();
@@ -118,6 +125,9 @@ private:
     // Changed properties (bits by Property) of each control changed while held.
     std::map<form::Control*, unsigned> heldChanges_;
     std::set<form::Control*> pendingCharts_;
+    std::set<form::Control*> pendingPictures_;
+    // While the constructor builds the widgets every picture waits.
+    bool building_ = false;
     bool chartDrawQueued_ = false;
     // The window the view made itself (none when it was given one); declared last, deleted first.
     std::unique_ptr<QWidget> ownWindow_;
