@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -275,7 +276,16 @@ QWidget* FormView::createWidget(Control& c, QWidget* parent) {
             auto* cbModel = static_cast<form::ComboBox*>(&c);
             auto* cb = new QComboBox(parent);
             cb->setModel(new ComboListModel(cb));
-            cb->setEditable(cbModel->style() == form::ComboStyle::DropDownCombo);
+            if (cbModel->style() == form::ComboStyle::DropDownCombo) {
+                // Made editable by giving it its line edit: setEditable would also build the popup list
+                // (made when first dropped down instead), and the line edit a completer of its own that is
+                // dropped at once (it borrows the view's unused one until then).
+                auto* edit = new QLineEdit(cb);
+                edit->setPalette(cb->palette());
+                if (!noCompleter_) noCompleter_ = new QCompleter(this);
+                edit->setCompleter(noCompleter_);
+                cb->setLineEdit(edit);
+            }
             cb->setInsertPolicy(QComboBox::NoInsert);
             cb->setMaxVisibleItems(20);
             if (cb->isEditable()) {

@@ -14,6 +14,8 @@
 #include "form/control.h"
 #include "form/form.h"
 
+class QCompleter;
+
 namespace vantrel::form {
 class Dialogs;
 }
@@ -129,6 +131,8 @@ private:
     // While the constructor builds the widgets every picture waits.
     bool building_ = false;
     bool chartDrawQueued_ = false;
+    // Lent to each new editable combo's line edit while it is set up, so that no completer is made for it.
+    QCompleter* noCompleter_ = nullptr;
     // The window the view made itself (none when it was given one); declared last, deleted first.
     std::unique_ptr<QWidget> ownWindow_;
 };
