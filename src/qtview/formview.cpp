@@ -21,6 +21,7 @@
 #include <QTableWidget>
 
 #include <iostream>
+#include <tuple>
 
 #include "core/numbertext.h"
 #include "form/controls.h"
@@ -56,9 +57,17 @@ int caretOf(const QLineEdit* e) { return e->cursorPosition(); }
 // A label draws its caption in its designed font, never smaller: the font mapping is chosen so that every
 // designed caption fits its box. A label tall enough for two lines wraps its words, as the designed labels
 // do. The text keeps one pixel off a border and otherwise uses the whole box.
+// A designed font's line spacing in pixels; a window has a handful of fonts and hundreds of labels.
+int lineSpacing(const form::FontSpec& f, const QFont& font) {
+    static std::map<std::tuple<std::string, double, bool>, int> known;
+    auto [it, added] = known.try_emplace({f.name, f.size, f.bold}, 0);
+    if (added) it->second = QFontMetrics(font).lineSpacing();
+    return it->second;
+}
+
 void fitLabelText(const form::Label& m, QLabel* l) {
     const QFont font = toQFont(m.font());
-    l->setWordWrap(l->height() >= 2 * QFontMetrics(font).lineSpacing());
+    l->setWordWrap(l->height() >= 2 * lineSpacing(m.font(), font));
     l->setMargin(0);
     l->setIndent(m.borderStyle() == form::BorderStyle::FixedSingle ? 1 : 0);
     if (l->font() != font) l->setFont(font);
@@ -93,6 +102,23 @@ private:
 
 // A list this long has its popup lay out rows of one height instead of measuring every row.
 constexpr int LongList = 100;
+
+// The popup list of a combo is made when it is first dropped down (most combos never are).
+class ComboWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override {
+        if (count() > LongList)
+            if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
+        QComboBox::showPopup();
+    }
+};
+
+// Controls whose widgets hold the widgets of other controls.
+bool isContainer(const Control& c) {
+    return c.kind() == ControlKind::Form || c.kind() == ControlKind::Frame || c.kind() == ControlKind::TabStrip ||
+           c.kind() == ControlKind::PictureBox;
+}
 
 constexpr unsigned bit(Property p) { return 1u << static_cast<unsigned>(p); }
 
@@ -161,6 +187,8 @@ FormView::FormView(form::Form& form, form::Dialogs& dialogs, QWidget* window)
     held_ = form_.updatesHeld();
     window_->installEventFilter(this);
     building_ = true;
+    // The window's font first: the widgets made next inherit it, instead of each being told of it.
+    applyChange(form_, Property::Font);
     // Containers are created before their children: create in passes until every control has a widget.
     std::vector<Control*> pending(form.controls().begin(), form.controls().end());
     while (!pending.empty()) {
@@ -274,7 +302,7 @@ QWidget* FormView::createWidget(Control& c, QWidget* parent) {
         }
         case ControlKind::ComboBox: {
             auto* cbModel = static_cast<form::ComboBox*>(&c);
-            auto* cb = new QComboBox(parent);
+            auto* cb = new ComboWidget(parent);
             cb->setModel(new ComboListModel(cb));
             if (cbModel->style() == form::ComboStyle::DropDownCombo) {
                 // Made editable by giving it its line edit: setEditable would also build the popup list
@@ -410,10 +438,21 @@ void FormView::applyColors(Control& c, QWidget* w) {
             pal.setColor(QPalette::WindowText, fore);
             break;
     }
+    // As with fonts: a widget that inherits these colours already is not given them again (setting a
+    // palette walks the widget's children); whatever inherits colours that change gets its own.
+    if (pal == w->palette()) return;
     if (c.kind() == ControlKind::ComboBox) {
         if (auto* cb = static_cast<QComboBox*>(w); cb->lineEdit()) cb->lineEdit()->setPalette(pal);
     }
     w->setPalette(pal);
+    reapplyToContained(c, Property::BackColor);
+}
+
+void FormView::reapplyToContained(Control& container, Property what) {
+    if (!isContainer(container)) return;
+    for (Control* k : form_.controls())
+        if (k != &container && (k->container() == &container || (&container == &form_ && !k->container())))
+            applyChange(*k, what);
 }
 
 bool FormView::inView(QWidget* w) const {
@@ -563,10 +602,17 @@ void FormView::applyChange(Control& c, Property what) {
         case Property::ForeColor:
             applyColors(c, w);
             return;
-        case Property::Font:
-            w->setFont(toQFont(c.font()));
+        case Property::Font: {
+            // A widget whose container already draws in its font inherits it instead of setting it again
+            // (setting a font walks the widget's children). Whatever inherits a font that changes gets its own.
+            const QFont font = toQFont(c.font());
+            if (w->font() != font) {
+                w->setFont(font);
+                reapplyToContained(c, Property::Font);
+            }
             if (c.kind() == ControlKind::Label) fitLabelText(static_cast<form::Label&>(c), static_cast<QLabel*>(w));
             return;
+        }
         default:
             break;
     }
@@ -590,11 +636,7 @@ void FormView::applyChange(Control& c, Property what) {
         case ControlKind::ComboBox: {
             auto& m = static_cast<form::ComboBox&>(c);
             auto* cb = static_cast<QComboBox*>(w);
-            if (what == Property::Items) {
-                if (static_cast<ComboListModel*>(cb->model())->setItems(m.sharedItems()) && cb->count() > LongList) {
-                    if (auto* list = qobject_cast<QListView*>(cb->view())) list->setUniformItemSizes(true);
-                }
-            }
+            if (what == Property::Items) static_cast<ComboListModel*>(cb->model())->setItems(m.sharedItems());
             if (what == Property::Items || what == Property::ListIndex || what == Property::Text) {
                 cb->setCurrentIndex(m.listIndex());
                 if (cb->isEditable()) {

@@ -93,6 +93,9 @@ private:
     // Shows a box's or editable combo's selection while it has the model's focus, and none otherwise.
     void showSelection(form::Control& c);
     void applyColors(form::Control& c, QWidget* w);
+    // Applies a property again to the controls a container holds (after the container's font or colours,
+    // which they may inherit, changed).
+    void reapplyToContained(form::Control& container, form::Property what);
     // A picture is drawn when its widget can be seen; until then it waits (marked) and is drawn when its
     // widget is shown or comes into view.
     void applyPicture(form::Control& c, QWidget* w);
