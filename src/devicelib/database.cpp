@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "form/runtimeerror.h"
@@ -275,10 +276,19 @@ Database Database::open(const std::string& path, OpenMode mode) {
     return Database(db, path);
 }
 
+Database::Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {
+    static std::atomic<std::uint64_t> opened{0};
+    serial_ = ++opened;
+}
+
 Database::~Database() { close(); }
 
 Database::Database(Database&& o) noexcept
-    : db_(std::exchange(o.db_, nullptr)), path_(std::move(o.path_)), cache_(std::move(o.cache_)) {
+    : db_(std::exchange(o.db_, nullptr)),
+      path_(std::move(o.path_)),
+      cache_(std::move(o.cache_)),
+      serial_(std::exchange(o.serial_, 0)),
+      writes_(o.writes_) {
     o.cache_.clear();
 }
 
@@ -289,6 +299,8 @@ Database& Database::operator=(Database&& o) noexcept {
         path_ = std::move(o.path_);
         cache_ = std::move(o.cache_);
         o.cache_.clear();
+        serial_ = std::exchange(o.serial_, 0);
+        writes_ = o.writes_;
     }
     return *this;
 }
@@ -319,11 +331,13 @@ bool Database::isReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main
 
 ResultSet Database::query(std::string_view sql, const DbParams& params) {
     sqlite3_stmt* stmt = cachedStatement(sql);
+    if (!sqlite3_stmt_readonly(stmt)) ++writes_;
     bindValues(db_, stmt, params);
     return readAll(db_, stmt);
 }
 
 int Database::execute(std::string_view sql, const DbParams& params) {
+    ++writes_;
     sqlite3_stmt* stmt = cachedStatement(sql);
     bindValues(db_, stmt, params);
     return runToEnd(db_, stmt);
@@ -331,6 +345,7 @@ int Database::execute(std::string_view sql, const DbParams& params) {
 
 void Database::executeScript(const std::string& sql) {
     if (!db_) throw DbError(SQLITE_MISUSE, "the database connection is not open");
+    ++writes_;
     char* err = nullptr;
     const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
@@ -342,6 +357,16 @@ void Database::executeScript(const std::string& sql) {
 
 std::int64_t Database::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
 
+DbChangeStamp Database::changeStamp(bool otherConnections) {
+    if (!db_) throw DbError(SQLITE_MISUSE, "the database connection is not open");
+    DbChangeStamp stamp;
+    stamp.connection = serial_;
+    if (otherConnections) stamp.dataVersion = query("PRAGMA data_version").whole(0, "data_version");
+    stamp.totalChanges = sqlite3_total_changes64(db_);
+    stamp.writes = writes_;
+    return stamp;
+}
+
 // ---- Transaction ----
 
 Transaction::Transaction(Database& db) : db_(db) { db_.executeScript("BEGIN"); }
@@ -349,6 +374,7 @@ Transaction::Transaction(Database& db) : db_(db) { db_.executeScript("BEGIN"); }
 Transaction::~Transaction() {
     if (!done_) {
         // A failed ROLLBACK (the transaction already ended by an error) leaves nothing to undo.
+        ++db_.writes_;
         sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }

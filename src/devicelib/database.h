@@ -118,6 +118,17 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Tells whether a connection's database may have changed between two moments: equal stamps of the same
+// connection mean no commit by another connection (SQLite's data version), no row changed by this one and no
+// statement of this one that could write (schema changes and rolled back transactions included) in between.
+struct DbChangeStamp {
+    std::uint64_t connection = 0;  // which connection (a new one for every open)
+    std::int64_t dataVersion = -1;
+    std::int64_t totalChanges = -1;
+    std::uint64_t writes = 0;
+    bool operator==(const DbChangeStamp&) const = default;
+};
+
 enum class OpenMode {
     ReadWrite,        // an existing file, for reading and writing; never creates one
     ReadOnly,         // an existing file, for reading
@@ -152,9 +163,13 @@ public:
     void executeScript(const std::string& sql);
     // Key of the last inserted row.
     std::int64_t lastInsertRowId() const;
+    // The database's state now: data read at an equal stamp is still what the database holds. Without
+    // commits of other connections, it costs no query (dataVersion is then left -1).
+    DbChangeStamp changeStamp(bool otherConnections = true);
 
 private:
-    Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+    friend class Transaction;
+    Database(sqlite3* db, std::string path);
     // The kept statement for sql, prepared on first use; never one that is running.
     sqlite3_stmt* cachedStatement(std::string_view sql);
     void finalizeCachedStatements() noexcept;
@@ -163,6 +178,8 @@ private:
     sqlite3* db_ = nullptr;
     std::string path_;
     std::map<std::string, sqlite3_stmt*, std::less<>> cache_;  // by statement text
+    std::uint64_t serial_ = 0;  // this connection among all opened
+    std::uint64_t writes_ = 0;  // statements run that may have written
 };
 
 // BEGIN on construction; ROLLBACK on destruction unless commit() ran.

@@ -77,22 +77,55 @@ bool DeviceLists::addCustomDeviceTypesToLists() {
     return true;
 }
 
-DeviceLists::PartItems DeviceLists::partItems(const std::string& sql, const DbParams& params) {
-    std::string key = sql;
-    for (const DbValue& p : params) key += '\x1f' + (p.isText() ? p.toText() : std::string());
-    if (readOnceDepth_ > 0) {
-        auto it = readLists_.find(key);
-        if (it != readLists_.end()) return it->second;
+DeviceLists::ModeParts& DeviceLists::modeParts(const std::string& mode) {
+    // Within a command, only this connection's own writes are looked for (no query).
+    DbChangeStamp now = parts_.connection().changeStamp(!checkedInCommand_);
+    if (checkedInCommand_) now.dataVersion = readAt_.dataVersion;
+    if (!(now == readAt_)) {
+        modes_.clear();
+        readAt_ = now;
     }
-    const ResultSet rs = parts_.runQuery(sql, params);
+    checkedInCommand_ = readOnceDepth_ > 0;
+    if (const auto it = modes_.find(mode); it != modes_.end()) return it->second;
+    // Sorted once here; a device type's list is the part of this one that has the type, in the same order.
+    const ResultSet rs = parts_.runQuery("SELECT DeviceKey, PartNumber FROM Devices" + where(mode) + PartOrder);
+    ModeParts read;
+    read.keys.reserve(rs.size());
+    read.numbers.reserve(rs.size());
+    const std::size_t key = rs.column("DeviceKey"), number = rs.column("PartNumber");
+    for (std::size_t r = 0; r < rs.size(); ++r) {
+        read.keys.push_back(rs.value(r, key).toInt());
+        read.numbers.push_back(rs.value(r, number));
+    }
+    return modes_[mode] = std::move(read);
+}
+
+DeviceLists::PartItems DeviceLists::partItems(const std::string& mode, const std::optional<std::string>& deviceType) {
+    ModeParts& m = modeParts(mode);
+    PartItems& kept = deviceType ? m.byType[*deviceType] : m.all;
+    if (kept) return kept;
+    std::vector<bool> listed;
+    if (deviceType) {
+        // Which of the mode's parts have the type: the database compares, as it would in the list's query.
+        const ResultSet rs = parts_.runQuery("SELECT DeviceKey FROM Devices WHERE DeviceType = ?" +
+                                                 (mode.empty() ? std::string() : " AND " + mode),
+                                             {*deviceType});
+        std::vector<std::int64_t> typed;
+        typed.reserve(rs.size());
+        for (std::size_t r = 0; r < rs.size(); ++r) typed.push_back(rs.value(r, std::size_t{0}).toInt());
+        std::sort(typed.begin(), typed.end());
+        listed.resize(m.keys.size());
+        for (std::size_t r = 0; r < m.keys.size(); ++r)
+            listed[r] = std::binary_search(typed.begin(), typed.end(), m.keys[r]);
+    }
     auto items = std::make_shared<form::ComboBox::ItemList>();
-    items->reserve(rs.size() + 2);
+    items->reserve(2 + (deviceType ? std::size_t{0} : m.numbers.size()));
     items->push_back(NoPartNumber);
     items->push_back(TempPartName);
-    for (std::size_t r = 0; r < rs.size(); ++r) items->push_back(rs.text(r, "PartNumber"));
-    PartItems shared = std::move(items);
-    if (readOnceDepth_ > 0) readLists_[key] = shared;
-    return shared;
+    for (std::size_t r = 0; r < m.numbers.size(); ++r)
+        if (!deviceType || listed[r]) items->push_back(m.numbers[r].toText());
+    kept = std::move(items);
+    return kept;
 }
 
 void DeviceLists::setPartList(int stage, const PartItems& items) {
@@ -105,7 +138,7 @@ void DeviceLists::setPartList(int stage, const PartItems& items) {
 bool DeviceLists::loadPartNumberLists() {
     // Read first, so that a failing query leaves every list and its combo as they were, in step. Every stage
     // shows the same list: one list, shared by the combos.
-    const PartItems items = partItems("SELECT PartNumber FROM Devices" + where(modeCondition(chain_)) + PartOrder);
+    const PartItems items = partItems(modeCondition(chain_));
     for (int i = 0; i < stageCount(); ++i) {
         setPartList(i, items);
         chain_.StageDevices[static_cast<std::size_t>(i)].PartNumber = NoPartNumber;
@@ -118,16 +151,10 @@ bool DeviceLists::loadStagePartList(const std::string& deviceType, int stage) {
     core::checkStageIndex(chain_, stage);
     if (deviceType == TempPartName) return setStageTempPartList(stage);
 
-    PartItems items;
     const std::string mode = modeCondition(chain_);
-    if (deviceType == NoDeviceType) {
-        items = partItems("SELECT PartNumber FROM Devices" + where(mode) + PartOrder);
-    } else {
-        // Only the parts that can be loaded in this mode: the lookup filters by mode as well.
-        items = partItems("SELECT PartNumber, DeviceType FROM Devices WHERE DeviceType = ?" +
-                              (mode.empty() ? std::string() : " AND " + mode) + PartOrder,
-                          {deviceType});
-    }
+    // Another type: only its parts that can be loaded in this mode (the lookup filters by mode as well).
+    const PartItems items =
+        partItems(mode, deviceType == NoDeviceType ? std::nullopt : std::optional<std::string>(deviceType));
     chain_.StageDevices[static_cast<std::size_t>(stage)].PartNumber = NoPartNumber;
     setPartList(stage, items);
     if (items->size() > 2) form_.Combo_part(stage).setListIndex(0);

@@ -3,7 +3,9 @@
 // database for the current mode, and the device type of a part number.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/chainstate.h"
 #include "devicelib/partsdatabase.h"
@@ -50,14 +52,17 @@ public:
     // Device type of the part number among the parts of the mode (first by key), "" when there is none.
     std::string getPartDeviceType(const std::string& partNumber);
 
-    // While one lives, each part list is read from the database once and shared by the stages that load
-    // it (a command that loads every stage's list, such as opening a file or switching the mode, reads the
-    // same list many times). The lists read are those the database held when the command began.
+    // The part lists are read from the database once and kept, shared by the stages that show them, for as
+    // long as the database is unchanged: each list asks the database whether another connection changed it
+    // (one small query), and is read again after any write of this connection. While a ReadListsOnce
+    // lives the database is asked only once: a command that loads every stage's list, such as opening a
+    // file or switching the mode, shows what the database held when the command began, apart from what the
+    // command itself writes.
     class ReadListsOnce {
     public:
         explicit ReadListsOnce(DeviceLists& lists) : lists_(lists) { ++lists_.readOnceDepth_; }
         ~ReadListsOnce() {
-            if (--lists_.readOnceDepth_ == 0) lists_.readLists_.clear();
+            if (--lists_.readOnceDepth_ == 0) lists_.checkedInCommand_ = false;
         }
         ReadListsOnce(const ReadListsOnce&) = delete;
         ReadListsOnce& operator=(const ReadListsOnce&) = delete;
@@ -68,12 +73,23 @@ public:
 
 private:
     using PartItems = std::shared_ptr<const form::ComboBox::ItemList>;
+    // The parts of one mode in list order, as read, and the lists made of them.
+    struct ModeParts {
+        std::vector<std::int64_t> keys;  // DeviceKey of each row
+        std::vector<DbValue> numbers;    // PartNumber of each row
+        PartItems all;                   // every part of the mode
+        std::map<std::string, PartItems> byType;
+    };
     int stageCount() const;
-    // "PartNumber", "Temp Part" and the parts the query lists.
-    PartItems partItems(const std::string& sql, const DbParams& params = {});
+    // The mode's parts, read when the database changed since they were read.
+    ModeParts& modeParts(const std::string& mode);
+    // "PartNumber", "Temp Part" and the parts of the mode (those of the device type, when one is given).
+    PartItems partItems(const std::string& mode, const std::optional<std::string>& deviceType = std::nullopt);
     void setPartList(int stage, const PartItems& items);
     int readOnceDepth_ = 0;
-    std::map<std::string, PartItems> readLists_;
+    bool checkedInCommand_ = false;
+    DbChangeStamp readAt_;
+    std::map<std::string, ModeParts> modes_;  // by mode condition
 
     PartsDatabase& parts_;
     core::ChainState& chain_;

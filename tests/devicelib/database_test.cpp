@@ -173,6 +173,33 @@ TEST_F(DatabaseTest, AnotherConnectionCanWriteBetweenQueries) {
     EXPECT_EQ(db.query("SELECT v FROM t ORDER BY v").size(), 3u);
 }
 
+// The change stamp stays equal while only reads happen, and changes with every kind of write.
+TEST_F(DatabaseTest, ChangeStampMovesWithWritesOnly) {
+    db.executeScript("CREATE TABLE t (v INTEGER)");
+    Database other = Database::open(db.path(), OpenMode::ReadWrite);
+    DbChangeStamp last = db.changeStamp();
+    const auto changed = [&] {
+        const DbChangeStamp now = db.changeStamp();
+        const bool moved = !(now == last);
+        last = now;
+        return moved;
+    };
+    db.query("SELECT count(*) FROM t");
+    db.query("PRAGMA mmap_size");
+    EXPECT_FALSE(changed()) << "reads only";
+    other.execute("INSERT INTO t VALUES (1)");
+    EXPECT_TRUE(changed()) << "another connection's commit";
+    db.execute("UPDATE t SET v = 2 WHERE v = 5");  // changes no row
+    EXPECT_TRUE(changed()) << "a statement that may write";
+    db.query("INSERT INTO t VALUES (3) RETURNING v");
+    EXPECT_TRUE(changed()) << "a writing statement run as a query";
+    { Transaction t(db); }
+    EXPECT_TRUE(changed()) << "a transaction rolled back";
+    EXPECT_FALSE(changed());
+    Database again = Database::open(db.path(), OpenMode::ReadWrite);
+    EXPECT_FALSE(again.changeStamp() == last) << "another connection has stamps of its own";
+}
+
 TEST_F(DatabaseTest, KeptStatementsAreBoundedInNumber) {
     for (int i = 0; i < 150; ++i) {
         const std::string sql = "SELECT " + std::to_string(i) + " AS n";

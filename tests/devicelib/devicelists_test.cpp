@@ -236,6 +236,103 @@ TEST_F(FixtureLists, AModeWithMoreThan32767PartsIsListedAndFoundWhole) {
     EXPECT_EQ(h.form.Combo_part(3).listCount(), 33002);
 }
 
+// The lists are made from one sorted read of the mode's parts; each must be exactly what its own query
+// would list, in its order: names equal but for case (ordered exactly, then by key), the same name twice,
+// letters beyond ASCII (not folded), parts of one mode or both, type names that differ in case or spaces.
+TEST_F(FixtureLists, EveryListIsWhatItsOwnQueryLists) {
+    const struct {
+        const char* part;
+        const char* type;
+        bool tx, rx;
+    } rows[] = {
+        {"demo-b", "Amp", true, true},     {"DEMO-B", "Amp", true, false},  {"Demo-b", "amp", true, true},
+        {"DEMO-A", "Amp", false, true},    {"DEMO-B", "Amp", true, true},   {"DEMO-É1", "Amp", true, true},
+        {"DEMO-é1", "Amp", true, true},    {"DEMO-E2", "Amp ", true, true}, {"DEMO_C", "Mixer (Tx)", true, false},
+        {"DEMO-[C]", "Atten", true, true}, {"demo-a", "Atten", true, true}, {"DEMO-Z", "Amp", false, false},
+        {"", "Amp", true, true},           {"DEMO-b", "Atten", false, true},
+    };
+    for (const auto& r : rows) testing::addDevice(db, r.part, r.type, r.tx, r.rx);
+    for (const char* mode : {"Tx", "Rx"}) {
+        DeviceLibHarness h(path, mode);
+        const std::string column = std::string(mode) + "Mode";
+        for (const std::string type : {"Device", "Amp", "amp", "Amp ", "Atten", "Mixer (Tx)", "Filter", ""}) {
+            SCOPED_TRACE(std::string(mode) + " / '" + type + "'");
+            const ResultSet rs =
+                type == "Device"
+                    ? db.query("SELECT PartNumber FROM Devices WHERE " + column +
+                               " = 1 ORDER BY PartNumber COLLATE NOCASE, PartNumber, DeviceKey")
+                    : db.query("SELECT PartNumber FROM Devices WHERE DeviceType = ? AND " + column +
+                                   " = 1 ORDER BY PartNumber COLLATE NOCASE, PartNumber, DeviceKey",
+                               {type});
+            Strings expected{"PartNumber", "Temp Part"};
+            for (std::size_t r = 0; r < rs.size(); ++r) expected.push_back(rs.text(r, "PartNumber"));
+            h.lists.loadStagePartList(type, 4);
+            EXPECT_EQ(items(h.chain.StagePartLists[4]), expected);
+            EXPECT_EQ(h.form.Combo_part(4).items(), expected);
+        }
+    }
+}
+
+// The lists are kept between commands and read again whenever the database changed: by another connection
+// (another program), by the program's own connection, or not at all after a rolled back transaction.
+TEST_F(FixtureLists, KeptListsAreReadAgainAfterEveryChangeOfTheDatabase) {
+    testing::addDevice(db, "DEMO-A", "Amp", true, true);
+    DeviceLibHarness h(path, "Tx");
+    const auto ampList = [&] {
+        h.lists.loadStagePartList("Amp", 0);
+        return Strings(h.chain.StagePartLists[0].Items.begin() + 2, h.chain.StagePartLists[0].Items.end());
+    };
+    const auto allList = [&] {
+        h.lists.loadStagePartList("Device", 1);
+        return Strings(h.chain.StagePartLists[1].Items.begin() + 2, h.chain.StagePartLists[1].Items.end());
+    };
+    EXPECT_EQ(ampList(), (Strings{"DEMO-A"}));
+    EXPECT_EQ(allList(), (Strings{"DEMO-A"}));
+
+    testing::addDevice(db, "DEMO-B", "Amp", true, false);  // another connection
+    EXPECT_EQ(ampList(), (Strings{"DEMO-A", "DEMO-B"}));
+    testing::addDevice(db, "DEMO-0", "Atten", true, false);
+    EXPECT_EQ(allList(), (Strings{"DEMO-0", "DEMO-A", "DEMO-B"}));
+
+    h.parts.runCommand("UPDATE Devices SET TxMode = 0 WHERE PartNumber = 'DEMO-A'");  // the program's own
+    EXPECT_EQ(ampList(), (Strings{"DEMO-B"}));
+    EXPECT_EQ(allList(), (Strings{"DEMO-0", "DEMO-B"}));
+
+    {
+        Transaction t(h.parts.connection());
+        h.parts.runCommand("DELETE FROM Devices WHERE PartNumber = 'DEMO-B'");
+        EXPECT_EQ(ampList(), Strings{});
+    }  // rolled back
+    EXPECT_EQ(ampList(), (Strings{"DEMO-B"}));
+
+    h.parts.runCommand("UPDATE Devices SET DeviceType = 'Atten' WHERE PartNumber = 'DEMO-B'");
+    EXPECT_EQ(ampList(), Strings{});
+    EXPECT_EQ(allList(), (Strings{"DEMO-0", "DEMO-B"}));
+
+    // Within one command another program's change shows after the command; the command's own at once.
+    {
+        DeviceLists::ReadListsOnce once(h.lists);
+        EXPECT_EQ(allList(), (Strings{"DEMO-0", "DEMO-B"}));
+        testing::addDevice(db, "DEMO-C", "Amp", true, true);
+        EXPECT_EQ(allList(), (Strings{"DEMO-0", "DEMO-B"}));
+        h.parts.runCommand("DELETE FROM Devices WHERE PartNumber = 'DEMO-0'");
+        EXPECT_EQ(allList(), (Strings{"DEMO-B", "DEMO-C"}));
+    }
+    testing::addDevice(db, "DEMO-D", "Amp", true, true);
+    EXPECT_EQ(ampList(), (Strings{"DEMO-C", "DEMO-D"}));
+
+    // Another database: its own lists.
+    TempFolder other;
+    const std::string otherPath = other.file("g.db");
+    {
+        Database g = testing::createSchemaDatabase(otherPath);
+        testing::addDevice(g, "DEMO-G", "Amp", true, true);
+    }
+    h.parts.ConnectionString = otherPath;
+    ASSERT_EQ(h.parts.connectToPartsDb(), 1);
+    EXPECT_EQ(ampList(), (Strings{"DEMO-G"}));
+}
+
 TEST_F(FixtureLists, CustomTypesAreAppendedOnce) {
     testing::addType(db, "Device", 0, true, true);
     testing::addType(db, "Temp Part", 1, true, true);
