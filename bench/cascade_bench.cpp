@@ -15,6 +15,8 @@
 
 #include "core/cascade.h"
 #include "core/chainstate.h"
+#include "core/chartservices.h"
+#include "core/mainwindowservices.h"
 #include "core/numbers.h"
 #include "core/signalchain.h"
 #include "form/dialogs.h"
@@ -61,6 +63,15 @@ public:
     bool choosePrinter(form::PrinterRequest&) override { return false; }
 };
 
+// The main window and the chart without windows: the recalculation alone is measured.
+class NoWindow : public core::MainWindowServices, public core::ChartServices {
+public:
+    void loadChartData() override {}
+    void layoutMainWindow() override {}
+    void applyTxRxMode() override {}
+    void setChartMarkerSizeSet(bool) override {}
+};
+
 void BM_Cascade20Stages(benchmark::State& state) {
     core::ChainState chain;
     fillChain(chain);
@@ -77,7 +88,8 @@ void BM_RecalculateChain20Stages(benchmark::State& state) {
     core::ChainState chain;
     fillChain(chain);
     SilentDialogs dialogs;
-    core::SignalChain core(f, chain, dialogs);
+    NoWindow window;
+    core::SignalChain core(f, chain, dialogs, window, window);
     f.Text_Peak_to_Average_Ratio.setText("6");
     // Alternating input powers change every shown text, so each run really rewrites every box and label.
     const char* pins[] = {"-30", "-29"};

@@ -362,7 +362,9 @@ ChainFileParse parseChainFile(std::string_view bytes, int maxStages) {
     return r;
 }
 
-ChainFile::ChainFile(SignalChain& core) : core_(core) {}
+ChainFile::ChainFile(SignalChain& core, MainWindowServices& mainWindow, StageEditorServices& stageEditor,
+                     DeviceLibraryServices& deviceLibrary)
+    : core_(core), mainWindow_(mainWindow), stageEditor_(stageEditor), deviceLibrary_(deviceLibrary) {}
 
 bool ChainFile::isBeingRead(const std::string& path) const {
     if (reading_.empty() || path.empty()) return false;
@@ -481,14 +483,14 @@ void ChainFile::fillStage(int i, const ChainFileStage& st, double pin) {
             std::string part;
             ~Restore() { dev.PartNumber = part; }
         } restore{chain.StageDevices[si], d.PartNumber};
-        if (deviceLibrary_) deviceLibrary_->loadStagePartList(type, i);
+        deviceLibrary_.loadStagePartList(type, i);
     });
     step([&] { f.Combo_part(i).setListIndex(findInStageList(d.PartNumber, chain.StagePartLists[si])); });
     step([&] {
         if ((d.DeviceType == "VGA/VVA" || d.DeviceType == "DGA/DSA") && d.PartNumber != "Temp Part") {
             f.Combo_gain(i).setVisible(true);
             const std::string part = d.PartNumber;
-            if (deviceLibrary_) deviceLibrary_->loadStageGainList(i, part, d.Frequency);
+            deviceLibrary_.loadStageGainList(i, part, d.Frequency);
             f.Combo_gain(i).setListIndex(findValueInStageList(d.SelectedGain, chain.StageGainLists[si]));
         } else {
             f.Combo_gain(i).setVisible(false);
@@ -546,7 +548,7 @@ ChainReadResult ChainFile::readSignalChainFile(const std::string& path) {
     chain.TxRxMode = c.TxRxMode;
     chain.NumStages = c.NumStages;
     try {
-        if (mainWindow_) mainWindow_->applyTxRxMode();
+        mainWindow_.applyTxRxMode();
     } catch (const RuntimeError& e) {
         reportError(e.description());
         return ChainReadResult::Failed;
@@ -573,7 +575,7 @@ ChainReadResult ChainFile::readSignalChainFile(const std::string& path) {
     }
     try {
         f.Text_num_stage.setText(formatGeneral(chain.NumStages));
-        if (StageEditorServices* editor = core_.stageEditorServices()) editor->applyNumberOfStages();
+        stageEditor_.applyNumberOfStages();
     } catch (const RuntimeError&) {
     }
     try {

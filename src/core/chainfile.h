@@ -16,6 +16,7 @@ namespace vantrel::core {
 class SignalChain;
 class MainWindowServices;
 class DeviceLibraryServices;
+class StageEditorServices;
 
 // The main window's caption when no chain file is named, and the title of untitled message boxes.
 inline constexpr const char* WindowTitle = "Vantrel Rev. 1.8";
@@ -94,12 +95,10 @@ enum class WriteFailureReport { Message, Silent };
 // The chain file reader and writer working on the main window's boxes and the chain state.
 class ChainFile {
 public:
-    explicit ChainFile(SignalChain& core);
-
-    // Neighbours: applyTxRxMode of the main window, the part and gain lists of the device library (null: the
-    // step is left out). The stage editor's applyNumberOfStages comes from the core's wiring.
-    void setMainWindowServices(MainWindowServices* s) { mainWindow_ = s; }
-    void setDeviceLibraryServices(DeviceLibraryServices* s) { deviceLibrary_ = s; }
+    // The neighbours a read calls up into: applyTxRxMode of the main window, applyNumberOfStages of the
+    // stage editor, the part and gain lists of the device library.
+    ChainFile(SignalChain& core, MainWindowServices& mainWindow, StageEditorServices& stageEditor,
+              DeviceLibraryServices& deviceLibrary);
 
     // Writes the chain shown (mode, NumStages, input power, stages 0..NumStages-1, five chain inputs) to
     // path. A read-only target is refused with the "Overwrite Protected File" message; the file being read
@@ -137,8 +136,9 @@ private:
     ChainFileContent contentShown() const;
 
     SignalChain& core_;
-    MainWindowServices* mainWindow_ = nullptr;
-    DeviceLibraryServices* deviceLibrary_ = nullptr;
+    MainWindowServices& mainWindow_;
+    StageEditorServices& stageEditor_;
+    DeviceLibraryServices& deviceLibrary_;
     std::string reading_;
     std::string lastWriteFailure_;
 };

@@ -14,7 +14,7 @@ public:
     virtual void layoutMainWindow() = 0;
     // Puts the window into the mode held in TxRxMode: clears every stage the way Clear All does, sets the
     // mode's captions and rows and reloads the stages' device-type and part lists. Errors reach the caller.
-    virtual void applyTxRxMode() {}
+    virtual void applyTxRxMode() = 0;
 };
 
 }  // namespace vantrel::core

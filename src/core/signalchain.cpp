@@ -43,8 +43,9 @@ double warningLevel(const form::TextBox& box) {
 
 }  // namespace
 
-SignalChain::SignalChain(form::MainForm& form, ChainState& chain, form::Dialogs& dialogs)
-    : form_(form), chain_(chain), dialogs_(dialogs) {}
+SignalChain::SignalChain(form::MainForm& form, ChainState& chain, form::Dialogs& dialogs,
+                         MainWindowServices& mainWindow, ChartServices& charts)
+    : form_(form), chain_(chain), dialogs_(dialogs), mainWindow_(mainWindow), charts_(charts) {}
 
 void SignalChain::recalculateChain() {
     form::MainForm& f = form_;
@@ -77,12 +78,12 @@ void SignalChain::recalculateChain() {
         blankResults();
         ChartPoints.Clear();
         ChartPoints.mbIsTxMode = isTx;
-        if (charts_) charts_->setChartMarkerSizeSet(false);
+        charts_.setChartMarkerSizeSet(false);
     } else {
         cascadeVoltages(chain_, in.par);
         showResults(in, minSn);
     }
-    if (mainWindow_) mainWindow_->loadChartData();
+    mainWindow_.loadChartData();
     chain_.ChainModified = true;
 }
 

@@ -13,7 +13,6 @@ namespace vantrel::core {
 
 class MainWindowServices;
 class ChartServices;
-class StageEditorServices;
 
 // The message of a stage figure that could not be taken (e an error other than a type mismatch): "Unexpected
 // run-time error 'n':" with its description, the stage (shown 1-based) and the field group to check.
@@ -22,13 +21,10 @@ void showStageFigureError(form::Dialogs& dialogs, const form::RuntimeError& e, i
 
 class SignalChain {
 public:
-    SignalChain(form::MainForm& form, ChainState& chain, form::Dialogs& dialogs);
-
-    // The neighbours the core calls up into (any may be null: the call is then left out).
-    void setMainWindowServices(MainWindowServices* s) { mainWindow_ = s; }
-    void setChartServices(ChartServices* s) { charts_ = s; }
-    void setStageEditorServices(StageEditorServices* s) { stageEditor_ = s; }
-    StageEditorServices* stageEditorServices() const { return stageEditor_; }
+    // mainWindow and charts: the neighbours a recalculation calls up into (the chart reload, the chart's
+    // marker size setting).
+    SignalChain(form::MainForm& form, ChainState& chain, form::Dialogs& dialogs, MainWindowServices& mainWindow,
+                ChartServices& charts);
 
     // Brings every shown result up to date: converts bandwidth, PAR and minimum S/N (error 13 when a box
     // holds no number), marks an empty Text_Pin red and stops, else cascades the enabled stages in use,
@@ -68,9 +64,8 @@ private:
     form::MainForm& form_;
     ChainState& chain_;
     form::Dialogs& dialogs_;
-    MainWindowServices* mainWindow_ = nullptr;
-    ChartServices* charts_ = nullptr;
-    StageEditorServices* stageEditor_ = nullptr;
+    MainWindowServices& mainWindow_;
+    ChartServices& charts_;
 };
 
 }  // namespace vantrel::core

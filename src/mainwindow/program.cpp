@@ -17,16 +17,10 @@ Program::Program(form::Dialogs& dialogs, ProgramDesktop desktop, ProgramEnvironm
     form_.screenHeight = env_.screenHeight;
     if (!env_.folderSource) env_.folderSource = std::make_shared<XdgFolderSource>(env_.programFolder);
     layout_.connectHandlers();
-    signalChain_.setMainWindowServices(this);
-    signalChain_.setStageEditorServices(&stageEditor_);
-    stageEditor_.setMainWindowServices(this);
     stageEditor_.attach();
     deviceChoice_.attach();
-    signalChain_.setChartServices(&chartTab_);
     chartTab_.attach();
     selectionTables_.attach();
-    chainFile_.setMainWindowServices(this);
-    chainFile_.setDeviceLibraryServices(&deviceLibraryAdapter_);
     txRxMode_.attach();
     wireMenus();
     holdViewDuringBulkCommands();
@@ -37,6 +31,8 @@ Program::~Program() = default;
 void Program::loadChartData() { chartTab_.loadChartData(); }
 
 void Program::layoutMainWindow() { layout_.layoutMainWindow(); }
+
+void Program::setChartMarkerSizeSet(bool value) { chartTab_.setChartMarkerSizeSet(value); }
 
 void Program::toggleStageEnabled(int stage, bool force) { stageEditor_.toggleStageEnabled(stage, force); }
 

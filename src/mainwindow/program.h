@@ -10,6 +10,7 @@
 #include "charts/fileopener.h"
 #include "charts/selectiontablestab.h"
 #include "core/chainstate.h"
+#include "core/chartservices.h"
 #include "core/mainwindowservices.h"
 #include "core/signalchain.h"
 #include "devicelib/customparteditor.h"
@@ -93,6 +94,7 @@ private:
 };
 
 class Program : public core::MainWindowServices,
+                private core::ChartServices,
                 private StageBypassSwitch,
                 private FileCommandServices,
                 private ShellServices {
@@ -137,7 +139,7 @@ public:
     // The stages' frequency boxes, device-type, part and gain-setting combos.
     stageeditor::StageDeviceChoice& deviceChoice() { return deviceChoice_; }
 
-    // core::MainWindowServices: the chart reload (a no-op until the chart tab exists) and the layout.
+    // core::MainWindowServices: the chart reload and the layout.
     void loadChartData() override;
     void layoutMainWindow() override;
     // core::MainWindowServices: the mode held in TxRxMode (TxRxModeSwitch::applyTxRxMode).
@@ -172,8 +174,10 @@ private:
     ProgramFolders folders_;
     InstanceLock instanceLock_;
     std::unique_ptr<OmviFS> fileSystemUtil_;
-    core::SignalChain signalChain_{form_, chain_, dialogs_};
-    stageeditor::StageEditor stageEditor_{form_, chain_, dialogs_, signalChain_};
+    core::SignalChain signalChain_{form_, chain_, dialogs_, *this, *this};
+    // The core's chart service: the chart tab's (made after the core, whose chart points it draws).
+    void setChartMarkerSizeSet(bool value) override;
+    stageeditor::StageEditor stageEditor_{form_, chain_, dialogs_, signalChain_, *this};
     charts::ChartTab chartTab_{form_, dialogs_, signalChain_.ChartPoints};
     charts::SelectionTablesTab selectionTables_{form_, dialogs_};
     devicelib::PartsDatabase partsDb_{dialogs_};
@@ -182,7 +186,7 @@ private:
     devicelib::DeviceLists deviceLists_{partsDb_, chain_, form_, stageComboFlags_};
     devicelib::SpecLookup specLookup_{partsDb_, chain_, form_, dialogs_, stageComboFlags_};
     DeviceLibraryAdapter deviceLibraryAdapter_{deviceLists_, specLookup_};
-    core::ChainFile chainFile_{signalChain_};
+    core::ChainFile chainFile_{signalChain_, *this, stageEditor_, deviceLibraryAdapter_};
     stageeditor::StageOperations stageOperations_{form_,      chain_,        signalChain_, stageEditor_,
                                                   chainFile_, deviceLists_, specLookup_,  stageComboFlags_};
     TxRxModeSwitch txRxMode_{form_, chain_, chainFile_, stageOperations_, deviceLists_};

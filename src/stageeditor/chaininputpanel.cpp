@@ -85,7 +85,7 @@ void StageEditor::applyNumberOfStages() {
             chain_.NumStages = n;
             box.setText(core::formatGeneral(n));
             core::highlightEntry(box, false);
-            if (mainWindow_) mainWindow_->layoutMainWindow();
+            mainWindow_.layoutMainWindow();
             return;
         }
         refuse();

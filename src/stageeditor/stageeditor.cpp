@@ -22,8 +22,8 @@ auto guarded(F f) {
 }  // namespace
 
 StageEditor::StageEditor(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs,
-                         core::SignalChain& core)
-    : form_(form), chain_(chain), dialogs_(dialogs), core_(core) {}
+                         core::SignalChain& core, core::MainWindowServices& mainWindow)
+    : form_(form), chain_(chain), dialogs_(dialogs), core_(core), mainWindow_(mainWindow) {}
 
 void StageEditor::showNumericDataMessage() {
     dialogs_.msgBox("Please Ensure that all Numeric Data Fields Contain Numeric Data\r",

@@ -25,11 +25,10 @@ enum class OutputBox { Vgain, Pout, RmsBackoff, PeakBackoff };
 
 class StageEditor : public core::StageEditorServices {
 public:
-    StageEditor(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs,
-                core::SignalChain& core);
+    // mainWindow: the window's layout, which applyNumberOfStages calls for an accepted count.
+    StageEditor(form::MainForm& form, core::ChainState& chain, form::Dialogs& dialogs, core::SignalChain& core,
+                core::MainWindowServices& mainWindow);
 
-    // The main window's layout, called by applyNumberOfStages (null: no new layout).
-    void setMainWindowServices(core::MainWindowServices* s) { mainWindow_ = s; }
     // Connects the handlers below to the main window's control events.
     void attach();
 
@@ -96,7 +95,7 @@ private:
     core::ChainState& chain_;
     form::Dialogs& dialogs_;
     core::SignalChain& core_;
-    core::MainWindowServices* mainWindow_ = nullptr;
+    core::MainWindowServices& mainWindow_;
 };
 
 }  // namespace vantrel::stageeditor

@@ -9,8 +9,10 @@ class FakeMainWindow : public core::MainWindowServices {
 public:
     int chartLoads = 0;
     int layouts = 0;
+    int modeSwitches = 0;
     void loadChartData() override { ++chartLoads; }
     void layoutMainWindow() override { ++layouts; }
+    void applyTxRxMode() override { ++modeSwitches; }
 };
 
 class FakeCharts : public core::ChartServices {

@@ -21,8 +21,6 @@ using form::colorRed;
 class SignalChainTest : public ::testing::Test {
 protected:
     SignalChainTest() {
-        core.setMainWindowServices(&mainWindow);
-        core.setChartServices(&charts);
         f.Text_Pin.setText("-10");
     }
     form::MainForm f;
@@ -30,7 +28,7 @@ protected:
     vantrel::testing::ScriptedDialogs dialogs;
     vantrel::testing::FakeMainWindow mainWindow;
     vantrel::testing::FakeCharts charts;
-    SignalChain core{f, chain, dialogs};
+    SignalChain core{f, chain, dialogs, mainWindow, charts};
 
     struct LabelText {
         form::Label* label;

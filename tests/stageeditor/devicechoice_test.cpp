@@ -14,6 +14,7 @@
 
 #include "core/chainfile.h"
 #include "core/corefakes.h"
+#include "core/devicelibraryservices.h"
 #include "core/signalchain.h"
 #include "devicelib/devicelists.h"
 #include "devicelib/partsdatabase.h"
@@ -52,13 +53,17 @@ private:
     fs::path folder_;
 };
 
+// The device library as a chain file read reaches it: no test here reads a chain file.
+class NoChainFileRead : public core::DeviceLibraryServices {
+public:
+    void loadStagePartList(const std::string&, int) override { ADD_FAILURE() << "a chain file was read"; }
+    void loadStageGainList(int, const std::string&, double) override { ADD_FAILURE() << "a chain file was read"; }
+};
+
 // The main window, the core, the stage editor and the device library wired as the program wires them.
 class DeviceChoiceTest : public ::testing::Test {
 protected:
     DeviceChoiceTest() {
-        core.setMainWindowServices(&mainWindow);
-        core.setStageEditorServices(&editor);
-        editor.setMainWindowServices(&mainWindow);
         editor.attach();
         choice.attach();
         parts.ConnectionString = sample.path();
@@ -112,13 +117,15 @@ protected:
     core::ChainState chain;
     ScriptedDialogs dialogs;
     FakeMainWindow mainWindow;
-    core::SignalChain core{f, chain, dialogs};
-    stageeditor::StageEditor editor{f, chain, dialogs, core};
+    FakeCharts charts;
+    core::SignalChain core{f, chain, dialogs, mainWindow, charts};
+    stageeditor::StageEditor editor{f, chain, dialogs, core, mainWindow};
     devicelib::PartsDatabase parts{dialogs};
     devicelib::StageComboFlags flags;
     devicelib::DeviceLists lists{parts, chain, f, flags};
     devicelib::SpecLookup lookup{parts, chain, f, dialogs, flags};
-    core::ChainFile chainFile{core};
+    NoChainFileRead library;
+    core::ChainFile chainFile{core, mainWindow, editor, library};
     stageeditor::StageOperations operations{f, chain, core, editor, chainFile, lists, lookup, flags};
     stageeditor::StageDeviceChoice choice{f, chain, dialogs, core, editor, lists, lookup, flags, operations};
 };

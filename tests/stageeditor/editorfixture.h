@@ -17,9 +17,6 @@ namespace vantrel::testing {
 class EditorTest : public ::testing::Test {
 protected:
     EditorTest() {
-        core.setMainWindowServices(&mainWindow);
-        core.setStageEditorServices(&editor);
-        editor.setMainWindowServices(&mainWindow);
         editor.attach();
         // Part lists as the device library leaves them: "PartNumber", "Temp Part", then the parts.
         for (int i = 0; i < f.Combo_part.count(); ++i) {
@@ -46,8 +43,9 @@ protected:
     core::ChainState chain;
     ScriptedDialogs dialogs;
     FakeMainWindow mainWindow;
-    core::SignalChain core{f, chain, dialogs};
-    stageeditor::StageEditor editor{f, chain, dialogs, core};
+    FakeCharts charts;
+    core::SignalChain core{f, chain, dialogs, mainWindow, charts};
+    stageeditor::StageEditor editor{f, chain, dialogs, core, mainWindow};
 };
 
 }  // namespace vantrel::testing
