@@ -411,6 +411,10 @@ ChainFileContent ChainFile::contentShown() const {
 }
 
 bool ChainFile::writeSignalChainFile(const std::string& path, WriteFailureReport report) {
+    return writeChain(path, report, false);
+}
+
+bool ChainFile::writeChain(const std::string& path, WriteFailureReport report, bool scratch) {
     std::error_code ec;
     lastWriteFailure_.clear();
     if (!path.empty() && fs::exists(path, ec) && isReadOnlyFile(path)) {
@@ -424,7 +428,11 @@ bool ChainFile::writeSignalChainFile(const std::string& path, WriteFailureReport
     }
     try {
         if (path.empty()) throw RuntimeError(form::errPathNotFound, "No file name was given.");
-        form::writeWholeFile(path, formatChainFile(contentShown()));
+        const std::string text = formatChainFile(contentShown());
+        if (scratch)
+            form::writeScratchWholeFile(path, text);
+        else
+            form::writeWholeFile(path, text);
         return true;
     } catch (const RuntimeError& e) {
         lastWriteFailure_ = e.description();
@@ -443,7 +451,7 @@ bool ChainFile::writeScratchFile(const std::string& path) {
         lastWriteFailure_ = "The file " + path + " is read-only and cannot be made writable.";
         return false;
     }
-    const bool written = writeSignalChainFile(path, WriteFailureReport::Silent);
+    const bool written = writeChain(path, WriteFailureReport::Silent, true);
     if (written || wasReadOnly) setReadOnlyAttribute(path, true);
     return written;
 }

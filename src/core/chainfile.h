@@ -114,7 +114,8 @@ public:
 
     // Saves the chain shown to one of the program's scratch files (temp.sgc, tx_auto.sgc, rx_auto.sgc):
     // made writable first, read-only after. Shows nothing. False when the file was not written, also when
-    // it stays read-only; the earlier file is then left as it was, read-only attribute included.
+    // it stays read-only; the earlier file is then left as it was, read-only attribute included. The file
+    // is not synced to the disk (form::writeScratchWholeFile).
     bool writeScratchFile(const std::string& path);
     // One "Error: ..." message (critical, application title): why the last write failed, then what the
     // caller did not do because of it (a sentence such as "The mode was not switched.").
@@ -134,6 +135,8 @@ private:
     void reportError(const std::string& description);
     void fillStage(int i, const ChainFileStage& st, double pin);
     ChainFileContent contentShown() const;
+    // writeSignalChainFile; a scratch file is not synced to the disk.
+    bool writeChain(const std::string& path, WriteFailureReport report, bool scratch);
 
     SignalChain& core_;
     MainWindowServices& mainWindow_;

@@ -179,7 +179,7 @@ void syncFolder(const std::string& target) {
     if (::fsync(dir.fd) != 0 && errno != EINVAL && errno != EROFS) throw FileError(errno, true, target);
 }
 
-void replaceWith(const std::string& path, const std::function<void(Temporary&)>& fill) {
+void replaceWith(const std::string& path, const std::function<void(Temporary&)>& fill, bool sync = true) {
     if (path.empty()) throw FileError(ENOENT, true, path, "No file name was given");
     const std::string target = finalLinkTarget(path);
     struct stat old {};
@@ -202,13 +202,13 @@ void replaceWith(const std::string& path, const std::function<void(Temporary&)>&
                 (void)::fchown(temp.fd.fd, old.st_uid, old.st_gid);
             if (::fchmod(temp.fd.fd, old.st_mode & 07777) != 0) throw FileError(errno, true, path);
         }
-        if (::fsync(temp.fd.fd) != 0) throw FileError(errno, true, path);
+        if (sync && ::fsync(temp.fd.fd) != 0) throw FileError(errno, true, path);
         if (::rename(temp.path.c_str(), target.c_str()) != 0) throw FileError(errno, true, path);
     } catch (...) {
         ::unlink(temp.path.c_str());
         throw;
     }
-    syncFolder(target);
+    if (sync) syncFolder(target);
 }
 
 }  // namespace
@@ -248,6 +248,10 @@ std::string readWholeFile(const std::string& path, std::size_t maxBytes) {
 
 void writeWholeFile(const std::string& path, std::string_view text) {
     replaceWith(path, [&](Temporary& t) { writeAll(t.fd.fd, text, path); });
+}
+
+void writeScratchWholeFile(const std::string& path, std::string_view text) {
+    replaceWith(path, [&](Temporary& t) { writeAll(t.fd.fd, text, path); }, false);
 }
 
 void writeWholeFileWith(const std::string& path, const std::function<void(const std::string&)>& produce) {

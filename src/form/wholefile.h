@@ -44,6 +44,12 @@ std::string readWholeFile(const std::string& path, std::size_t maxBytes);
 // (killed) are removed first. The folder must exist: it is never created.
 void writeWholeFile(const std::string& path, std::string_view text);
 
+// The same, except that the file and the folder are not synced: the system writes them to the disk in its
+// own time. Readers still see the earlier file or the new one whole, but a machine that stops (power lost)
+// soon after may keep neither. For the program's own scratch files, rewritten at every mode switch and
+// clearing of the chain, where waiting for the disk each time would cost more than the work itself.
+void writeScratchWholeFile(const std::string& path, std::string_view text);
+
 // The same contract for a writer that can only write to a file by name (a library that opens the file
 // itself): produce(temporaryPath) writes the whole content to that file; an exception from it removes the
 // temporary file and propagates unchanged.

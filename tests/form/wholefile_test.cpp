@@ -73,27 +73,39 @@ protected:
 };
 
 TEST_F(WholeFile, ReplacesTheWholeFileByRenameKeepingItsModeAndLeavesNoTemporary) {
-    const std::string path = file("chain.sgc");
-    put(path, "old contents that are longer than the new ones");
-    ::chmod(path.c_str(), 0640);
-    struct stat before {};
-    ::stat(path.c_str(), &before);
+    // The scratch writer differs only in not waiting for the disk: the same contract otherwise.
+    using Writer = void (*)(const std::string&, std::string_view);
+    for (const auto& [name, write] : {std::pair<const char*, Writer>{"synced", writeWholeFile},
+                                      std::pair<const char*, Writer>{"scratch", writeScratchWholeFile}}) {
+        SCOPED_TRACE(name);
+        const std::string path = file(std::string(name) + ".sgc");
+        put(path, "old contents that are longer than the new ones");
+        ::chmod(path.c_str(), 0640);
+        struct stat before {};
+        ::stat(path.c_str(), &before);
 
-    writeWholeFile(path, std::string("new\0text", 8));
-    EXPECT_EQ(contents(path), std::string("new\0text", 8));
-    EXPECT_EQ(modeOf(path), 0640u);
-    struct stat after {};
-    ::stat(path.c_str(), &after);
-    EXPECT_NE(after.st_ino, before.st_ino) << "replaced by a rename, never rewritten in place";
-    EXPECT_TRUE(temporaries().empty());
+        write(path, std::string("new\0text", 8));
+        EXPECT_EQ(contents(path), std::string("new\0text", 8));
+        EXPECT_EQ(modeOf(path), 0640u);
+        struct stat after {};
+        ::stat(path.c_str(), &after);
+        EXPECT_NE(after.st_ino, before.st_ino) << "replaced by a rename, never rewritten in place";
+        EXPECT_TRUE(temporaries().empty());
 
-    // A new file gets 0666 less the umask; an empty text gives an empty file.
-    const std::string fresh = file("fresh.sgc");
-    writeWholeFile(fresh, "");
-    EXPECT_TRUE(fs::is_regular_file(fresh));
-    EXPECT_EQ(fs::file_size(fresh), 0u);
-    EXPECT_EQ(modeOf(fresh), 0644u);
-    EXPECT_TRUE(temporaries().empty());
+        // A new file gets 0666 less the umask; an empty text gives an empty file.
+        const std::string fresh = file(std::string(name) + "-fresh.sgc");
+        write(fresh, "");
+        EXPECT_TRUE(fs::is_regular_file(fresh));
+        EXPECT_EQ(fs::file_size(fresh), 0u);
+        EXPECT_EQ(modeOf(fresh), 0644u);
+        EXPECT_TRUE(temporaries().empty());
+
+        // A target without write bits is refused and left as it was.
+        ::chmod(path.c_str(), 0444);
+        EXPECT_THROW(write(path, "refused"), FileError);
+        EXPECT_EQ(contents(path), std::string("new\0text", 8));
+        EXPECT_TRUE(temporaries().empty());
+    }
 }
 
 TEST_F(WholeFile, LinksAreFollowedToTheirFinalTargetAndStayLinks) {
