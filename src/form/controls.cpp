@@ -566,4 +566,22 @@ void Chart::refresh() {
     notify(Property::Data);
 }
 
+std::vector<std::string> unansweredCommands(const Form& window) {
+    std::vector<const MenuItem*> menus;
+    for (const Control* c : window.controls())
+        if (const auto* item = dynamic_cast<const MenuItem*>(c); item && item->parentMenu())
+            menus.push_back(item->parentMenu());
+    std::vector<std::string> names;
+    for (const Control* c : window.controls()) {
+        if (const auto* button = dynamic_cast<const CommandButton*>(c)) {
+            if (!button->onClick) names.push_back(button->qualifiedName());
+        } else if (const auto* item = dynamic_cast<const MenuItem*>(c)) {
+            const bool command =
+                item->caption() != "-" && std::find(menus.begin(), menus.end(), item) == menus.end();
+            if (command && !item->onClick) names.push_back(item->qualifiedName());
+        }
+    }
+    return names;
+}
+
 }  // namespace vantrel::form

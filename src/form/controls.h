@@ -369,4 +369,9 @@ private:
     std::vector<ChartSeriesStyle> styles_;
 };
 
+// The commands of a window that no handler answers: its command buttons and menu items without a Click
+// handler (menus that hold items and separators, captioned "-", are no commands), by qualified name in
+// the window's order. A command left out of the wiring would otherwise do nothing when chosen.
+std::vector<std::string> unansweredCommands(const Form& window);
+
 }  // namespace vantrel::form

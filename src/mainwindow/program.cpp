@@ -59,6 +59,7 @@ void Program::start() {
     form::ViewUpdateHold hold(form_);
     devicelib::DeviceLists::ReadListsOnce readOnce(deviceLists_);
     try {
+        checkCommandsAnswered();
         Form_Load();
     } catch (const StartUpError& e) {
         failStartUp(e.what(), e.shown);
@@ -69,6 +70,22 @@ void Program::start() {
     } catch (...) {
         failStartUp("an unexpected error", false);
     }
+}
+
+void Program::checkCommandsAnswered() {
+    const form::Form* const windows[] = {&form_, &inputDialog_, &helpPictures_.about()};
+    std::string list;
+    std::size_t count = 0;
+    for (const form::Form* window : windows) {
+        for (const std::string& name : form::unansweredCommands(*window)) {
+            list += (list.empty() ? "" : ", ") + window->name() + "." + name;
+            ++count;
+        }
+    }
+    if (count == 0) return;
+    throw StartUpError(count == 1 ? "the command " + list + " is connected to nothing."
+                                  : "the commands " + list + " are connected to nothing.",
+                       false);
 }
 
 void Program::failStartUp(const std::string& message, bool shown) {

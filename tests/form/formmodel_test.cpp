@@ -464,6 +464,24 @@ TEST(FormModel, LoadOnceAndClosingAsksQueryUnload) {
     EXPECT_EQ(log, (Log{"Load", "QueryUnload", "QueryUnload", "Unload", "Load", "Unload"}));
 }
 
+TEST(FormModel, CommandsWithoutAClickHandlerAreNamedMenusAndSeparatorsAreNoCommands) {
+    Form form{"frmMenus"};
+    MenuItem file{&form, "file"};
+    MenuItem open{&form, "open"};
+    MenuItem separator{&form, "sep"};
+    MenuItem exit{&form, "exit"};
+    MenuItem help{&form, "help"};  // a top-level item that holds nothing is a command
+    CommandButton ok{&form, "ok"};
+    CommandButton pick{&form, "pick", 2};
+    for (MenuItem* item : {&open, &separator, &exit}) item->setParentMenu(&file);
+    separator.setCaption("-");
+    exit.onClick = [] {};
+    ok.onClick = [] {};
+    EXPECT_EQ(unansweredCommands(form), (Log{"open", "help", "pick(2)"}));
+    open.onClick = help.onClick = pick.onClick = [] {};
+    EXPECT_EQ(unansweredCommands(form), Log{});
+}
+
 TEST(FormModel, MainFormHasTheStageColumnsAndFindsControlsByName) {
     MainForm f;
     EXPECT_EQ(f.Text_freq.count(), 20);

@@ -263,6 +263,28 @@ TEST(StartUp, ClosingTheStartedWindowAsksOnceForAStageFrequencyAndDeletesTheScra
     EXPECT_FALSE(fs::exists(inst.user / "temp.sgc"));
 }
 
+TEST(StartUp, ACommandConnectedToNothingEndsStartUpNamingIt) {
+    Installation inst;
+    testing::ScriptedDialogs dialogs;
+    testing::ScriptedWindowHost host;
+    testing::HeadlessDesktop desktop{host};
+    std::ostringstream standardError;
+    ProgramEnvironment env = inst.environment();
+    env.standardError = &standardError;
+    Program program(dialogs, desktop.desktop(), env);
+    program.mainForm().file_new_chain.onClick = nullptr;
+    program.inputDialog().Cmd_OK.onClick = nullptr;
+    program.start();
+    EXPECT_TRUE(program.ended());
+    EXPECT_EQ(desktop.ends, 1);
+    EXPECT_NE(program.exitStatus(), 0);
+    const std::string says =
+        "Vantrel cannot start: the commands frmMain.file_new_chain, Input_Dialog.Cmd_OK are connected to nothing.";
+    ASSERT_EQ(dialogs.recorded().size(), 1u);
+    EXPECT_EQ(dialogs.recorded()[0].text, says);
+    EXPECT_EQ(standardError.str(), says + "\n");
+}
+
 TEST(StartUp, FileExitLeavesTheScratchFiles) {
     Installation inst;
     StartedRun run(inst);
