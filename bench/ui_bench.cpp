@@ -35,6 +35,7 @@
 #include "qtview/formview.h"
 #include "qtview/menubinder.h"
 #include "qtview/qtwindowhost.h"
+#include "qtview/qtwindowprinter.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void settle() {
 // The program as main() builds it, with dialogs that answer without windows.
 struct QtProgram {
     bench::BenchDialogs dialogs;
-    qtview::QtWindowHost host{dialogs};
+    qtview::QtWindowHost host{dialogs, qtview::pictureFileOrSymbol};
     bench::BenchDesktop desktop{host};
     std::unique_ptr<mainwindow::Program> program;
     std::unique_ptr<qtview::FormView> view;
@@ -187,7 +188,7 @@ int runChild(const std::string& what, const std::string& size) {
     mainwindow::ProgramEnvironment env;
     env.programFolder = std::string(root) + "/bin";
     bench::BenchDialogs dialogs;
-    qtview::QtWindowHost host(dialogs);
+    qtview::QtWindowHost host(dialogs, qtview::pictureFileOrSymbol);
     bench::BenchDesktop desktop(host);
     mainwindow::Program program(dialogs, desktop.desktop(), env);
     qtview::FormView view(program.mainForm(), dialogs);

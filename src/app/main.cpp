@@ -68,8 +68,7 @@ int main(int argc, char** argv) {
         env.screenWidth = screen->availableGeometry().width() * qtview::TwipsPerPixel;
         env.screenHeight = screen->availableGeometry().height() * qtview::TwipsPerPixel;
     }
-    qtview::QtWindowHost windowHost(dialogs);
-    windowHost.setPictureResolver(qtview::pictureFileOrSymbol);
+    qtview::QtWindowHost windowHost(dialogs, qtview::pictureFileOrSymbol);
     qtview::MenuBinder* mainMenus = nullptr;
     mainwindow::Program* programPtr = nullptr;
     qtview::QtWindowPrinter printer([&](const form::Form& window) -> QWidget* {

@@ -40,7 +40,8 @@ private:
     std::unique_ptr<MenuBinder> menus_;
 };
 
-QtWindowHost::QtWindowHost(form::Dialogs& dialogs) : dialogs_(dialogs) {}
+QtWindowHost::QtWindowHost(form::Dialogs& dialogs, PictureResolver pictures)
+    : dialogs_(dialogs), pictures_(std::move(pictures)) {}
 
 QtWindowHost::~QtWindowHost() = default;
 
@@ -51,7 +52,7 @@ HostedWindow& QtWindowHost::hosted(form::Form& window, form::Form*) {
         // otherwise the host owns them.
         QWidget* owner = main_ ? main_->window() : nullptr;
         auto dialog = std::make_unique<HostedWindow>(window, dialogs_, owner);
-        if (pictures_) dialog->view().setPictureResolver(pictures_);
+        dialog->view().setPictureResolver(pictures_);
         slot = dialog.get();
         if (owner)
             dialog.release();

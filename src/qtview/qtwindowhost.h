@@ -18,7 +18,8 @@ class HostedWindow;
 
 class QtWindowHost : public form::WindowHost {
 public:
-    explicit QtWindowHost(form::Dialogs& dialogs);
+    // pictures: how the hosted forms' pictures are drawn (the program's: pictureFileOrSymbol).
+    QtWindowHost(form::Dialogs& dialogs, PictureResolver pictures);
     ~QtWindowHost() override;
     // The view of the main window, whose widget owns the dialogs made from then on.
     void setMainView(FormView* main) { main_ = main; }
@@ -29,8 +30,6 @@ public:
     QWidget* dialogFor(const form::Form& window) const;
     // The widget that shows a hosted form's client area (below its menu bar, if it has one).
     QWidget* clientAreaFor(const form::Form& window) const;
-    // How the hosted forms' pictures are drawn (set before the first window is shown).
-    void setPictureResolver(PictureResolver resolver) { pictures_ = std::move(resolver); }
 
 private:
     HostedWindow& hosted(form::Form& window, form::Form* owner);

@@ -18,6 +18,7 @@
 #include "form/locale.h"
 #include "qtview/qtdialogs.h"
 #include "qtview/qtwindowhost.h"
+#include "qtview/symbols.h"
 #include "support/scripteddialogs.h"
 
 namespace vantrel::qtview {
@@ -33,7 +34,7 @@ TEST(QtCalculator, ConvertsWhatIsTypedIntoTheRealBoxes) {
     form::setNumberLocale({'.'});
     testing::ScriptedDialogs dialogs;
     calculator::CalculatorWindow calculator(dialogs);
-    QtWindowHost host(dialogs);  // after the form it shows: its dialog goes first
+    QtWindowHost host(dialogs, symbolOrPlaceholder);  // after the form it shows: its dialog goes first
     form::Form owner("frmMain");
     owner.screenWidth = 1280 * TwipsPerPixel;
     owner.screenHeight = 1024 * TwipsPerPixel;
@@ -125,7 +126,7 @@ TEST(QtCalculator, ARealMessageBoxRefusesAndTheFocusComesBack) {
     form::setNumberLocale({'.'});
     QtDialogs dialogs("Vantrel Rev. 1.8");
     calculator::CalculatorWindow calculator(dialogs);
-    QtWindowHost host(dialogs);  // after the form it shows: its dialog goes first
+    QtWindowHost host(dialogs, symbolOrPlaceholder);  // after the form it shows: its dialog goes first
     QStringList seen;
     bool ran = false;
     QTimer::singleShot(10000, [&] {
@@ -168,7 +169,7 @@ TEST(QtCalculator, ReopeningAfterARefusalStartsWithTheFocusInTheList) {
     form::setNumberLocale({'.'});
     testing::ScriptedDialogs dialogs;
     calculator::CalculatorWindow calculator(dialogs);
-    QtWindowHost host(dialogs);  // after the form it shows: its dialog goes first
+    QtWindowHost host(dialogs, symbolOrPlaceholder);  // after the form it shows: its dialog goes first
     auto session = [&](const std::function<void(QWidget*)>& script) {
         bool ran = false;
         QTimer::singleShot(10000, [&] {

@@ -12,6 +12,7 @@
 
 #include "core/chainstate.h"
 #include "qtview/qtwindowhost.h"
+#include "qtview/symbols.h"
 #include "stageeditor/inputdialog.h"
 #include "support/scripteddialogs.h"
 
@@ -23,7 +24,7 @@ struct DialogFixture {
     core::ChainState chain;
     stageeditor::InputDialogGlobals globals;
     std::unique_ptr<stageeditor::Input_Dialog> dialog;
-    QtWindowHost host{dialogs};  // after the form it shows: its dialog goes first
+    QtWindowHost host{dialogs, symbolOrPlaceholder};  // after the form it shows: its dialog goes first
 
     DialogFixture() {
         chain.NumStages = 10;

@@ -34,8 +34,7 @@ TEST(PictureViewer, ShowsThePictureFileAtItsSizeUnderAPrintMenu) {
     testing::ScriptedDialogs dialogs;
     form::MainForm main;
     std::string version = "1.2 sample";
-    auto host = std::make_unique<QtWindowHost>(dialogs);
-    host->setPictureResolver(pictureFileOrSymbol);
+    auto host = std::make_unique<QtWindowHost>(dialogs, pictureFileOrSymbol);
     QtWindowPrinter printer([&](const form::Form& window) { return host->clientAreaFor(window); });
     mainwindow::HelpPictures help(main, dialogs, folder, version, *host, printer);
     // The host's dialogs go before the forms they show.

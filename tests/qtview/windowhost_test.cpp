@@ -8,6 +8,7 @@
 #include "form/controls.h"
 #include "form/form.h"
 #include "qtview/qtwindowhost.h"
+#include "qtview/symbols.h"
 #include "support/scripteddialogs.h"
 
 namespace vantrel::qtview {
@@ -26,7 +27,7 @@ struct Calc : form::Form {
 TEST(QtWindowHost, AModalWindowReturnsWhenCodeUnloadsIt) {
     testing::ScriptedDialogs dialogs;
     Calc calc;
-    QtWindowHost host(dialogs);  // after the form it shows: its dialog goes first
+    QtWindowHost host(dialogs, symbolOrPlaceholder);  // after the form it shows: its dialog goes first
     std::vector<std::string> events;
     calc.onLoad = [&] { events.push_back("Load"); };
     calc.onUnload = [&] { events.push_back("Unload"); };
@@ -41,7 +42,7 @@ TEST(QtWindowHost, AModalWindowReturnsWhenCodeUnloadsIt) {
 TEST(QtWindowHost, ClosingByTheTitleBarAsksQueryUnload) {
     testing::ScriptedDialogs dialogs;
     Calc calc;
-    QtWindowHost host(dialogs);  // after the form it shows: its dialog goes first
+    QtWindowHost host(dialogs, symbolOrPlaceholder);  // after the form it shows: its dialog goes first
     int asked = 0;
     calc.onQueryUnload = [&](bool& cancel) { cancel = ++asked == 1; };
     QTimer::singleShot(50, [&] {
