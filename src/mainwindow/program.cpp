@@ -82,6 +82,14 @@ void Program::checkCommandsAnswered() {
             ++count;
         }
     }
+    // Closing the main window asks to save and ends the program.
+    const std::pair<bool, const char*> closing[] = {{bool(form_.onQueryUnload), "Form_QueryUnload"},
+                                                    {bool(form_.onUnload), "Form_Unload"}};
+    for (const auto& [connected, name] : closing) {
+        if (connected) continue;
+        list += (list.empty() ? "" : ", ") + form_.name() + "." + name;
+        ++count;
+    }
     if (count == 0) return;
     throw StartUpError(count == 1 ? "the command " + list + " is connected to nothing."
                                   : "the commands " + list + " are connected to nothing.",

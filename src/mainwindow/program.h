@@ -234,7 +234,8 @@ private:
     // the stages' lists. A database that cannot be opened, lacks a table or holds no version throws.
     void openPartsDatabase();
     // Start-up's first step: every command button and menu command of the main window, the input dialog
-    // and the about box has its handler; one that has none throws, naming it.
+    // and the about box has its handler, and so has the main window's closing; one that has none throws,
+    // naming it.
     void checkCommandsAnswered();
     // Ends a failed start-up with its message (`shown`: the failing step has shown its own box).
     void failStartUp(const std::string& message, bool shown);

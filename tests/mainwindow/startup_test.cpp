@@ -274,12 +274,14 @@ TEST(StartUp, ACommandConnectedToNothingEndsStartUpNamingIt) {
     Program program(dialogs, desktop.desktop(), env);
     program.mainForm().file_new_chain.onClick = nullptr;
     program.inputDialog().Cmd_OK.onClick = nullptr;
+    program.mainForm().onQueryUnload = nullptr;
     program.start();
     EXPECT_TRUE(program.ended());
     EXPECT_EQ(desktop.ends, 1);
     EXPECT_NE(program.exitStatus(), 0);
     const std::string says =
-        "Vantrel cannot start: the commands frmMain.file_new_chain, Input_Dialog.Cmd_OK are connected to nothing.";
+        "Vantrel cannot start: the commands frmMain.file_new_chain, Input_Dialog.Cmd_OK, frmMain.Form_QueryUnload "
+        "are connected to nothing.";
     ASSERT_EQ(dialogs.recorded().size(), 1u);
     EXPECT_EQ(dialogs.recorded()[0].text, says);
     EXPECT_EQ(standardError.str(), says + "\n");
