@@ -186,36 +186,103 @@ FormView::FormView(form::Form& form, form::Dialogs& dialogs, QWidget* window)
     form_.setView(this);
     held_ = form_.updatesHeld();
     window_->installEventFilter(this);
-    building_ = true;
     // The window's font first: the widgets made next inherit it, instead of each being told of it.
     applyChange(form_, Property::Font);
-    // Containers are created before their children: create in passes until every control has a widget.
+    // Containers are created before their children: their order in passes is the widgets' stacking order.
     std::vector<Control*> pending(form.controls().begin(), form.controls().end());
+    std::set<const Control*> placed{&form_};
     while (!pending.empty()) {
         std::vector<Control*> later;
         for (Control* c : pending) {
             Control* container = c->container();
-            if (container && container != &form_ && !widgets_.count(container)) {
+            if (container && container != &form_ && !placed.count(container)) {
                 later.push_back(c);
                 continue;
             }
-            createWidget(*c, parentWidgetFor(*c));
+            placed.insert(c);
+            rank_[c] = static_cast<int>(order_.size());
+            order_.push_back(c);
         }
         if (later.size() == pending.size()) break;  // a container outside the form: leave those out
         pending = std::move(later);
     }
+    for (Control* c : order_) c->setView(this);
     syncAll(form_);
-    for (Control* c : form.controls())
+    // The controls' widgets are made when first needed (the window shown, a widget asked for, the focus
+    // shown): by then the program has usually started, and only what it shows is made.
+}
+
+void FormView::ensureBuilt() {
+    if (built_) return;
+    built_ = true;
+    SyncGuard g(*this);
+    building_ = true;
+    // Only what can be shown gets a widget now; a hidden control gets its widget when it is shown (or
+    // asked for), made from the model's state at that moment.
+    for (Control* c : order_)
+        if (shownInModel(*c)) createWidget(*c, parentWidgetFor(*c));
+    for (Control* c : order_)
         if (widgets_.count(c)) syncAll(*c);
     building_ = false;
     drawPicturesComingIntoView();
-    // Tab order is the model's: Qt must not move the focus on its own.
-    for (auto& [c, w] : widgets_)
-        if (w && c != &form_) w->setFocusPolicy(c->canHoldFocus() ? Qt::ClickFocus : Qt::NoFocus);
+}
+
+bool FormView::shownInModel(const Control& c) const {
+    for (const Control* x = &c; x && x != &form_; x = x->container())
+        if (!x->visible()) return false;
+    return true;
+}
+
+QWidget* FormView::existingWidget(const Control& c) const {
+    auto it = widgets_.find(&c);
+    return it == widgets_.end() ? nullptr : it->second.data();
+}
+
+QWidget* FormView::materialize(Control& c) {
+    if (auto it = widgets_.find(&c); it != widgets_.end()) return it->second.data();
+    if (!rank_.count(&c)) return nullptr;  // not one of the form's controls
+    Control* container = c.container();
+    if (container && container != &form_ && !materialize(*container)) return nullptr;
+    QWidget* parent = parentWidgetFor(c);
+    QWidget* w = createWidget(c, parent);
+    if (!w) return nullptr;
+    // Stacked as it would have been had it been made with the others: under the next one made after it.
+    const int rank = rank_[&c];
+    QWidget* above = nullptr;
+    int aboveRank = 0;
+    for (const auto& [other, ow] : widgets_) {
+        if (!ow || ow == w || ow->parentWidget() != parent) continue;
+        auto r = rank_.find(other);
+        if (r == rank_.end() || r->second <= rank) continue;
+        if (!above || r->second < aboveRank) {
+            above = ow;
+            aboveRank = r->second;
+        }
+    }
+    if (above) w->stackUnder(above);
+    syncAll(c);
+    return w;
+}
+
+void FormView::materializeShownWithin(Control& container) {
+    for (Control* c : order_) {
+        if (widgets_.count(c) || !shownInModel(*c)) continue;
+        if (&container == &form_) {
+            materialize(*c);
+            continue;
+        }
+        for (Control* x = c->container(); x && x != &form_; x = x->container())
+            if (x == &container) {
+                materialize(*c);
+                break;
+            }
+    }
 }
 
 FormView::~FormView() {
-    for (auto& [c, w] : widgets_) const_cast<Control*>(c)->setView(nullptr);
+    form_.setView(nullptr);
+    for (Control* c : order_)
+        if (c->view() == this) c->setView(nullptr);
     // Whatever the widgets report while they go is not the user's: nothing reaches the model any more.
     ++syncDepth_;
     controls_.clear();
@@ -230,8 +297,11 @@ FormView::~FormView() {
 }
 
 QWidget* FormView::widgetFor(const Control& control) const {
-    auto it = widgets_.find(&control);
-    return it == widgets_.end() ? nullptr : it->second.data();
+    // A control not shown yet gets its widget now: whoever asks sees it as the model has it.
+    auto* self = const_cast<FormView*>(this);
+    self->ensureBuilt();
+    if (QWidget* w = existingWidget(control)) return w;
+    return self->materialize(const_cast<Control&>(control));
 }
 
 Control* FormView::controlFor(const QObject* widget) const {
@@ -247,10 +317,11 @@ void FormView::setPictureResolver(PictureResolver resolver) {
 }
 
 QWidget* FormView::parentWidgetFor(Control& c) {
+    QWidget* top = clientArea_ ? clientArea_.data() : window_;
     Control* container = c.container();
-    if (!container || container == &form_) return window_;
+    if (!container || container == &form_) return top;
     QWidget* w = widgetFor(*container);
-    return w ? w : window_;
+    return w ? w : top;
 }
 
 void FormView::absorb(const std::function<void()>& action) {
@@ -405,6 +476,8 @@ QWidget* FormView::createWidget(Control& c, QWidget* parent) {
             return nullptr;  // menus are built by the window's menu bar
     }
     w->setObjectName(q(c.qualifiedName()));
+    // Tab order is the model's: Qt must not move the focus on its own.
+    w->setFocusPolicy(c.canHoldFocus() ? Qt::ClickFocus : Qt::NoFocus);
     w->installEventFilter(this);
     widgets_[&c] = w;
     controls_[w] = &c;
@@ -483,13 +556,13 @@ void FormView::picturesMayComeIntoView(Control& moved) {
     if (building_ || pendingPictures_.empty() || moved.kind() == ControlKind::PictureBox ||
         moved.kind() == ControlKind::Image)
         return;
-    QWidget* w = widgetFor(moved);
+    QWidget* w = existingWidget(moved);
     if (w && (w == window_ || !w->children().isEmpty())) drawPicturesComingIntoView();
 }
 
 void FormView::drawPicturesComingIntoView() {
     for (Control* c : std::set<Control*>(pendingPictures_))
-        if (QWidget* w = widgetFor(*c); w && w->isVisible() && inView(w)) drawPicture(*c, w);
+        if (QWidget* w = existingWidget(*c); w && w->isVisible() && inView(w)) drawPicture(*c, w);
 }
 
 void FormView::drawPicture(Control& c, QWidget* w) {
@@ -551,22 +624,29 @@ void FormView::chartChanged(Control& chart) {
 void FormView::drawPendingCharts() {
     const std::set<Control*> pending = pendingCharts_;
     for (Control* c : pending) {
-        QWidget* w = widgetFor(*c);
+        QWidget* w = existingWidget(*c);
         if (w && w->isVisible()) drawChartIfPending(*c);
     }
 }
 
 void FormView::drawChartIfPending(Control& chart) {
     if (!pendingCharts_.erase(&chart)) return;
-    if (auto* w = static_cast<QChartView*>(widgetFor(chart))) {
+    if (auto* w = static_cast<QChartView*>(existingWidget(chart))) {
         SyncGuard g(*this);
         drawChart(w, static_cast<form::Chart&>(chart));
     }
 }
 
 void FormView::applyChange(Control& c, Property what) {
-    QWidget* w = widgetFor(c);
-    if (!w) return;
+    QWidget* w = existingWidget(c);
+    if (!w) {
+        // A control without a widget is one not shown so far: it gets its widget once it is shown.
+        if (built_ && !building_ && what == Property::Visible && shownInModel(c)) {
+            SyncGuard g(*this);
+            if (materialize(c)) materializeShownWithin(c);
+        }
+        return;
+    }
     SyncGuard g(*this);
     if (what == Property::Focus) {
         syncFocusFromModel();
@@ -591,6 +671,8 @@ void FormView::applyChange(Control& c, Property what) {
             picturesMayComeIntoView(c);
             return;
         case Property::Visible:
+            // A container shown again shows what it holds: those not shown before get their widgets first.
+            if (built_ && !building_ && c.visible() && isContainer(c)) materializeShownWithin(c);
             if (&c != &form_) w->setVisible(c.visible());
             else if (onFormVisibility) onFormVisibility(c.visible());
             picturesMayComeIntoView(c);
@@ -697,7 +779,7 @@ void FormView::applyChange(Control& c, Property what) {
 }
 
 void FormView::showSelection(Control& c) {
-    QWidget* w = widgetFor(c);
+    QWidget* w = existingWidget(c);
     if (!w) return;
     SyncGuard g(*this);
     const bool focused = form_.activeControl() == &c;
@@ -723,7 +805,7 @@ void FormView::syncFocusFromModel() {
     if (selectionShownIn_ != active) {
         Control* previous = selectionShownIn_;
         selectionShownIn_ = active;
-        if (previous && widgetFor(*previous)) showSelection(*previous);
+        if (previous && existingWidget(*previous)) showSelection(*previous);
         if (active) showSelection(*active);
     }
     QWidget* w = active ? widgetFor(*active) : nullptr;
@@ -815,9 +897,10 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseMove:
             return swallowingClick_ && qobject_cast<QLineEdit*>(watched);
         case QEvent::Show:
+            if (c == &form_) ensureBuilt();
             if (c->kind() == ControlKind::Chart) drawChartIfPending(*c);
             if (pendingPictures_.count(c))
-                if (QWidget* w = widgetFor(*c); w && inView(w)) drawPicture(*c, w);
+                if (QWidget* w = existingWidget(*c); w && inView(w)) drawPicture(*c, w);
             return false;
         case QEvent::MouseButtonRelease:
             if (swallowingClick_ && qobject_cast<QLineEdit*>(watched)) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "form/control.h"
 #include "form/form.h"
@@ -57,10 +58,14 @@ public:
     // Border and caption that a window whose designed size includes them is given, in pixels (empty for
     // other windows and for forms shown inside another widget): the client widget is that much smaller.
     QSize windowFrame() const { return frame_; }
-    // The widget that shows a control (nullptr if none).
+    // The widget that shows a control (nullptr if none). The widgets of controls hidden since the view was
+    // made are made when they are first shown, or here when asked for.
     QWidget* widgetFor(const form::Control& control) const;
     form::Control* controlFor(const QObject* widget) const;
     void setPictureResolver(PictureResolver resolver);
+    // The widget that holds the form's own controls when that is not the window (a menu bar's window
+    // moves them into an area below the bar); widgets made later go there too.
+    void setClientArea(QWidget* area) { clientArea_ = area; }
 
     // True while the view writes widgets from the model: focus and edit signals are then ignored.
     bool syncing() const { return syncDepth_ > 0; }
@@ -87,6 +92,17 @@ private:
         ~SyncGuard() { --v.syncDepth_; }
     };
     QWidget* createWidget(form::Control& c, QWidget* parent);
+    // Makes the widgets of the controls that can be shown, once.
+    void ensureBuilt();
+    // Visible, and so is every container around it (the form itself aside).
+    bool shownInModel(const form::Control& c) const;
+    // The control's widget if it has one yet.
+    QWidget* existingWidget(const form::Control& c) const;
+    // Makes a control's widget (and its containers') from the model's current state, stacked among its
+    // siblings where it would have been had it been made with them.
+    QWidget* materialize(form::Control& c);
+    // Makes the widgets of the controls inside a container that can now be shown.
+    void materializeShownWithin(form::Control& container);
     QWidget* parentWidgetFor(form::Control& c);
     void syncAll(form::Control& c);
     void syncFocusFromModel();
@@ -116,7 +132,11 @@ private:
     form::Form& form_;
     form::Dialogs& dialogs_;
     QWidget* window_ = nullptr;
+    QPointer<QWidget> clientArea_;
     std::map<const form::Control*, QPointer<QWidget>> widgets_;
+    // The form's controls, containers before what they hold: the order their widgets stack in.
+    std::vector<form::Control*> order_;
+    std::map<const form::Control*, int> rank_;
     std::map<const QObject*, form::Control*> controls_;
     PictureResolver pictures_;
     int syncDepth_ = 0;
@@ -131,7 +151,8 @@ private:
     std::map<form::Control*, unsigned> heldChanges_;
     std::set<form::Control*> pendingCharts_;
     std::set<form::Control*> pendingPictures_;
-    // While the constructor builds the widgets every picture waits.
+    bool built_ = false;
+    // While the widgets are first made every picture waits.
     bool building_ = false;
     bool chartDrawQueued_ = false;
     // Lent to each new editable combo's line edit while it is set up, so that no completer is made for it.

@@ -52,6 +52,7 @@ MenuBinder::MenuBinder(FormView& view, form::Form& form, bool shortcutsWin)
         w->setGeometry(geometry);
         w->setVisible(shown);
     }
+    view_.setClientArea(client_);
     build();
     client_->setAutoFillBackground(false);
     placeClientArea();
