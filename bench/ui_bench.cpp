@@ -14,6 +14,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyleFactory>
 #include <QTabBar>
@@ -166,18 +167,21 @@ void stampFirstFrame() {
         }
 }
 
-// The child: `--child=bare WxH` shows a bare window of that size; `--child=program` starts the program of
-// the installation named by HOME and XDG (set by the parent). Either stamps its first painted frame.
+// The child: `--child=bare WxH` shows a bare window of that size; `--child=text WxH` the same window with
+// one line of text (what any window with text pays: the font database and one font); `--child=program`
+// starts the program of the installation named by HOME and XDG (set by the parent). Each stamps its first
+// painted frame.
 int runChild(const std::string& what, const std::string& size) {
     int argc = 1;
     char name[] = "ui_bench";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (what == "bare") {
+    if (what == "bare" || what == "text") {
         QWidget w;
         const auto x = size.find('x');
         w.resize(std::stoi(size.substr(0, x)), std::stoi(size.substr(x + 1)));
+        if (what == "text") (new QLabel(QStringLiteral("Vantrel"), &w))->move(8, 8);
         showAndWaitForFirstFrame(&w);
         stampFirstFrame();
         return 0;
@@ -257,22 +261,60 @@ QSize mainWindowSize() {
     return size;
 }
 
-void BM_FirstFrameBareWindow(benchmark::State& state) {
+// The program with the sample database and its two baselines are started in turn, round after round, so
+// that the machine's changing load falls on all three alike; each reports its median.
+constexpr int FirstFrameRounds = 15;
+
+struct FirstFrameRuns {
+    std::string size;
+    bench::Samples bare, text, program;
+    std::string failure;
+};
+
+const FirstFrameRuns& firstFrameRuns() {
+    static std::optional<FirstFrameRuns> runs;
+    if (runs) return *runs;
+    runs.emplace();
     const QSize s = mainWindowSize();
-    const std::string size = std::to_string(s.width()) + "x" + std::to_string(s.height());
-    bench::Samples samples;
-    for (auto _ : state) {
-        const double t = timeChild({"--child=bare", size}, nullptr);
-        if (t < 0) state.SkipWithError("the bare window did not start");
-        else samples.add(t);
+    runs->size = std::to_string(s.width()) + "x" + std::to_string(s.height());
+    bench::Installation& inst = installation(bench::SamplePartCount);
+    for (int k = 0; k < FirstFrameRounds && runs->failure.empty(); ++k) {
+        const double bare = timeChild({"--child=bare", runs->size}, nullptr);
+        const double text = timeChild({"--child=text", runs->size}, nullptr);
+        const double program = timeChild({"--child=program", ""}, &inst);
+        if (bare < 0 || text < 0) runs->failure = "the bare window did not start";
+        else if (program < 0) runs->failure = "the program did not start";
+        runs->bare.add(bare);
+        runs->text.add(text);
+        runs->program.add(program);
     }
-    samples.report(state);
-    state.SetLabel(size);
+    return *runs;
 }
-BENCHMARK(BM_FirstFrameBareWindow)->Unit(benchmark::kMillisecond);
+
+void reportFirstFrame(benchmark::State& state, const bench::Samples FirstFrameRuns::*which, const char* label) {
+    const FirstFrameRuns& runs = firstFrameRuns();
+    for (auto _ : state) {
+    }
+    if (!runs.failure.empty()) state.SkipWithError(runs.failure.c_str());
+    (runs.*which).report(state);
+    state.SetLabel(runs.size + label);
+}
+
+void BM_FirstFrameBareWindow(benchmark::State& state) { reportFirstFrame(state, &FirstFrameRuns::bare, ""); }
+BENCHMARK(BM_FirstFrameBareWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameTextWindow(benchmark::State& state) {
+    reportFirstFrame(state, &FirstFrameRuns::text, ", one line of text");
+}
+BENCHMARK(BM_FirstFrameTextWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FirstFrameProgram(benchmark::State& state) {
-    bench::Installation& inst = installation(static_cast<int>(state.range(0)));
+    const int parts = static_cast<int>(state.range(0));
+    if (parts == bench::SamplePartCount) {
+        reportFirstFrame(state, &FirstFrameRuns::program, ", 43 parts");
+        return;
+    }
+    bench::Installation& inst = installation(parts);
     bench::Samples samples;
     for (auto _ : state) {
         const double t = timeChild({"--child=program", ""}, &inst);
@@ -280,9 +322,10 @@ void BM_FirstFrameProgram(benchmark::State& state) {
         else samples.add(t);
     }
     samples.report(state);
-    state.SetLabel(std::to_string(state.range(0)) + " parts");
+    state.SetLabel(std::to_string(parts) + " parts");
 }
-BENCHMARK(BM_FirstFrameProgram)->Arg(43)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameProgram)->Arg(bench::SamplePartCount)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameProgram)->Arg(10000)->Iterations(FirstFrameRounds)->Unit(benchmark::kMillisecond);
 
 // ---- Enter in a gain box ----
 
@@ -459,16 +502,18 @@ int main(int argc, char** argv) {
     form::setNumberLocale({'.'});
     auto runs = bench::runBenchmarks(argc, argv);
     const auto med = [&](const char* name) { return runs->seconds(name, true); };
-    const auto bare = med("BM_FirstFrameBareWindow");
+    const auto bare = med("BM_FirstFrameBareWindow/iterations:1");
     const auto repaint = med("BM_RepaintMainWindow");
     std::optional<double> bareGoal;
     if (bare) bareGoal = *bare * 1.5;
     bench::printSummary(
         "The program with its Qt view, offscreen (medians)",
-        {{"start-up to the first frame, sample database", med("BM_FirstFrameProgram/43"), bareGoal,
+        {{"start-up to the first frame, sample database", med("BM_FirstFrameProgram/43/iterations:1"), bareGoal,
           "a bare window of the same size", bare, "(goal: within 1.5)"},
-         {"start-up to the first frame, 10,000 parts", med("BM_FirstFrameProgram/10000"), 1.0,
-          "the sample database", med("BM_FirstFrameProgram/43"), "(10,000 parts vs 43)"},
+         {"  the same against the floor for text", med("BM_FirstFrameProgram/43/iterations:1"), std::nullopt, "that window with one line of text",
+          med("BM_FirstFrameTextWindow/iterations:1"), "(any text: font database and a font)"},
+         {"start-up to the first frame, 10,000 parts", med("BM_FirstFrameProgram/10000/iterations:15"), 1.0,
+          "the sample database", med("BM_FirstFrameProgram/43/iterations:1"), "(10,000 parts vs 43)"},
          {"Enter in a gain box to the repaint, chart tab hidden", med("BM_EnterInGainBoxChartHidden"), 0.004,
           "one full repaint of the window", repaint, ""},
          {"Enter in a gain box, then the Chart tab, to the chart painted", med("BM_EnterInGainBoxThenChartTab"),
