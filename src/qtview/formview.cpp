@@ -896,6 +896,11 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseMove:
             return swallowingClick_ && qobject_cast<QLineEdit*>(watched);
+        case QEvent::Polish:
+            // The window is polished just before it is first shown: its widgets are made before it shows
+            // them, each then costing no show of its own.
+            if (c == &form_) ensureBuilt();
+            return false;
         case QEvent::Show:
             if (c == &form_) ensureBuilt();
             if (c->kind() == ControlKind::Chart) drawChartIfPending(*c);
