@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 
 #include "devicelib/errorhelper.h"
 
@@ -11,6 +12,26 @@ std::string partsConnectionString(const std::string& sharedDataFolder) {
     std::string path = sharedDataFolder;
     if (!path.empty() && path.back() != '/') path += '/';
     return path + PartsDatabaseFileName;
+}
+
+bool memoryMapAllowedOn(std::int64_t fileSystemType) {
+    switch (static_cast<std::uint32_t>(fileSystemType)) {
+        case 0x6969u:      // NFS
+        case 0x517Bu:      // SMB
+        case 0xFF534D42u:  // CIFS
+        case 0xFE534D42u:  // SMB2
+        case 0x65735546u:  // FUSE (sshfs, user-space mounts of shares)
+        case 0x01021997u:  // 9P
+        case 0x00C36400u:  // Ceph
+        case 0x5346414Fu:  // AFS
+        case 0x6B414653u:  // kAFS
+        case 0x47504653u:  // GPFS
+        case 0x0BD00BD0u:  // Lustre
+        case 0x564C0000u:  // NCP
+            return false;
+        default:
+            return true;
+    }
 }
 
 Database openPartsConnection(const std::string& connectionString) {
@@ -39,7 +60,10 @@ Database openPartsConnection(const std::string& connectionString) {
     // Pages are read through a memory map of the file instead of being copied by a read call each: a lookup
     // in a large library costs about half as much. SQLite maps at most this much and checks the file's size
     // at the start of every read, so a file that another connection grows or shrinks is still read right.
-    db.query("PRAGMA mmap_size = " + std::to_string(PartsMmapBytes));
+    // A file on a network share is read the ordinary way (see memoryMapAllowedOn).
+    struct statfs fs {};
+    if (::statfs(connectionString.c_str(), &fs) == 0 && memoryMapAllowedOn(static_cast<std::int64_t>(fs.f_type)))
+        db.query("PRAGMA mmap_size = " + std::to_string(PartsMmapBytes));
     return db;
 }
 

@@ -20,6 +20,11 @@ std::string partsConnectionString(const std::string& sharedDataFolder);
 // Bytes of the parts database file that a connection reads through a memory map (the rest, if any, is read).
 inline constexpr std::int64_t PartsMmapBytes = 256LL << 20;
 
+// Whether a file on a file system of this type (statfs f_type) may be read through a memory map. Not on
+// network and user-space file systems: a read that fails there (a server gone, a share unmounted) would end
+// the program with a bus error instead of a database error, and a company library often lives on a share.
+bool memoryMapAllowedOn(std::int64_t fileSystemType);
+
 // Opens a connection to the parts database the one way every connection of the program is opened: an
 // existing file (never created), read-write, or read-only when the file has no write bits or the process may
 // not write it; probed with a query so that a file that is not a database, or one locked by another program,

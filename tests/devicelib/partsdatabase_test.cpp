@@ -110,6 +110,18 @@ TEST_F(PartsDatabaseTest, AWritableDatabaseOpensForWriting) {
     EXPECT_TRUE(parts.missingTables().empty());
 }
 
+TEST(PartsDatabaseMemoryMap, OnlyFilesOnLocalFileSystemsAreMapped) {
+    struct Case {
+        std::int64_t type;
+        bool mapped;
+    } const cases[] = {{0xEF53, true},      {0x01021994, true},  {0x58465342, true},    {0x9123683E, true},
+                       {0x6969, false},     {0x517B, false},     {0xFF534D42, false},   {0xFE534D42, false},
+                       {0x65735546, false}, {0x01021997, false}, {0x00C36400, false}};  // ext4, tmpfs, xfs, btrfs;
+                                                                                         // NFS, SMB, CIFS, SMB2,
+                                                                                         // FUSE, 9P, Ceph
+    for (const Case& c : cases) EXPECT_EQ(memoryMapAllowedOn(c.type), c.mapped) << std::hex << c.type;
+}
+
 // The connection reads the file through a memory map: it must see the file as another connection left it,
 // shrunk or grown, at its next query.
 TEST_F(PartsDatabaseTest, AFileThatAnotherConnectionShrinksOrGrowsIsReadAsItNowIs) {
