@@ -2,8 +2,9 @@
 
 #include <array>
 #include <exception>
-#include <fstream>
 #include <iterator>
+
+#include "form/wholefile.h"
 
 namespace vantrel::mainwindow {
 
@@ -124,15 +125,11 @@ std::optional<PictureSize> readJpegSize(std::string_view b) {
 }
 
 std::optional<PictureSize> jpegFileSize(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes;
-    char buf[65536];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        bytes.append(buf, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > maxPictureBytes) return std::nullopt;
+    try {
+        return readJpegSize(form::readWholeFile(path, maxPictureBytes));
+    } catch (const form::FileError&) {
+        return std::nullopt;  // missing, unreadable, too large, or not a regular file
     }
-    return readJpegSize(bytes);
 }
 
 frmSelections::frmSelections()

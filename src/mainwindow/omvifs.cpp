@@ -3,10 +3,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "core/numbertext.h"
+#include "form/wholefile.h"
 
 namespace vantrel::mainwindow {
 
@@ -16,6 +17,15 @@ namespace {
 
 constexpr const char* sourceGps = "GPS.GetPathSpecialFldr";
 constexpr const char* sourceOmviFS = "OmviFS.GetPathSpecialFldr";
+
+// The desktop's user-dirs file, or nothing where there is none (or it is no regular file, or absurdly long).
+std::string userDirsText(const std::string& path) {
+    try {
+        return form::readWholeFile(path, 1u << 20);
+    } catch (const form::FileError&) {
+        return {};
+    }
+}
 
 std::string withoutTrailingSeparators(std::string p) {
     while (p.size() > 1 && p.back() == '/') p.pop_back();
@@ -79,7 +89,7 @@ std::optional<std::string> XdgFolderSource::userDir(const std::string& key, cons
     if (!h) return std::nullopt;
     std::string config = absoluteVariable("XDG_CONFIG_HOME").value_or(*h + "/.config");
     std::optional<std::string> found;
-    std::ifstream in(config + "/user-dirs.dirs");
+    std::istringstream in(userDirsText(config + "/user-dirs.dirs"));
     std::string line;
     while (std::getline(in, line)) {
         std::size_t start = line.find_first_not_of(" \t");

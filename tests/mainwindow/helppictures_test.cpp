@@ -1,10 +1,15 @@
 // Help and reference pictures: the topic table against data/ and the menus, the viewer refitted to each
 // picture, missing pictures, the about box and the viewer's printing; the JPEG size reader on hostile bytes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 #include <set>
 #include <sstream>
@@ -219,6 +224,27 @@ TEST(JpegSize, RandomAndMutatedBytesNeverCrashOrOverread) {
             EXPECT_GT(size->height, 0);
         }
     }
+}
+
+// Only a regular file is read: a folder or a named pipe in a picture's place is no picture, and a pipe must
+// not keep the viewer waiting for a writer that never comes.
+TEST(JpegSize, AFolderOrANamedPipeIsNoPictureAndIsNotWaitedFor) {
+    std::string pattern = (fs::temp_directory_path() / "vantrel-jpeg-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    fs::create_directory(folder / "folder.jpg");
+    const std::string pipe = (folder / "pipe.jpg").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(jpegFileSize((folder / "folder.jpg").string()).has_value());
+    auto read = std::async(std::launch::async, [&] { return jpegFileSize(pipe); });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the reader waits for a writer of the pipe";
+        // Opening and closing the writing end lets the waiting reader finish.
+        const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    }
+    EXPECT_FALSE(read.get().has_value());
+    fs::remove_all(folder);
 }
 
 }  // namespace
