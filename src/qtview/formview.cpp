@@ -241,6 +241,7 @@ QWidget* FormView::existingWidget(const Control& c) const {
 QWidget* FormView::materialize(Control& c) {
     if (auto it = widgets_.find(&c); it != widgets_.end()) return it->second.data();
     if (!rank_.count(&c)) return nullptr;  // not one of the form's controls
+    SyncGuard g(*this);
     Control* container = c.container();
     if (container && container != &form_ && !materialize(*container)) return nullptr;
     QWidget* parent = parentWidgetFor(c);
