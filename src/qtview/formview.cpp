@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QApplication>
+#include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QCompleter>
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -632,10 +634,14 @@ void FormView::drawPendingCharts() {
 
 void FormView::drawChartIfPending(Control& chart) {
     if (!pendingCharts_.erase(&chart)) return;
-    if (auto* w = static_cast<QChartView*>(existingWidget(chart))) {
-        SyncGuard g(*this);
-        drawChart(w, static_cast<form::Chart&>(chart));
-    }
+    auto* w = static_cast<QChartView*>(existingWidget(chart));
+    if (!w) return;
+    SyncGuard g(*this);
+    drawChart(w, static_cast<form::Chart&>(chart));
+    // The chart is laid out now rather than when the event loop comes to it: its scene's repaint comes
+    // first, so a layout left for later would paint the chart a second time.
+    QCoreApplication::sendPostedEvents(w->chart()->legend(), QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(w->chart(), QEvent::LayoutRequest);
 }
 
 void FormView::applyChange(Control& c, Property what) {
@@ -674,8 +680,16 @@ void FormView::applyChange(Control& c, Property what) {
         case Property::Visible:
             // A container shown again shows what it holds: those not shown before get their widgets first.
             if (built_ && !building_ && c.visible() && isContainer(c)) materializeShownWithin(c);
-            if (&c != &form_) w->setVisible(c.visible());
-            else if (onFormVisibility) onFormVisibility(c.visible());
+            if (&c != &form_) {
+                w->setVisible(c.visible());
+                // The widgets shown with a container queue their first update; a chart's scene that changes
+                // (a chart shown, hidden or drawn anew) has Qt repaint at once when the event loop comes
+                // to it, which would leave those updates to a second repaint of the same place. Taken in
+                // now, a page shown is one repaint.
+                if (c.visible() && isContainer(c)) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+            } else if (onFormVisibility) {
+                onFormVisibility(c.visible());
+            }
             picturesMayComeIntoView(c);
             return;
         case Property::Enabled:

@@ -28,6 +28,8 @@ struct BulkWindow {
     form::Label label{&form, "label"};
     form::Frame frame{&form, "frame"};
     form::Chart chart{&form, "chart"};
+    form::Frame other{&form, "other"};  // a page in the chart frame's place, hidden at first
+    form::TextBox otherBox{&form, "otherBox"};
     testing::ScriptedDialogs dialogs;
     Log log;
     std::unique_ptr<FormView> view;
@@ -40,6 +42,10 @@ struct BulkWindow {
         frame.move(1800, 150, 6000, 4500);
         chart.setContainer(&frame);
         chart.move(0, 0, 6000, 4500);
+        other.move(1800, 150, 6000, 4500);
+        other.setVisible(false);
+        otherBox.setContainer(&other);
+        otherBox.move(150, 150, 1500, 285);
         box.setTabIndex(0);
         combo.setTabIndex(1);
         combo.onClick = [this] { log.push_back("combo.Click " + combo.text()); };
@@ -154,6 +160,47 @@ TEST(QtBulkUpdate, AChartIsDrawnOnceAfterTheUsersActionAndOnlyWhenItCanBeSeen) {
     QTest::qWait(1);
     ASSERT_EQ(kept->series().size(), 1);
     EXPECT_EQ(qobject_cast<QLineSeries*>(kept->series()[0])->at(0).y(), 5);
+}
+
+// Counts the paint events a widget receives.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Switching pages as a tab does (one page hidden, the other shown) draws the chart's new figures before it
+// is seen, and paints each page once.
+TEST(QtBulkUpdate, APageShownInsteadOfAnotherIsPaintedOnceAndItsChartWithItsNewFigures) {
+    BulkWindow w;
+    w.setChartData(1);
+    QTest::qWait(1);
+    w.frame.setVisible(false);
+    w.other.setVisible(true);
+    w.setChartData(30);
+    QTest::qWait(1);
+    PaintCount chartPaints(w.qChart()->viewport());
+    w.other.setVisible(false);
+    w.frame.setVisible(true);
+    QChart* chart = w.qChart()->chart();
+    ASSERT_EQ(chart->series().size(), 2);
+    EXPECT_EQ(qobject_cast<QLineSeries*>(chart->series()[0])->at(2).y(), 32);
+    for (int k = 0; k < 5; ++k) QCoreApplication::processEvents();
+    EXPECT_EQ(chartPaints.paints, 1);
+    // The other page shown instead is painted once, and so is the chart shown again without new figures.
+    PaintCount boxPaints(w.view->widgetFor(w.otherBox));
+    w.frame.setVisible(false);
+    w.other.setVisible(true);
+    for (int k = 0; k < 5; ++k) QCoreApplication::processEvents();
+    EXPECT_EQ(boxPaints.paints, 1);
+    chartPaints.paints = 0;
+    w.other.setVisible(false);
+    w.frame.setVisible(true);
+    for (int k = 0; k < 5; ++k) QCoreApplication::processEvents();
+    EXPECT_EQ(chartPaints.paints, 1);
 }
 
 }  // namespace
