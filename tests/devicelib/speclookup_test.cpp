@@ -262,8 +262,12 @@ TEST_F(SampleLookup, ARowGroupWithoutAFiniteLinearFormIsNotTaken) {
                          sp.NF, sp.NoiseFactor, sp.Zin, sp.Zout})
             EXPECT_TRUE(std::isfinite(v));
         // The other groups come from the row.
-        if (std::string(c.group) != "Noise Figure") EXPECT_EQ(sp.NF, 4);
-        if (std::string(c.group) != "IP3") EXPECT_EQ(sp.OIP3, 25);
+        if (std::string(c.group) != "Noise Figure") {
+            EXPECT_EQ(sp.NF, 4);
+        }
+        if (std::string(c.group) != "IP3") {
+            EXPECT_EQ(sp.OIP3, 25);
+        }
         EXPECT_EQ(sp.Isup, 50);
         EXPECT_EQ(box(h->form.Text_OIP3, 0), core::formatGeneral(core::roundTo(sp.OIP3, 1)));
         EXPECT_EQ(box(h->form.Text_NF, 0), core::formatGeneral(core::roundTo(sp.NF, 1)));
