@@ -525,10 +525,19 @@ void FormView::applyColors(Control& c, QWidget* w) {
 }
 
 void FormView::reapplyToContained(Control& container, Property what) {
-    if (!isContainer(container)) return;
-    for (Control* k : form_.controls())
-        if (k != &container && (k->container() == &container || (&container == &form_ && !k->container())))
-            applyChange(*k, what);
+    // Everything inside is walked, not only what the container holds directly: a container inside that
+    // already had the new colours or font from its own model is not given them again, yet what it holds
+    // inherited the old ones through it. Containers come before what they hold, so each control compares
+    // with its container's new state; the walk covers what the controls it changes hold as well.
+    if (!isContainer(container) || reapplying_) return;
+    ++reapplying_;
+    for (Control* k : order_) {
+        if (k == &container || !existingWidget(*k)) continue;
+        bool inside = &container == &form_;
+        for (Control* x = k->container(); x && !inside && x != &form_; x = x->container()) inside = x == &container;
+        if (inside) applyChange(*k, what);
+    }
+    --reapplying_;
 }
 
 bool FormView::inView(QWidget* w) const {

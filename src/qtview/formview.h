@@ -109,8 +109,8 @@ private:
     // Shows a box's or editable combo's selection while it has the model's focus, and none otherwise.
     void showSelection(form::Control& c);
     void applyColors(form::Control& c, QWidget* w);
-    // Applies a property again to the controls a container holds (after the container's font or colours,
-    // which they may inherit, changed).
+    // Applies a property again to the controls inside a container, at any depth (after the container's font
+    // or colours, which they may inherit, changed).
     void reapplyToContained(form::Control& container, form::Property what);
     // A picture is drawn when its widget can be seen; until then it waits (marked) and is drawn when its
     // widget is shown or comes into view.
@@ -155,6 +155,8 @@ private:
     // While the widgets are first made every picture waits.
     bool building_ = false;
     bool chartDrawQueued_ = false;
+    // While a container's colours or font are applied again to everything it holds.
+    int reapplying_ = 0;
     // Lent to each new editable combo's line edit while it is set up, so that no completer is made for it.
     QCompleter* noCompleter_ = nullptr;
     // The window the view made itself (none when it was given one); declared last, deleted first.

@@ -158,6 +158,51 @@ TEST(QtLazyWidgets, AWidgetThatInheritedItsFontAndColoursKeepsItsOwnWhenItsConta
     EXPECT_EQ(w.found("shownBox")->font(), toQFont(w.shownBox.font()));
 }
 
+// A frame in a frame with a caption inside the inner one, which keeps the window's colours and font.
+struct NestedFrames {
+    form::Form form{"frmNested"};
+    form::Frame outer{&form, "outer"};
+    form::Frame inner{&form, "inner"};
+    form::Label caption{&form, "caption"};
+    testing::ScriptedDialogs dialogs;
+    std::unique_ptr<FormView> view;
+
+    NestedFrames() {
+        form.move(0, 0, 9000, 6000);
+        outer.move(150, 150, 6000, 4000);
+        inner.setContainer(&outer);
+        inner.move(150, 300, 4000, 3000);
+        caption.setContainer(&inner);
+        caption.move(150, 300, 1500, 285);
+        caption.setCaption("inside");
+        view = std::make_unique<FormView>(form, dialogs);
+        view->window()->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    }
+};
+
+TEST(QtLazyWidgets, WhatANestedContainerHoldsKeepsItsOwnColoursAndFontWhenBothContainersChangeInOneHold) {
+    NestedFrames w;
+    QWidget* caption = w.view->widgetFor(w.caption);
+    const QColor back = caption->palette().color(QPalette::Window);
+    const QFont font = toQFont(w.caption.font());
+    ASSERT_EQ(back, toQColor(w.caption.backColor()));
+    ASSERT_EQ(caption->font(), font);
+    // Both frames take the same new colours and font at once: the inner one then has them from the outer
+    // one, but what it holds still has its own.
+    {
+        form::ViewUpdateHold hold(w.form);
+        w.outer.setBackColor(0x000000FF);
+        w.inner.setBackColor(0x000000FF);
+        w.outer.setFont({"Arial", 12, true});
+        w.inner.setFont({"Arial", 12, true});
+    }
+    EXPECT_EQ(w.view->widgetFor(w.inner)->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(w.view->widgetFor(w.inner)->font(), toQFont({"Arial", 12, true}));
+    EXPECT_EQ(caption->palette().color(QPalette::Window), back);
+    EXPECT_EQ(caption->font(), font);
+}
+
 TEST(QtLazyWidgets, WidgetsMadeAfterTheMenuBarTookTheWindowGoBelowIt) {
     form::Form form{"frmMenus"};
     form::MenuItem fileMenu{&form, "mnuFile"};

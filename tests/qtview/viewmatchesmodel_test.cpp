@@ -1,0 +1,235 @@
+// The real main window, offscreen, wired as the program wires it (menu bar, client area): after each of a
+// user's steps every widget the window shows is what the model says, including the widgets made only when
+// a step first showed their controls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+
+#include "form/locale.h"
+#include "mainwindow/program.h"
+#include "qtview/formview.h"
+#include "qtview/menubinder.h"
+#include "qtview/symbols.h"
+#include "samplefolder.h"
+#include "support/headlessdesktop.h"
+#include "support/scripteddialogs.h"
+#include "support/scriptedwindowhost.h"
+#include "viewmatchesmodel.h"
+
+namespace vantrel::qtview {
+namespace {
+
+struct ProgramWindow {
+    ::vantrel::testing::ScriptedDialogs dialogs;
+    ::vantrel::testing::ScriptedWindowHost host;
+    ::vantrel::testing::HeadlessDesktop desktop{host};
+    std::unique_ptr<mainwindow::Program> program;
+    std::unique_ptr<FormView> view;
+    std::unique_ptr<MenuBinder> menus;
+
+    ProgramWindow() {
+        form::setNumberLocale({'.'});
+        mainwindow::ProgramEnvironment env;
+        env.screenWidth = 28800;
+        env.screenHeight = 16200;
+        env.folderSource = std::make_shared<::vantrel::testing::SampleFolder>();
+        program = std::make_unique<mainwindow::Program>(dialogs, desktop.desktop(), env);
+        view = std::make_unique<FormView>(program->mainForm(), dialogs);
+        menus = std::make_unique<MenuBinder>(*view, program->mainForm());
+        view->guard([&] { program->start(); });
+        view->window()->show();
+        view->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(view->window()));
+    }
+    form::MainForm& f() { return program->mainForm(); }
+    // What a user sees differs from the model in these places.
+    std::string mismatches() {
+        QCoreApplication::processEvents();
+        std::string all;
+        for (const std::string& s : testing::viewMismatches(*view, f())) all += s + "\n";
+        return all;
+    }
+    // The widget of a control already shown (asking would make one).
+    QWidget* shown(const form::Control& c) {
+        for (QWidget* w : view->window()->findChildren<QWidget*>())
+            if (view->controlFor(w) == &c && w->objectName() == QString::fromStdString(c.qualifiedName())) return w;
+        return nullptr;
+    }
+    // A key as the user types it into whatever has Qt's focus.
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, k, mods);
+    }
+    void type(const char* text) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClicks(target, QString::fromLatin1(text));
+    }
+    void pick(form::ComboBox& c, const std::string& item) {
+        auto* cb = qobject_cast<QComboBox*>(shown(c));
+        ASSERT_NE(cb, nullptr) << c.qualifiedName();
+        const int i = cb->findText(QString::fromStdString(item));
+        ASSERT_GE(i, 0) << item;
+        emit cb->activated(i);
+    }
+    void clickTab(int tab) {
+        auto* bar = shown(f().SSTabMain)->findChild<QTabBar*>(QStringLiteral("tabBar"));
+        ASSERT_NE(bar, nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    }
+};
+
+TEST(ViewMatchesModel, AtStartUpAndAfterEachStepOfAUser) {
+    ProgramWindow w;
+    form::MainForm& f = w.f();
+    EXPECT_EQ(w.mismatches(), "") << "at start-up";
+
+    // A gain-controlled part: its gain list appears where the power gain box was.
+    f.Combo_devType(0).setFocus();
+    w.pick(f.Combo_devType(0), "VGA/VVA");
+    EXPECT_EQ(w.mismatches(), "") << "after a VGA/VVA picked";
+    w.pick(f.Combo_part(0), f.Combo_part(0).list(2));
+    EXPECT_EQ(w.mismatches(), "") << "after its part picked";
+
+    // Receive mode, and back.
+    QTest::mouseClick(w.shown(f.ModeControl), Qt::LeftButton);
+    EXPECT_EQ(w.mismatches(), "") << "in receive mode";
+    w.clickTab(1);
+    EXPECT_EQ(w.mismatches(), "") << "chart tab in receive mode";
+    w.clickTab(2);
+    EXPECT_EQ(w.mismatches(), "") << "selection tables tab";
+    w.clickTab(0);
+    QTest::mouseClick(w.shown(f.ModeControl), Qt::LeftButton);
+    EXPECT_EQ(w.mismatches(), "") << "back in transmit mode";
+}
+
+TEST(ViewMatchesModel, TwentyStagesTabbedThroughAndScrolled) {
+    ProgramWindow w;
+    form::MainForm& f = w.f();
+    QTest::mouseClick(w.shown(f.Text_num_stage), Qt::LeftButton);
+    w.key(Qt::Key_A, Qt::ControlModifier);
+    w.type("20");
+    w.key(Qt::Key_Return);
+    ASSERT_EQ(f.Text_num_stage.text(), "20");
+    EXPECT_EQ(w.mismatches(), "") << "with 20 stages";
+    // From the first stage's type list, Tab through every stage as far as the model lets the focus go.
+    f.Combo_devType(0).setFocus();
+    std::set<const form::Control*> visited;
+    for (int i = 0; i < 400 && !visited.count(f.activeControl()); ++i) {
+        visited.insert(f.activeControl());
+        w.key(Qt::Key_Tab);
+        const std::string m = w.mismatches();
+        ASSERT_EQ(m, "") << "after Tab " << i + 1 << " into " << (f.activeControl() ? f.activeControl()->qualifiedName() : "-");
+    }
+    // A stage beyond the tenth gets a gain-controlled part.
+    if (f.HScroll_stages.visible()) {
+        f.HScroll_stages.userScroll(f.HScroll_stages.max());
+        EXPECT_EQ(w.mismatches(), "") << "scrolled to the end";
+    }
+    f.Combo_devType(14).setFocus();
+    w.pick(f.Combo_devType(14), "DGA/DSA");
+    EXPECT_EQ(w.mismatches(), "") << "stage 15 a DGA/DSA";
+}
+
+// A user's action on the model, ended as the view ends one (the focus brought to the model's).
+void act(ProgramWindow& w, const std::function<void()>& action) { w.view->guard(action); }
+
+TEST(ViewMatchesModel, ChainFilesStageCommandsAndTheChart) {
+    ProgramWindow w;
+    form::MainForm& f = w.f();
+    w.dialogs.onUnexpected = [](const ::vantrel::testing::RecordedDialog&) {};
+    act(w, [&] {
+        f.Text_num_stage.setFocus();
+        f.Text_num_stage.userType("20");
+        f.Text_num_stage.userKey(form::vbKeyReturn);
+    });
+    ASSERT_EQ(w.mismatches(), "") << "20 stages";
+    auto fill = [&](int i, const char* type) {
+        act(w, [&] {
+            f.Combo_devType(i).setFocus();
+            const auto& items = f.Combo_devType(i).items();
+            const int k = static_cast<int>(std::find(items.begin(), items.end(), type) - items.begin());
+            f.Combo_devType(i).userPick(k);
+        });
+        act(w, [&] {
+            f.Combo_part(i).setFocus();
+            if (f.Combo_part(i).listCount() > 2) f.Combo_part(i).userPick(2);
+        });
+        act(w, [&] {
+            f.Text_freq(i).setFocus();
+            f.Text_freq(i).userType("1000");
+            f.Text_freq(i).userKey(form::vbKeyReturn);
+        });
+    };
+    const std::pair<int, const char*> stages[] = {{0, "Amp"}, {1, "VGA/VVA"}, {11, "DGA/DSA"}, {14, "VGA/VVA"}, {19, "Amp"}};
+    for (auto [i, type] : stages) {
+        if (f.HScroll_stages.visible()) act(w, [&] { f.HScroll_stages.userScroll(std::min(i, f.HScroll_stages.max())); });
+        fill(i, type);
+        ASSERT_EQ(w.mismatches(), "") << "stage " << i + 1 << " a " << type;
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = dir.filePath(QStringLiteral("chain.sgc")).toStdString();
+    w.dialogs.answerText(file);
+    act(w, [&] { f.file_save_stages_as.userClick(); });
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    act(w, [&] { f.file_new_chain.userClick(); });
+    EXPECT_EQ(w.mismatches(), "") << "new chain";
+    w.dialogs.answerText(file);
+    act(w, [&] { f.file_open_stages.userClick(); });
+    ASSERT_EQ(f.Combo_devType(14).text(), "VGA/VVA");
+    EXPECT_EQ(w.mismatches(), "") << "chain file opened";
+    if (f.HScroll_stages.visible()) act(w, [&] { f.HScroll_stages.userScroll(f.HScroll_stages.max()); });
+    EXPECT_EQ(w.mismatches(), "") << "opened chain scrolled";
+    act(w, [&] { f.stage_clear_all.userClick(); });
+    EXPECT_EQ(w.mismatches(), "") << "cleared";
+    act(w, [&] { f.stage_undo_clear_all.userClick(); });
+    EXPECT_EQ(w.mismatches(), "") << "clear undone";
+    act(w, [&] { f.Combo_part(1).setFocus(); });
+    for (form::MenuItem* item : {&f.stage_insert, &f.stage_remove, &f.Decrement_Stage, &f.Stage_Increment}) {
+        w.host.onShow("Input_Dialog", [&](form::Form&) {
+            w.program->inputDialog().Text_input.setText("2");
+            w.program->inputDialog().Cmd_OK.userClick();
+        });
+        act(w, [&] { item->userClick(); });
+        EXPECT_EQ(w.mismatches(), "") << item->name();
+    }
+    // The chart of the chain, in each of its types; then a mode switch with the chart shown, and the chart
+    // shown again after switches made on the table.
+    w.clickTab(1);
+    ASSERT_GT(f.MSChart1.seriesCount(), 0);
+    EXPECT_EQ(w.mismatches(), "") << "chart";
+    for (int k = 0; k < f.cboChartType.listCount(); ++k) {
+        act(w, [&] { f.cboChartType.userPick(k); });
+        EXPECT_EQ(w.mismatches(), "") << "chart type " << k;
+    }
+    act(w, [&] { f.mode_rx.userClick(); });
+    EXPECT_EQ(w.mismatches(), "") << "chart tab, receive mode";
+    w.clickTab(0);
+    for (const char* mode : {"mode_togg", "mode_tx"}) {
+        act(w, [&] { f.menuItem(mode)->userClick(); });
+        EXPECT_EQ(w.mismatches(), "") << mode;
+    }
+    w.dialogs.answerText(file);
+    act(w, [&] { f.file_open_stages.userClick(); });
+    w.clickTab(1);
+    EXPECT_EQ(w.mismatches(), "") << "chart of the chain opened on the table";
+    w.clickTab(2);
+    for (int k = 0; k < f.cboSelectionTable.listCount(); ++k) {
+        act(w, [&] { f.cboSelectionTable.userPick(k); });
+        EXPECT_EQ(w.mismatches(), "") << "selection table " << k;
+    }
+    w.clickTab(0);
+    EXPECT_EQ(w.mismatches(), "") << "table tab again";
+}
+
+}  // namespace
+}  // namespace vantrel::qtview
