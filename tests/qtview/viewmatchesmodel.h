@@ -29,16 +29,19 @@
 
 namespace vantrel::qtview::testing {
 
-inline std::vector<std::string> viewMismatches(const FormView& view, const form::Form& form,
+// `window` shows the form; a control's widget is the one named as the control.
+inline std::vector<std::string> viewMismatches(QWidget* window, const form::Form& form,
                                                const std::function<QPixmap(const std::string&, QSize)>& pictures =
                                                    symbolOrPlaceholder) {
     std::vector<std::string> out;
     auto say = [&](const form::Control& c, const std::string& what) { out.push_back(c.qualifiedName() + ": " + what); };
     // The widgets the view has made, found without asking the view for any (that would make them).
+    std::map<QString, const form::Control*> byName;
+    for (const form::Control* c : form.controls()) byName[QString::fromStdString(c->qualifiedName())] = c;
     std::map<const form::Control*, QWidget*> made;
-    for (QWidget* w : view.window()->findChildren<QWidget*>()) {
-        form::Control* c = view.controlFor(w);
-        if (c && w->objectName() == QString::fromStdString(c->qualifiedName())) made[c] = w;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        auto it = byName.find(w->objectName());
+        if (it != byName.end() && it->second->kind() != form::ControlKind::MenuItem) made[it->second] = w;
     }
     auto shownInModel = [&](const form::Control& c) {
         for (const form::Control* x = &c; x && x != &form; x = x->container())
@@ -84,7 +87,7 @@ inline std::vector<std::string> viewMismatches(const FormView& view, const form:
         if (k && k != &form) {
             auto kw = made.find(k);
             if (kw == made.end() || w->parentWidget() != kw->second) say(c, "not inside its container's widget");
-        } else if (w->parentWidget() != view.window() &&
+        } else if (w->parentWidget() != window &&
                    w->parentWidget()->objectName() != QStringLiteral("clientArea")) {
             say(c, "not inside the window");
         }
@@ -165,7 +168,7 @@ inline std::vector<std::string> viewMismatches(const FormView& view, const form:
                 // A picture that can be seen shows its key at its size.
                 QRect r = w->rect();
                 bool seen = true;
-                for (QWidget* x = w; x != view.window() && seen; x = x->parentWidget()) {
+                for (QWidget* x = w; x != window && seen; x = x->parentWidget()) {
                     r = r.translated(x->pos()).intersected(x->parentWidget()->rect());
                     seen = !r.isEmpty();
                 }
@@ -227,7 +230,7 @@ inline std::vector<std::string> viewMismatches(const FormView& view, const form:
                     say(*a, "stacked above " + b->qualifiedName());
     }
     // Focus: the widget of the model's active control has Qt's.
-    if (const form::Control* active = form.activeControl(); active && view.window()->isActiveWindow()) {
+    if (const form::Control* active = form.activeControl(); active && window->isActiveWindow()) {
         auto it = made.find(active);
         QWidget* fw = QApplication::focusWidget();
         if (it == made.end()) say(*active, "has the focus, no widget");
@@ -235,6 +238,12 @@ inline std::vector<std::string> viewMismatches(const FormView& view, const form:
             say(*active, "has the focus in the model, not on the screen");
     }
     return out;
+}
+
+inline std::vector<std::string> viewMismatches(const FormView& view, const form::Form& form,
+                                               const std::function<QPixmap(const std::string&, QSize)>& pictures =
+                                                   symbolOrPlaceholder) {
+    return viewMismatches(view.window(), form, pictures);
 }
 
 }  // namespace vantrel::qtview::testing

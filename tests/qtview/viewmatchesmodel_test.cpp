@@ -8,10 +8,15 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 
+#include "calculator/calculatorwindow.h"
+#include "calculator/frmcalculator.h"
 #include "form/locale.h"
+#include "qtview/qtwindowhost.h"
+#include "qtview/qtwindowprinter.h"
 #include "mainwindow/program.h"
 #include "qtview/formview.h"
 #include "qtview/menubinder.h"
@@ -229,6 +234,52 @@ TEST(ViewMatchesModel, ChainFilesStageCommandsAndTheChart) {
     }
     w.clickTab(0);
     EXPECT_EQ(w.mismatches(), "") << "table tab again";
+}
+
+}  // namespace
+}  // namespace vantrel::qtview
+
+namespace vantrel::qtview {
+namespace {
+
+std::string mismatchesOf(QWidget* window, form::Form& form) {
+    QCoreApplication::processEvents();
+    std::string all;
+    for (const std::string& s : testing::viewMismatches(window, form, pictureFileOrSymbol)) all += s + "\n";
+    return all;
+}
+
+// The calculator through the program's window host, opened twice (the second time into the dialog and
+// widgets of the first): after each calculator picked and each figure typed, it shows what its model says.
+TEST(ViewMatchesModel, TheCalculatorInEachOfItsCalculators) {
+    form::setNumberLocale({'.'});
+    ::vantrel::testing::ScriptedDialogs dialogs;
+    calculator::CalculatorWindow calculator(dialogs);
+    QtWindowHost host(dialogs, pictureFileOrSymbol);
+    int opened = 0;
+    auto play = [&] {
+        QWidget* dlg = host.dialogFor(*calculator.window());
+        ASSERT_NE(dlg, nullptr);
+        ++opened;
+        if (QTest::qWaitForWindowActive(dlg)) {
+            auto& f = *calculator.window();
+            EXPECT_EQ(mismatchesOf(dlg, f), "") << "opened";
+            for (int k = 0; k < f.cboCalculatorType.listCount(); ++k) {
+                emit dlg->findChild<QComboBox*>(QStringLiteral("cboCalculatorType"))->activated(k);
+                EXPECT_EQ(mismatchesOf(dlg, f), "") << f.cboCalculatorType.text();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                EXPECT_EQ(mismatchesOf(dlg, f), "") << f.cboCalculatorType.text() << " after typing";
+            }
+        }
+        dlg->close();
+    };
+    QTimer::singleShot(0, play);
+    calculator.show(host, nullptr);
+    QTimer::singleShot(0, play);
+    calculator.show(host, nullptr);
+    EXPECT_EQ(opened, 2);
 }
 
 }  // namespace
