@@ -16,6 +16,7 @@
 #include "calculator/frmcalculator.h"
 #include "form/locale.h"
 #include "qtview/qtwindowhost.h"
+#include "stageeditor/inputdialog.h"
 #include "qtview/qtwindowprinter.h"
 #include "mainwindow/program.h"
 #include "qtview/formview.h"
@@ -247,6 +248,62 @@ std::string mismatchesOf(QWidget* window, form::Form& form) {
     std::string all;
     for (const std::string& s : testing::viewMismatches(window, form, pictureFileOrSymbol)) all += s + "\n";
     return all;
+}
+
+// The custom part dialog of the program, through the program's window host: as it opens, and after the
+// part-type step has brought its part-type row into view.
+TEST(ViewMatchesModel, TheCustomPartDialogAndItsPartTypeRow) {
+    form::setNumberLocale({'.'});
+    ::vantrel::testing::ScriptedDialogs dialogs;
+    dialogs.onUnexpected = [](const ::vantrel::testing::RecordedDialog&) {};
+    QtWindowHost host(dialogs, pictureFileOrSymbol);
+    ::vantrel::testing::HeadlessDesktop desktop{host};
+    mainwindow::ProgramEnvironment env;
+    env.screenWidth = 28800;
+    env.screenHeight = 16200;
+    env.folderSource = std::make_shared<::vantrel::testing::SampleFolder>();
+    mainwindow::Program program(dialogs, desktop.desktop(), env);
+    FormView view(program.mainForm(), dialogs);
+    MenuBinder menus(view, program.mainForm());
+    host.setMainView(&view);
+    view.guard([&] { program.start(); });
+    view.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.window()));
+    form::MainForm& f = program.mainForm();
+    view.guard([&] {
+        f.Combo_devType(0).setFocus();
+        const auto& items = f.Combo_devType(0).items();
+        f.Combo_devType(0).userPick(static_cast<int>(std::find(items.begin(), items.end(), "Amp") - items.begin()));
+    });
+    view.guard([&] {
+        f.Combo_part(0).setFocus();
+        f.Combo_part(0).userPick(2);
+    });
+    view.guard([&] {
+        f.Text_freq(0).setFocus();
+        f.Text_freq(0).userType("100");
+        f.Text_freq(0).userKey(form::vbKeyReturn);
+    });
+    stageeditor::Input_Dialog& input = program.inputDialog();
+    bool played = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dlg = host.dialogFor(input);
+        ASSERT_NE(dlg, nullptr);
+        played = true;
+        if (QTest::qWaitForWindowActive(dlg)) {
+            EXPECT_EQ(mismatchesOf(dlg, input), "") << "opened";
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("DEMO-MINE"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(input.Combo_type.visible());
+            EXPECT_EQ(mismatchesOf(dlg, input), "") << "part type asked";
+        }
+        if (input.visible()) view.guard([&] { input.Cmd_Cancel.userClick(); });
+        if (dlg->isVisible()) dlg->close();
+    });
+    view.guard([&] { f.file_save_temp_as.userClick(); });
+    EXPECT_TRUE(played);
 }
 
 // The calculator through the program's window host, opened twice (the second time into the dialog and
