@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -250,25 +251,45 @@ std::string mismatchesOf(QWidget* window, form::Form& form) {
     return all;
 }
 
-// The custom part dialog of the program, through the program's window host: as it opens, and after the
-// part-type step has brought its part-type row into view.
-TEST(ViewMatchesModel, TheCustomPartDialogAndItsPartTypeRow) {
-    form::setNumberLocale({'.'});
+// The program with its other windows shown by the program's own window host (real dialogs), and its
+// reference pictures where the build draws them.
+struct HostedProgram {
     ::vantrel::testing::ScriptedDialogs dialogs;
-    dialogs.onUnexpected = [](const ::vantrel::testing::RecordedDialog&) {};
-    QtWindowHost host(dialogs, pictureFileOrSymbol);
+    QtWindowHost host{dialogs, pictureFileOrSymbol};
     ::vantrel::testing::HeadlessDesktop desktop{host};
-    mainwindow::ProgramEnvironment env;
-    env.screenWidth = 28800;
-    env.screenHeight = 16200;
-    env.folderSource = std::make_shared<::vantrel::testing::SampleFolder>();
-    mainwindow::Program program(dialogs, desktop.desktop(), env);
-    FormView view(program.mainForm(), dialogs);
-    MenuBinder menus(view, program.mainForm());
-    host.setMainView(&view);
-    view.guard([&] { program.start(); });
-    view.window()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.window()));
+    std::unique_ptr<mainwindow::Program> program;
+    std::unique_ptr<FormView> view;
+    std::unique_ptr<MenuBinder> menus;
+
+    HostedProgram() {
+        form::setNumberLocale({'.'});
+        dialogs.onUnexpected = [](const ::vantrel::testing::RecordedDialog&) {};
+        mainwindow::ProgramEnvironment env;
+        env.screenWidth = 28800;
+        env.screenHeight = 16200;
+        env.programFolder = QFileInfo(QString::fromUtf8(VANTREL_REFERENCE_TABLES)).absolutePath().toStdString();
+        env.folderSource = std::make_shared<::vantrel::testing::SampleFolder>();
+        program = std::make_unique<mainwindow::Program>(dialogs, desktop.desktop(), env);
+        view = std::make_unique<FormView>(program->mainForm(), dialogs);
+        menus = std::make_unique<MenuBinder>(*view, program->mainForm());
+        host.setMainView(view.get());
+        view->guard([&] { program->start(); });
+        view->window()->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    }
+    ~HostedProgram() {
+        // The dialogs belong to the main window's widget: they go with it, before the forms they show.
+        view.reset();
+    }
+};
+
+// The custom part dialog of the program: as it opens, and after the part-type step has brought its
+// part-type row into view.
+TEST(ViewMatchesModel, TheCustomPartDialogAndItsPartTypeRow) {
+    HostedProgram hp;
+    FormView& view = *hp.view;
+    QtWindowHost& host = hp.host;
+    mainwindow::Program& program = *hp.program;
     form::MainForm& f = program.mainForm();
     view.guard([&] {
         f.Combo_devType(0).setFocus();
@@ -304,6 +325,22 @@ TEST(ViewMatchesModel, TheCustomPartDialogAndItsPartTypeRow) {
     });
     view.guard([&] { f.file_save_temp_as.userClick(); });
     EXPECT_TRUE(played);
+}
+
+// The picture viewer, opened on one reference picture and then on another while it is still open.
+TEST(ViewMatchesModel, ThePictureViewerOnOnePictureThenAnother) {
+    HostedProgram hp;
+    form::MainForm& f = hp.program->mainForm();
+    ASSERT_GE(f.pictureMenuItems.size(), 2u);
+    for (std::size_t k : {std::size_t{0}, f.pictureMenuItems.size() / 2, std::size_t{0}}) {
+        hp.view->guard([&] { f.pictureMenuItems[k]->userClick(); });
+        form::Form* viewer = hp.program->helpPictures().viewer();
+        ASSERT_NE(viewer, nullptr);
+        QWidget* dlg = hp.host.dialogFor(*viewer);
+        ASSERT_NE(dlg, nullptr);
+        ASSERT_TRUE(dlg->isVisible()) << f.pictureMenuItems[k]->caption();
+        EXPECT_EQ(mismatchesOf(dlg, *viewer), "") << f.pictureMenuItems[k]->caption();
+    }
 }
 
 // The calculator through the program's window host, opened twice (the second time into the dialog and
