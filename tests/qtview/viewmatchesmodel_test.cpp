@@ -115,6 +115,14 @@ TEST(ViewMatchesModel, AtStartUpAndAfterEachStepOfAUser) {
     w.clickTab(0);
     QTest::mouseClick(w.shown(f.ModeControl), Qt::LeftButton);
     EXPECT_EQ(w.mismatches(), "") << "back in transmit mode";
+
+    // The user makes the window larger, then smaller than designed.
+    const QSize designed = w.view->window()->size();
+    for (const QSize size : {designed + QSize(300, 200), designed - QSize(300, 200)}) {
+        w.view->window()->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.mismatches(), "") << "resized to " << size.width() << "x" << size.height();
+    }
 }
 
 TEST(ViewMatchesModel, TwentyStagesTabbedThroughAndScrolled) {
