@@ -33,6 +33,7 @@
 #include "form/controls.h"
 #include "form/locale.h"
 #include "mainwindow/program.h"
+#include "qtview/boxstyle.h"
 #include "qtview/formview.h"
 #include "qtview/menubinder.h"
 #include "qtview/qtwindowhost.h"
@@ -176,8 +177,8 @@ int runChild(const std::string& what, const std::string& size) {
     char name[] = "ui_bench";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (what == "bare" || what == "text") {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QWidget w;
         const auto x = size.find('x');
         w.resize(std::stoi(size.substr(0, x)), std::stoi(size.substr(x + 1)));
@@ -186,6 +187,7 @@ int runChild(const std::string& what, const std::string& size) {
         stampFirstFrame();
         return 0;
     }
+    QApplication::setStyle(qtview::createApplicationStyle());
     form::setNumberLocale({'.'});
     const char* root = getenv("VANTREL_BENCH_ROOT");
     if (!root) return 2;
@@ -498,7 +500,7 @@ int main(int argc, char** argv) {
         if (std::strncmp(argv[k], "--child=", 8) == 0)
             return runChild(argv[k] + 8, k + 1 < argc ? argv[k + 1] : "");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(qtview::createApplicationStyle());
     form::setNumberLocale({'.'});
     auto runs = bench::runBenchmarks(argc, argv);
     const auto med = [&](const char* name) { return runs->seconds(name, true); };

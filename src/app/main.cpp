@@ -2,11 +2,11 @@
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
-#include <QStyleFactory>
 
 #include "form/locale.h"
 #include "form/wholefile.h"
 #include "mainwindow/program.h"
+#include "qtview/boxstyle.h"
 #include "qtview/formview.h"
 #include "qtview/qtdialogs.h"
 #include "qtview/qtfileopener.h"
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     // A save beyond the file-size limit fails and is reported instead of ending the program.
     form::ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(qtview::createApplicationStyle());
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setOrganizationName(QStringLiteral("Tessoral"));
 

@@ -1,0 +1,70 @@
+// The program's style draws a line edit's panel exactly as Fusion does, from its copy as well.
+#include "qtview/boxstyle.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
+#include <memory>
+
+namespace vantrel::qtview {
+namespace {
+
+QImage panel(QStyle& style, const QStyleOptionFrame& option, bool throughRecording) {
+    QImage image(90, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0xE0, 0xE0, 0xE0));
+    QPainter p(&image);
+    if (throughRecording) {
+        QPicture picture;
+        QPainter rec(&picture);
+        style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &rec, nullptr);
+        rec.end();
+        p.drawPicture(0, 0, picture);
+    } else {
+        style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &p, nullptr);
+    }
+    return image;
+}
+
+TEST(BoxStyle, ALineEditPanelIsFusionsPixelForPixelFirstAndFromItsCopy) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    std::unique_ptr<QStyle> box(createApplicationStyle());
+    QPalette red = fusion->standardPalette();
+    red.setColor(QPalette::Base, Qt::red);
+    struct Case {
+        QStyle::State state;
+        int lineWidth;
+        QSize size;
+        bool redBase;
+    } const cases[] = {
+        {QStyle::State_Enabled, 1, {80, 20}, false},
+        {QStyle::State_Enabled | QStyle::State_HasFocus, 1, {80, 20}, false},
+        {QStyle::State_None, 1, {80, 20}, false},
+        {QStyle::State_Enabled | QStyle::State_ReadOnly, 1, {41, 17}, false},
+        {QStyle::State_Enabled, 1, {41, 17}, false},
+        {QStyle::State_Enabled, 1, {41, 17}, true},  // the same but for the palette
+        {QStyle::State_Enabled | QStyle::State_HasFocus, 1, {41, 17}, true},
+        {QStyle::State_Enabled, 0, {80, 20}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " width " << c.size.width() << " red " << c.redBase
+                                        << " line " << c.lineWidth);
+        QStyleOptionFrame option;
+        option.state = c.state;
+        option.lineWidth = c.lineWidth;
+        option.rect = QRect(QPoint(3, 7), c.size);
+        option.palette = c.redBase ? red : fusion->standardPalette();
+        const QImage expected = panel(*fusion, option, false);
+        EXPECT_EQ(panel(*box, option, false), expected) << "drawn";
+        EXPECT_EQ(panel(*box, option, false), expected) << "copied";
+        option.rect.translate(11, 2);  // the copy placed elsewhere
+        EXPECT_EQ(panel(*box, option, false), panel(*fusion, option, false)) << "moved";
+        EXPECT_EQ(panel(*box, option, true), panel(*fusion, option, true)) << "recorded";
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::qtview
