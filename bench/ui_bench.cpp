@@ -443,11 +443,17 @@ const ChainFiles& chainFiles(int parts) {
     return made[parts] = files;
 }
 
+// Opening a chain file in a program that already shows a 20-stage chain. The first open after start-up also
+// grows the window from 10 to 20 stages and makes the widgets of stages 11-20: it is measured on its own
+// (BM_OpenChainFileFirst).
 void BM_OpenChainFile(benchmark::State& state) {
     const int parts = static_cast<int>(state.range(0));
     const ChainFiles& files = chainFiles(parts);
     QtProgram p(installation(parts));
     showAndWaitForFirstFrame(p.window());
+    p.dialogs.nextPath = files.txB;
+    p.form().file_open_stages.userClick();
+    settle();
     bench::Samples samples;
     int k = 0;
     for (auto _ : state) {
@@ -462,6 +468,27 @@ void BM_OpenChainFile(benchmark::State& state) {
     state.SetLabel(std::to_string(parts) + " parts, 20 stages");
 }
 BENCHMARK(BM_OpenChainFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The first open of a 20-stage chain file in a program just started (10 stages shown), each iteration in a
+// program of its own.
+void BM_OpenChainFileFirst(benchmark::State& state) {
+    const int parts = static_cast<int>(state.range(0));
+    const ChainFiles& files = chainFiles(parts);
+    bench::Samples samples;
+    for (auto _ : state) {
+        QtProgram p(installation(parts));
+        showAndWaitForFirstFrame(p.window());
+        p.dialogs.nextPath = files.txA;
+        samples.start();
+        p.form().file_open_stages.userClick();
+        settle();
+        samples.stop();
+        if (p.form().Combo_part(19).text().rfind("DEMO-GEN-", 0) != 0) state.SkipWithError("the chain was not opened");
+    }
+    samples.report(state);
+    state.SetLabel(std::to_string(parts) + " parts, 20 stages, first open");
+}
+BENCHMARK(BM_OpenChainFileFirst)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_TxRxSwitch(benchmark::State& state) {
     const int parts = static_cast<int>(state.range(0));
@@ -524,6 +551,8 @@ int main(int argc, char** argv) {
           med("BM_EnterInGainBoxChartOnScreen"), 0.016, "one full repaint of the window", repaint, ""},
          {"open a 20-stage chain file, 10,000 parts", med("BM_OpenChainFile/10000"), 0.030, "the same at 1,000 parts",
           med("BM_OpenChainFile/1000"), "(10x the parts)"},
+         {"  the first open after start-up (window grows to 20 stages)", med("BM_OpenChainFileFirst/10000/iterations:5"),
+          std::nullopt, "an open with 20 stages shown", med("BM_OpenChainFile/10000"), ""},
          {"Tx/Rx switch, 20 stages each, 10,000 parts", med("BM_TxRxSwitch/10000"), 0.030, "the same at 1,000 parts",
           med("BM_TxRxSwitch/1000"), "(10x the parts)"}});
     return 0;
