@@ -443,6 +443,17 @@ const ChainFiles& chainFiles(int parts) {
     return made[parts] = files;
 }
 
+// File > Open of the given chain file, timed when samples are given, until the view has settled.
+void openChain(QtProgram& p, const std::string& path, bench::Samples* samples = nullptr) {
+    p.dialogs.nextPath = path;
+    if (samples) samples->start();
+    p.form().file_open_stages.userClick();
+    settle();
+    if (samples) samples->stop();
+}
+
+bool chainOpened(QtProgram& p) { return p.form().Combo_part(19).text().rfind("DEMO-GEN-", 0) == 0; }
+
 // Opening a chain file in a program that already shows a 20-stage chain. The first open after start-up also
 // grows the window from 10 to 20 stages and makes the widgets of stages 11-20: it is measured on its own
 // (BM_OpenChainFileFirst).
@@ -451,19 +462,11 @@ void BM_OpenChainFile(benchmark::State& state) {
     const ChainFiles& files = chainFiles(parts);
     QtProgram p(installation(parts));
     showAndWaitForFirstFrame(p.window());
-    p.dialogs.nextPath = files.txB;
-    p.form().file_open_stages.userClick();
-    settle();
+    openChain(p, files.txB);
     bench::Samples samples;
     int k = 0;
-    for (auto _ : state) {
-        p.dialogs.nextPath = (k++ % 2) ? files.txB : files.txA;
-        samples.start();
-        p.form().file_open_stages.userClick();
-        settle();
-        samples.stop();
-    }
-    if (p.form().Combo_part(19).text().rfind("DEMO-GEN-", 0) != 0) state.SkipWithError("the chain was not opened");
+    for (auto _ : state) openChain(p, (k++ % 2) ? files.txB : files.txA, &samples);
+    if (!chainOpened(p)) state.SkipWithError("the chain was not opened");
     samples.report(state);
     state.SetLabel(std::to_string(parts) + " parts, 20 stages");
 }
@@ -478,12 +481,8 @@ void BM_OpenChainFileFirst(benchmark::State& state) {
     for (auto _ : state) {
         QtProgram p(installation(parts));
         showAndWaitForFirstFrame(p.window());
-        p.dialogs.nextPath = files.txA;
-        samples.start();
-        p.form().file_open_stages.userClick();
-        settle();
-        samples.stop();
-        if (p.form().Combo_part(19).text().rfind("DEMO-GEN-", 0) != 0) state.SkipWithError("the chain was not opened");
+        openChain(p, files.txA, &samples);
+        if (!chainOpened(p)) state.SkipWithError("the chain was not opened");
     }
     samples.report(state);
     state.SetLabel(std::to_string(parts) + " parts, 20 stages, first open");
@@ -497,12 +496,9 @@ void BM_TxRxSwitch(benchmark::State& state) {
     showAndWaitForFirstFrame(p.window());
     form::MainForm& f = p.form();
     // Twenty database parts in each mode.
-    p.dialogs.nextPath = files.txA;
-    f.file_open_stages.userClick();
+    openChain(p, files.txA);
     f.ModeControl.userClick();
-    p.dialogs.nextPath = files.rx;
-    f.file_open_stages.userClick();
-    settle();
+    openChain(p, files.rx);
     bench::Samples samples;
     for (auto _ : state) {
         samples.start();
@@ -510,7 +506,7 @@ void BM_TxRxSwitch(benchmark::State& state) {
         settle();
         samples.stop();
     }
-    if (f.Combo_part(19).text().rfind("DEMO-GEN-", 0) != 0) {
+    if (!chainOpened(p)) {
         std::fprintf(stderr, "stage 20: %s; last message: %s\n", f.Combo_part(19).text().c_str(), p.dialogs.lastMessage.c_str());
         state.SkipWithError("the mode's chain did not come back");
     }
