@@ -19,7 +19,9 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
-        if (element != PE_PanelLineEdit || !panel || !painter || option->rect.isEmpty() || !onScreen(*painter)) {
+        QString colours;
+        if (element != PE_PanelLineEdit || !panel || !painter || option->rect.isEmpty() || !onScreen(*painter) ||
+            !paletteKey(option->palette, &colours)) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
@@ -29,7 +31,7 @@ public:
                                 .arg(size.width())
                                 .arg(size.height())
                                 .arg(static_cast<unsigned>(option->state))
-                                .arg(option->palette.cacheKey())
+                                .arg(colours)
                                 .arg(panel->lineWidth)
                                 .arg(static_cast<int>(panel->features))
                                 .arg(static_cast<int>(option->direction))
@@ -50,6 +52,27 @@ public:
     }
 
 private:
+    // The panel is drawn from the palette's colours. Boxes given palettes of their own have palettes with
+    // different cache keys even when their colours are the same, so the copy is keyed by the colours: every
+    // role of every group, as two hashes of them. A palette with a gradient or texture is not copied.
+    static bool paletteKey(const QPalette& palette, QString* key) {
+        constexpr int Colours = int(QPalette::NColorGroups) * int(QPalette::NColorRoles) + 1;
+        QRgba64 colours[Colours];
+        int n = 0;
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const QBrush& brush =
+                    palette.brush(static_cast<QPalette::ColorGroup>(g), static_cast<QPalette::ColorRole>(r));
+                if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) return false;
+                colours[n++] = brush.style() == Qt::NoBrush ? QRgba64::fromRgba64(0, 0, 0, 0)
+                                                           : brush.color().rgba64();
+            }
+        colours[n++] = QRgba64::fromRgba64(palette.currentColorGroup(), 0, 0, 1);
+        const QByteArrayView bytes(reinterpret_cast<const char*>(colours), sizeof(colours));
+        *key = QStringLiteral("%1.%2").arg(qHash(bytes, 0x5eed)).arg(qHash(bytes, 0xc0105));
+        return true;
+    }
+
     // Only raster painting on the screen at whole-pixel offsets is copied; a printer, a recording or a
     // scaled painter gets the panel drawn.
     static bool onScreen(QPainter& painter) {

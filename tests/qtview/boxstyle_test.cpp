@@ -32,31 +32,45 @@ QImage panel(QStyle& style, const QStyleOptionFrame& option, bool throughRecordi
 TEST(BoxStyle, ALineEditPanelIsFusionsPixelForPixelFirstAndFromItsCopy) {
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     std::unique_ptr<QStyle> box(createApplicationStyle());
-    QPalette red = fusion->standardPalette();
-    red.setColor(QPalette::Base, Qt::red);
+    // Palettes that differ from the standard one in a single colour the panel is drawn with; each is a
+    // palette object of its own, as every box given its own colours has.
+    const auto standardWith = [&](QPalette::ColorRole role, QColor colour) {
+        QPalette p = fusion->standardPalette();
+        if (role != QPalette::NoRole) p.setColor(role, colour);
+        return p;
+    };
+    enum Colours { Standard, RedBase, OtherHighlight, OtherWindow, StandardAgain };
+    const QPalette palettes[] = {standardWith(QPalette::NoRole, {}), standardWith(QPalette::Base, Qt::red),
+                                 standardWith(QPalette::Highlight, Qt::darkGreen),
+                                 standardWith(QPalette::Window, QColor(0x80, 0x80, 0xFF)),
+                                 standardWith(QPalette::NoRole, {})};
+    const QStyle::State focused = QStyle::State_Enabled | QStyle::State_HasFocus;
     struct Case {
         QStyle::State state;
         int lineWidth;
         QSize size;
-        bool redBase;
+        Colours colours;
     } const cases[] = {
-        {QStyle::State_Enabled, 1, {80, 20}, false},
-        {QStyle::State_Enabled | QStyle::State_HasFocus, 1, {80, 20}, false},
-        {QStyle::State_None, 1, {80, 20}, false},
-        {QStyle::State_Enabled | QStyle::State_ReadOnly, 1, {41, 17}, false},
-        {QStyle::State_Enabled, 1, {41, 17}, false},
-        {QStyle::State_Enabled, 1, {41, 17}, true},  // the same but for the palette
-        {QStyle::State_Enabled | QStyle::State_HasFocus, 1, {41, 17}, true},
-        {QStyle::State_Enabled, 0, {80, 20}, false},
+        {QStyle::State_Enabled, 1, {80, 20}, Standard},
+        {focused, 1, {80, 20}, Standard},
+        {QStyle::State_None, 1, {80, 20}, Standard},
+        {QStyle::State_Enabled | QStyle::State_ReadOnly, 1, {41, 17}, Standard},
+        {QStyle::State_Enabled, 1, {41, 17}, Standard},
+        {QStyle::State_Enabled, 1, {41, 17}, RedBase},  // the same but for the palette
+        {focused, 1, {41, 17}, RedBase},
+        {focused, 1, {41, 17}, OtherHighlight},  // the focus frame's colour
+        {QStyle::State_Enabled, 1, {41, 17}, OtherWindow},  // the outline's
+        {QStyle::State_Enabled, 1, {41, 17}, StandardAgain},
+        {QStyle::State_Enabled, 0, {80, 20}, Standard},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "state " << c.state << " width " << c.size.width() << " red " << c.redBase
-                                        << " line " << c.lineWidth);
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " width " << c.size.width() << " colours "
+                                        << c.colours << " line " << c.lineWidth);
         QStyleOptionFrame option;
         option.state = c.state;
         option.lineWidth = c.lineWidth;
         option.rect = QRect(QPoint(3, 7), c.size);
-        option.palette = c.redBase ? red : fusion->standardPalette();
+        option.palette = palettes[c.colours];
         const QImage expected = panel(*fusion, option, false);
         EXPECT_EQ(panel(*box, option, false), expected) << "drawn";
         EXPECT_EQ(panel(*box, option, false), expected) << "copied";
