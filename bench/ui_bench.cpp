@@ -90,9 +90,17 @@ struct QtProgram {
         menus = std::make_unique<qtview::MenuBinder>(*view, program->mainForm());
         host.setMainView(view.get());
         view->guard([&] { program->start(); });
+        view->makeRemainingWidgetsWhenIdle();  // as the program does once its window is shown
     }
     form::MainForm& form() { return program->mainForm(); }
     QWidget* window() { return view->window(); }
+    // The window shown and painted, and what the program does in the time after (the widgets of the
+    // controls not shown yet are made): what the user acts on.
+    void show() {
+        showAndWaitForFirstFrame(window());
+        if (!QTest::qWaitFor([&] { return !view->makingRemainingWidgets(); }, 10000))
+            std::fprintf(stderr, "the remaining widgets were not made\n");
+    }
 };
 
 // Scrolls the stage panel to a stage's column when the control is one of a hidden stage column.
@@ -257,7 +265,7 @@ QSize mainWindowSize() {
     static QSize size;
     if (size.isEmpty()) {
         QtProgram p(installation(bench::SamplePartCount));
-        showAndWaitForFirstFrame(p.window());
+        p.show();
         size = p.window()->size();
     }
     return size;
@@ -353,7 +361,7 @@ enum class GainCase { ChartHidden, ThenChartTab, ChartOnScreen };
 
 void enterInGainBox(benchmark::State& state, GainCase which) {
     QtProgram p(installation(bench::SamplePartCount));
-    showAndWaitForFirstFrame(p.window());
+    p.show();
     typeTwentyStages(p);
     form::MainForm& f = p.form();
     if (which == GainCase::ChartOnScreen) clickTab(p, 1);
@@ -402,7 +410,7 @@ BENCHMARK(BM_EnterInGainBoxChartOnScreen)->Unit(benchmark::kMillisecond);
 // The baseline: one full repaint of the same window with the same 20 stages.
 void BM_RepaintMainWindow(benchmark::State& state) {
     QtProgram p(installation(bench::SamplePartCount));
-    showAndWaitForFirstFrame(p.window());
+    p.show();
     typeTwentyStages(p);
     settle();
     bench::Samples samples;
@@ -455,13 +463,13 @@ void openChain(QtProgram& p, const std::string& path, bench::Samples* samples = 
 bool chainOpened(QtProgram& p) { return p.form().Combo_part(19).text().rfind("DEMO-GEN-", 0) == 0; }
 
 // Opening a chain file in a program that already shows a 20-stage chain. The first open after start-up also
-// grows the window from 10 to 20 stages and makes the widgets of stages 11-20: it is measured on its own
+// grows the window from 10 to 20 stages and shows stages 11-20 for the first time: it is measured on its own
 // (BM_OpenChainFileFirst).
 void BM_OpenChainFile(benchmark::State& state) {
     const int parts = static_cast<int>(state.range(0));
     const ChainFiles& files = chainFiles(parts);
     QtProgram p(installation(parts));
-    showAndWaitForFirstFrame(p.window());
+    p.show();
     openChain(p, files.txB);
     bench::Samples samples;
     int k = 0;
@@ -472,15 +480,15 @@ void BM_OpenChainFile(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenChainFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The first open of a 20-stage chain file in a program just started (10 stages shown), each iteration in a
-// program of its own.
+// The first open of a 20-stage chain file in a program just started (10 stages shown, and the widgets of the
+// others made in the time after the first frame), each iteration in a program of its own.
 void BM_OpenChainFileFirst(benchmark::State& state) {
     const int parts = static_cast<int>(state.range(0));
     const ChainFiles& files = chainFiles(parts);
     bench::Samples samples;
     for (auto _ : state) {
         QtProgram p(installation(parts));
-        showAndWaitForFirstFrame(p.window());
+        p.show();
         openChain(p, files.txA, &samples);
         if (!chainOpened(p)) state.SkipWithError("the chain was not opened");
     }
@@ -493,7 +501,7 @@ void BM_TxRxSwitch(benchmark::State& state) {
     const int parts = static_cast<int>(state.range(0));
     const ChainFiles& files = chainFiles(parts);
     QtProgram p(installation(parts));
-    showAndWaitForFirstFrame(p.window());
+    p.show();
     form::MainForm& f = p.form();
     // Twenty database parts in each mode.
     openChain(p, files.txA);

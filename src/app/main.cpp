@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
     // A start-up that failed has said why, closed the main window and ended the program.
     if (program.ended()) return program.exitStatus();
     view.window()->show();
+    view.makeRemainingWidgetsWhenIdle();
     return app.exec();
     // Leaving, the main window's view goes first and takes the dialogs of the other windows with it,
     // while the program that holds their forms is still there.

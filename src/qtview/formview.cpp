@@ -20,8 +20,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTimer>
 #include <QTableWidget>
 
+#include <chrono>
 #include <iostream>
 #include <tuple>
 
@@ -280,6 +282,35 @@ void FormView::materializeShownWithin(Control& container) {
                 break;
             }
     }
+}
+
+void FormView::makeRemainingWidgetsWhenIdle() {
+    if (idleMaking_ != IdleMaking::Off) return;
+    idleNext_ = 0;
+    // Nothing before the first frame: it would only delay it.
+    idleMaking_ = IdleMaking::AfterFirstFrame;
+    if (firstFramePainted_) startMakingRemainingWidgets();
+}
+
+void FormView::startMakingRemainingWidgets() {
+    idleMaking_ = IdleMaking::Running;
+    QTimer::singleShot(0, this, [this] { makeSomeRemainingWidgets(); });
+}
+
+void FormView::makeSomeRemainingWidgets() {
+    // Slices short enough that a key or a click waiting behind one is not felt.
+    constexpr auto Slice = std::chrono::milliseconds(4);
+    if (form_.updatesHeld()) {  // made after the hold, from the state it leaves
+        QTimer::singleShot(Slice, this, [this] { makeSomeRemainingWidgets(); });
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    while (idleNext_ < order_.size()) {
+        Control* c = order_[idleNext_++];
+        if (!existingWidget(*c)) materialize(*c);
+        if (std::chrono::steady_clock::now() - start >= Slice) break;
+    }
+    if (idleNext_ < order_.size()) QTimer::singleShot(0, this, [this] { makeSomeRemainingWidgets(); });
 }
 
 FormView::~FormView() {
@@ -920,6 +951,12 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseMove:
             return swallowingClick_ && qobject_cast<QLineEdit*>(watched);
+        case QEvent::Paint:
+            if (c == &form_ && !firstFramePainted_) {
+                firstFramePainted_ = true;
+                if (idleMaking_ == IdleMaking::AfterFirstFrame) startMakingRemainingWidgets();
+            }
+            return false;
         case QEvent::Polish:
             // The window is polished just before it is first shown: its widgets are made before it shows
             // them, each then costing no show of its own.

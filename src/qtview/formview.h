@@ -67,6 +67,15 @@ public:
     // moves them into an area below the bar); widgets made later go there too.
     void setClientArea(QWidget* area) { clientArea_ = area; }
 
+    // After the window's first frame, makes the widgets of the controls not shown so far, a few at a time
+    // while the program waits for the user, so that showing them later (more stages, another tab) costs
+    // only the showing. The model sees nothing of it.
+    void makeRemainingWidgetsWhenIdle();
+    // True until every control has its widget, once asked to make them.
+    bool makingRemainingWidgets() const {
+        return idleMaking_ != IdleMaking::Off && idleNext_ < order_.size();
+    }
+
     // True while the view writes widgets from the model: focus and edit signals are then ignored.
     bool syncing() const { return syncDepth_ > 0; }
 
@@ -103,6 +112,9 @@ private:
     QWidget* materialize(form::Control& c);
     // Makes the widgets of the controls inside a container that can now be shown.
     void materializeShownWithin(form::Control& container);
+    // One slice of the remaining widgets (a few milliseconds), then the next slice queued.
+    void startMakingRemainingWidgets();
+    void makeSomeRemainingWidgets();
     QWidget* parentWidgetFor(form::Control& c);
     void syncAll(form::Control& c);
     void syncFocusFromModel();
@@ -155,6 +167,10 @@ private:
     // While the widgets are first made every picture waits.
     bool building_ = false;
     bool chartDrawQueued_ = false;
+    // The remaining widgets: asked for, waiting for the first frame, being made (from order_[idleNext_]).
+    enum class IdleMaking { Off, AfterFirstFrame, Running } idleMaking_ = IdleMaking::Off;
+    std::size_t idleNext_ = 0;
+    bool firstFramePainted_ = false;
     // While a container's colours or font are applied again to everything it holds.
     int reapplying_ = 0;
     // Lent to each new editable combo's line edit while it is set up, so that no completer is made for it.

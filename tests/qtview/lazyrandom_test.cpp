@@ -168,6 +168,8 @@ void runRandomly(bool withMenu, unsigned seed, int steps) {
     // Some changes before the window is first shown, as a program's start-up makes them.
     for (int i = 0; i < 20; ++i) randomStep(w, rng, holds);
     holds.clear();
+    // Every third seed also has the remaining widgets made while idle, as the program does.
+    if (seed % 3 == 0) w.view->makeRemainingWidgetsWhenIdle();
     w.view->window()->show();
     w.view->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.view->window()));

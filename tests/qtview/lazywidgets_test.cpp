@@ -78,6 +78,45 @@ TEST(QtLazyWidgets, OnlyWhatCanBeShownHasAWidgetWhenTheWindowFirstShows) {
     EXPECT_EQ(w.found("under"), nullptr);
 }
 
+// As the program does it: after the first frame, the widgets not made yet are made while nothing else
+// happens, each as the model has it then, hidden where the model hides it; the model sees nothing of it.
+TEST(QtLazyWidgets, TheRemainingWidgetsAreMadeAfterTheFirstFrameAsTheModelHasThem) {
+    LazyWindow w;
+    int changes = 0;
+    w.hiddenBox.onChange = [&] { ++changes; };
+    w.view->makeRemainingWidgetsWhenIdle();
+    w.hiddenBox.setText("typed before");
+    changes = 0;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.found("hiddenBox"), nullptr) << "nothing before the first frame";
+    {
+        // Held updates: nothing is made until the hold ends.
+        form::ViewUpdateHold hold(w.form);
+        w.show();
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(w.found("hiddenBox"), nullptr);
+        w.hiddenBox.setText("typed while held");
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.view->makingRemainingWidgets(); }, 5000));
+    for (const char* name : {"hiddenBox", "hiddenFrame", "inner", "under"}) {
+        ASSERT_NE(w.found(name), nullptr) << name;
+        EXPECT_FALSE(w.found(name)->isVisible()) << name;
+    }
+    EXPECT_EQ(qobject_cast<QLineEdit*>(w.found("hiddenBox"))->text(), QStringLiteral("typed while held"));
+    EXPECT_EQ(w.found("inner")->parentWidget(), w.found("hiddenFrame"));
+    EXPECT_EQ(changes, 1) << "only the program's own change";
+    // Made hidden, they follow the model like any other, and show when it shows them.
+    w.hiddenBox.setText("later");
+    w.hiddenFrame.setVisible(true);
+    w.under.setVisible(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(w.found("hiddenBox"))->text(), QStringLiteral("later"));
+    EXPECT_TRUE(w.found("inner")->isVisible());
+    EXPECT_TRUE(w.found("under")->isVisible());
+    // Stacked as designed: the caption made later stays under the one above it.
+    EXPECT_EQ(w.found("panel")->childAt(QPoint(20, 65)), w.found("over"));
+}
+
 TEST(QtLazyWidgets, AControlShownLaterGetsItsWidgetAsTheModelHasItThen) {
     LazyWindow w;
     w.show();

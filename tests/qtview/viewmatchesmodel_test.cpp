@@ -40,7 +40,9 @@ struct ProgramWindow {
     std::unique_ptr<FormView> view;
     std::unique_ptr<MenuBinder> menus;
 
-    ProgramWindow() {
+    // `remainingWhenIdle`: the widgets not shown at start-up are made while idle, as the program has it;
+    // otherwise each is made only when first shown.
+    explicit ProgramWindow(bool remainingWhenIdle = true) {
         form::setNumberLocale({'.'});
         mainwindow::ProgramEnvironment env;
         env.screenWidth = 28800;
@@ -51,6 +53,7 @@ struct ProgramWindow {
         menus = std::make_unique<MenuBinder>(*view, program->mainForm());
         view->guard([&] { program->start(); });
         view->window()->show();
+        if (remainingWhenIdle) view->makeRemainingWidgetsWhenIdle();
         view->window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(view->window()));
     }
@@ -93,8 +96,10 @@ struct ProgramWindow {
     }
 };
 
-TEST(ViewMatchesModel, AtStartUpAndAfterEachStepOfAUser) {
-    ProgramWindow w;
+class ViewMatchesModelBothWays : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ViewMatchesModelBothWays, AtStartUpAndAfterEachStepOfAUser) {
+    ProgramWindow w(GetParam());
     form::MainForm& f = w.f();
     EXPECT_EQ(w.mismatches(), "") << "at start-up";
 
@@ -124,6 +129,11 @@ TEST(ViewMatchesModel, AtStartUpAndAfterEachStepOfAUser) {
         EXPECT_EQ(w.mismatches(), "") << "resized to " << size.width() << "x" << size.height();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Widgets, ViewMatchesModelBothWays, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? std::string("MadeWhenIdle") : std::string("MadeWhenShown");
+                         });
 
 TEST(ViewMatchesModel, TwentyStagesTabbedThroughAndScrolled) {
     ProgramWindow w;
