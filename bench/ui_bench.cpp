@@ -1,11 +1,17 @@
 // The program with its Qt view and the real widgets, offscreen:
 // - start-up to the first painted frame, each run in a process of its own (cold, as a user starts it), with
 //   the sample database and with 10,000 parts, against a bare Qt window of the same size started the same way;
+//   the sample database and the bare window also on an X display of the benchmark's own (Xvfb), where every
+//   window pays what the offscreen platform leaves out (the connection to the server, shared-memory images,
+//   the window mapped);
 // - Enter in a gain box to the repainted window, 20 stages, the chart tab hidden, and then the Chart tab
 //   clicked to the chart painted, against one full repaint of the same window;
 // - opening a 20-stage chain file of database parts, and the transmit/receive switch with 20 database parts
 //   in each mode, at 1,000 and at 10,000 parts (the ratio shows how they grow with the parts).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -20,6 +26,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -217,12 +224,37 @@ int runChild(const std::string& what, const std::string& size) {
 
 std::string selfPath() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
+// Where the children show their windows: Qt's offscreen platform (no display named), or an X display (":N").
+// The variables that choose the platform are the parent's to set: inherited ones are left out, since the
+// first of two copies of a variable is the one a program reads.
+std::vector<std::string> childScreenEnvironment(const std::string& display) {
+    std::vector<std::string> env;
+    if (display.empty()) {
+        env.push_back("QT_QPA_PLATFORM=offscreen");
+    } else {
+        env.push_back("QT_QPA_PLATFORM=xcb");
+        env.push_back("DISPLAY=" + display);
+    }
+    // Qt wants a private runtime folder (it complains without one); a temporary one when the session has none.
+    if (const char* runtime = getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        env.push_back(std::string("XDG_RUNTIME_DIR=") + runtime);
+    } else {
+        static const bench::TempFolder runtimeFolder("vantrel-runtime");  // made with mode 0700
+        env.push_back("XDG_RUNTIME_DIR=" + runtimeFolder.path());
+    }
+    return env;
+}
+
 // Runs this program as a child and returns the seconds from its start to its first painted frame (negative
-// on failure).
-double timeChild(const std::vector<std::string>& args, const bench::Installation* inst) {
+// on failure). `display`: see childScreenEnvironment.
+double timeChild(const std::vector<std::string>& args, const bench::Installation* inst,
+                 const std::string& display = "") {
     std::vector<std::string> envText;
     for (char** e = environ; *e; ++e) {
         const std::string v = *e;
+        if (v.rfind("QT_QPA_PLATFORM=", 0) == 0 || v.rfind("DISPLAY=", 0) == 0 ||
+            v.rfind("XDG_RUNTIME_DIR=", 0) == 0)
+            continue;
         if (inst && (v.rfind("HOME=", 0) == 0 || v.rfind("XDG_", 0) == 0)) continue;
         envText.push_back(v);
     }
@@ -232,7 +264,7 @@ double timeChild(const std::vector<std::string>& args, const bench::Installation
         envText.push_back("XDG_CONFIG_HOME=" + inst->root() + "/config");
         envText.push_back("VANTREL_BENCH_ROOT=" + inst->root());
     }
-    envText.push_back("QT_QPA_PLATFORM=offscreen");
+    for (auto& v : childScreenEnvironment(display)) envText.push_back(std::move(v));
     static const bench::TempFolder stamps("vantrel-frame");
     const std::string stampPath = stamps.path() + "/frame";
     std::filesystem::remove(stampPath);
@@ -260,6 +292,102 @@ double timeChild(const std::vector<std::string>& args, const bench::Installation
     return std::chrono::duration<double>(frame - t0).count();
 }
 
+// An X server of the benchmark's own (Xvfb, no window manager) on a free display, ended and reaped with the
+// object. `display` is ":N" once the server accepts clients; otherwise `failure` says why there is none.
+class XServer {
+public:
+    XServer() {
+        // A display number no other server holds (no socket, no lock file), from a range chosen by the
+        // process id so that benchmarks run at once do not try the same numbers; a server that loses the
+        // number to another one started meanwhile ends at once, and the next number is tried.
+        const int first = 200 + static_cast<int>(getpid() % 500);
+        for (int k = 0; k < 10 && display.empty() && failure.empty(); ++k) {
+            const std::string n = std::to_string(first + 7 * k);
+            std::error_code ec;
+            if (std::filesystem::exists("/tmp/.X11-unix/X" + n, ec) || std::filesystem::exists("/tmp/.X" + n + "-lock", ec))
+                continue;
+            start(n);
+        }
+        if (display.empty() && failure.empty()) failure = "Xvfb did not start";
+    }
+    ~XServer() { stop(); }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    std::string display;
+    std::string failure;
+
+private:
+    // Starts Xvfb on display n and waits (at most 10 s) until it writes the number to the pipe it is given,
+    // which it does once it accepts clients; the pipe closes unwritten when the server ends.
+    void start(const std::string& n) {
+        int ready[2];
+        if (pipe2(ready, O_CLOEXEC) != 0) {
+            failure = "no pipe for Xvfb";
+            return;
+        }
+        fcntl(ready[1], F_SETFD, 0);  // the server's end stays open across its exec
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> args = {"Xvfb", ":" + n, "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
+                                         "-displayfd", std::to_string(ready[1])};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const int spawned = posix_spawnp(&pid_, "Xvfb", &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        close(ready[1]);
+        if (spawned != 0) {
+            pid_ = 0;
+            close(ready[0]);
+            failure = spawned == ENOENT ? "Xvfb is not installed" : "Xvfb could not be run";
+            return;
+        }
+        std::string written;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            pollfd p{ready[0], POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+            char buf[16];
+            const ssize_t got = read(ready[0], buf, sizeof buf);
+            if (got <= 0) break;
+            written.append(buf, static_cast<std::size_t>(got));
+            if (written.find('\n') != std::string::npos) break;
+        }
+        close(ready[0]);
+        std::error_code ec;
+        if (written.find('\n') != std::string::npos && std::filesystem::exists("/tmp/.X11-unix/X" + n, ec)) {
+            display = ":" + n;
+            return;
+        }
+        stop();  // ended on its own (the number taken meanwhile) or too slow: the next number
+    }
+
+    void stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        for (int k = 0; k < 300; ++k) {  // 3 s, then it is killed
+            if (waitpid(pid_, &status, WNOHANG) != 0) {
+                pid_ = 0;
+                return;
+            }
+            usleep(10000);
+        }
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
+        pid_ = 0;
+    }
+
+    pid_t pid_ = 0;
+};
+
 // The main window's size at start-up, from a program started in this process.
 QSize mainWindowSize() {
     static QSize size;
@@ -281,33 +409,66 @@ struct FirstFrameRuns {
     std::string failure;
 };
 
+// The three children in turn, round after round, on the given display (none: offscreen). The bare windows
+// take the size of the program's window measured offscreen; the program opens at that size on the X display too.
+void runFirstFrameRounds(FirstFrameRuns& runs, const std::string& display) {
+    const QSize s = mainWindowSize();
+    runs.size = std::to_string(s.width()) + "x" + std::to_string(s.height());
+    bench::Installation& inst = installation(bench::SamplePartCount);
+    for (int k = 0; k < FirstFrameRounds && runs.failure.empty(); ++k) {
+        const double bare = timeChild({"--child=bare", runs.size}, nullptr, display);
+        const double text = timeChild({"--child=text", runs.size}, nullptr, display);
+        const double program = timeChild({"--child=program", ""}, &inst, display);
+        if (bare < 0 || text < 0) runs.failure = "the bare window did not start";
+        else if (program < 0) runs.failure = "the program did not start";
+        runs.bare.add(bare);
+        runs.text.add(text);
+        runs.program.add(program);
+    }
+}
+
 const FirstFrameRuns& firstFrameRuns() {
     static std::optional<FirstFrameRuns> runs;
     if (runs) return *runs;
     runs.emplace();
-    const QSize s = mainWindowSize();
-    runs->size = std::to_string(s.width()) + "x" + std::to_string(s.height());
-    bench::Installation& inst = installation(bench::SamplePartCount);
-    for (int k = 0; k < FirstFrameRounds && runs->failure.empty(); ++k) {
-        const double bare = timeChild({"--child=bare", runs->size}, nullptr);
-        const double text = timeChild({"--child=text", runs->size}, nullptr);
-        const double program = timeChild({"--child=program", ""}, &inst);
-        if (bare < 0 || text < 0) runs->failure = "the bare window did not start";
-        else if (program < 0) runs->failure = "the program did not start";
-        runs->bare.add(bare);
-        runs->text.add(text);
-        runs->program.add(program);
-    }
+    runFirstFrameRounds(*runs, "");
     return *runs;
 }
 
-void reportFirstFrame(benchmark::State& state, const bench::Samples FirstFrameRuns::*which, const char* label) {
-    const FirstFrameRuns& runs = firstFrameRuns();
+// The same rounds on an X display: an Xvfb of the benchmark's own, started for them and ended after them.
+std::optional<FirstFrameRuns>& x11Runs() {
+    static std::optional<FirstFrameRuns> runs;
+    return runs;
+}
+
+const FirstFrameRuns& x11FirstFrameRuns() {
+    auto& runs = x11Runs();
+    if (runs) return *runs;
+    runs.emplace();
+    XServer server;
+    if (!server.failure.empty()) {
+        runs->failure = "no X display: " + server.failure;
+        return *runs;
+    }
+    runFirstFrameRounds(*runs, server.display);
+    if (!runs->failure.empty()) runs->failure += " on the X display";
+    return *runs;
+}
+
+void reportFirstFrame(benchmark::State& state, const FirstFrameRuns& runs, const bench::Samples FirstFrameRuns::*which,
+                      const char* label) {
     for (auto _ : state) {
     }
-    if (!runs.failure.empty()) state.SkipWithError(runs.failure.c_str());
+    if (!runs.failure.empty()) {
+        state.SkipWithError(runs.failure.c_str());
+        return;
+    }
     (runs.*which).report(state);
     state.SetLabel(runs.size + label);
+}
+
+void reportFirstFrame(benchmark::State& state, const bench::Samples FirstFrameRuns::*which, const char* label) {
+    reportFirstFrame(state, firstFrameRuns(), which, label);
 }
 
 void BM_FirstFrameBareWindow(benchmark::State& state) { reportFirstFrame(state, &FirstFrameRuns::bare, ""); }
@@ -336,6 +497,21 @@ void BM_FirstFrameProgram(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrameProgram)->Arg(bench::SamplePartCount)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstFrameProgram)->Arg(10000)->Iterations(FirstFrameRounds)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameBareWindowX11(benchmark::State& state) {
+    reportFirstFrame(state, x11FirstFrameRuns(), &FirstFrameRuns::bare, ", X display");
+}
+BENCHMARK(BM_FirstFrameBareWindowX11)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameTextWindowX11(benchmark::State& state) {
+    reportFirstFrame(state, x11FirstFrameRuns(), &FirstFrameRuns::text, ", one line of text, X display");
+}
+BENCHMARK(BM_FirstFrameTextWindowX11)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameProgramX11(benchmark::State& state) {
+    reportFirstFrame(state, x11FirstFrameRuns(), &FirstFrameRuns::program, ", 43 parts, X display");
+}
+BENCHMARK(BM_FirstFrameProgramX11)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- Enter in a gain box ----
 
@@ -539,12 +715,25 @@ int main(int argc, char** argv) {
     const auto repaint = med("BM_RepaintMainWindow");
     std::optional<double> bareGoal;
     if (bare) bareGoal = *bare * 1.5;
+    // On the X display: nothing when it could not be had, with the reason on the line.
+    const auto& x11 = x11Runs();
+    const bool x11Failed = x11 && !x11->failure.empty();
+    const auto medX11 = [&](const char* name) { return x11Failed ? std::nullopt : med(name); };
+    const auto bareX11 = medX11("BM_FirstFrameBareWindowX11/iterations:1");
+    const auto programX11 = medX11("BM_FirstFrameProgramX11/iterations:1");
+    std::optional<double> bareGoalX11;
+    if (bareX11) bareGoalX11 = *bareX11 * 1.5;
+    const std::string x11Line = "start-up to the first frame on an X display (Xvfb), sample database" +
+                                (x11Failed ? " (" + x11->failure + ")" : std::string());
     bench::printSummary(
-        "The program with its Qt view, offscreen (medians)",
+        "The program with its Qt view, offscreen unless said (medians)",
         {{"start-up to the first frame, sample database", med("BM_FirstFrameProgram/43/iterations:1"), bareGoal,
           "a bare window of the same size", bare, "(goal: within 1.5)"},
          {"  the same against the floor for text", med("BM_FirstFrameProgram/43/iterations:1"), std::nullopt, "that window with one line of text",
           med("BM_FirstFrameTextWindow/iterations:1"), "(any text: font database and a font)"},
+         {x11Line, programX11, bareGoalX11, "a bare window of the same size, same display", bareX11, "(goal: within 1.5)"},
+         {"  the same against the floor for text", programX11, std::nullopt, "that window with one line of text",
+          medX11("BM_FirstFrameTextWindowX11/iterations:1"), "(any text: font database and a font)"},
          {"start-up to the first frame, 10,000 parts", med("BM_FirstFrameProgram/10000/iterations:15"), 1.0,
           "the sample database", med("BM_FirstFrameProgram/43/iterations:1"), "(10,000 parts vs 43)"},
          {"Enter in a gain box to the repaint, chart tab hidden", med("BM_EnterInGainBoxChartHidden"), 0.004,
