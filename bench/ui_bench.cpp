@@ -19,6 +19,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,7 +75,13 @@ protected:
 void showAndWaitForFirstFrame(QWidget* window) {
     PaintWatch watch(window);
     window->show();
-    if (!QTest::qWaitFor([&] { return watch.paints > 0; }, 10000)) std::fprintf(stderr, "no frame painted\n");
+    // Not QTest::qWaitFor: it sleeps 10 ms after each round of events before it looks, which would add up
+    // to 10 ms to every figure that ends here.
+    QElapsedTimer waited;
+    waited.start();
+    while (watch.paints == 0 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    if (watch.paints == 0) std::fprintf(stderr, "no frame painted\n");
 }
 
 // Everything posted so far, and what that posts in turn: deferred work, layout, the repaint.
