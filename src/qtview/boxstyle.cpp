@@ -1,20 +1,72 @@
 #include "qtview/boxstyle.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <functional>
+#include <memory>
 
 namespace vantrel::qtview {
 
 namespace {
 
+// An icon whose images are read the first time it is asked for anything. A menu bar asks its style for the
+// icon of its extension button (shown only when its menus do not fit) when it is made; reading that icon
+// has Qt load every image format plugin to identify the file, which would be a cost of every start-up.
+class DeferredIconEngine : public QIconEngine {
+public:
+    explicit DeferredIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QString key() const override { return QStringLiteral("vantrel-deferred"); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    const QIcon& icon() {
+        if (make_) {
+            icon_ = make_();
+            make_ = nullptr;
+        }
+        return icon_;
+    }
+    std::function<QIcon()> make_;
+    QIcon icon_;
+};
+
 class BoxStyle : public QProxyStyle {
 public:
     BoxStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        if ((icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) && !option) {
+            QPointer<QStyle> base(baseStyle());
+            return QIcon(new DeferredIconEngine([base, icon] {
+                if (base) return base->standardIcon(icon, nullptr, nullptr);
+                const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+                return fusion->standardIcon(icon, nullptr, nullptr);
+            }));
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QPainter>
 #include <QPicture>
 #include <QStyleFactory>
@@ -78,6 +81,28 @@ TEST(BoxStyle, ALineEditPanelIsFusionsPixelForPixelFirstAndFromItsCopy) {
         EXPECT_EQ(panel(*box, option, false), panel(*fusion, option, false)) << "moved";
         EXPECT_EQ(panel(*box, option, true), panel(*fusion, option, true)) << "recorded";
     }
+}
+
+// A menu bar too narrow for its menus shows its extension button with the same icon as under Fusion (the
+// style reads that icon only when it is first needed).
+TEST(BoxStyle, AMenuBarsExtensionButtonShowsFusionsIcon) {
+    const auto grabBar = [](QStyle* style) {
+        QApplication::setStyle(style);  // the application takes the style
+        QWidget window;
+        window.resize(150, 60);
+        auto* bar = new QMenuBar(&window);
+        for (const char* title : {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot"})
+            bar->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Item"));
+        bar->setGeometry(0, 0, 150, bar->sizeHint().height());
+        window.show();
+        QCoreApplication::processEvents();
+        auto* extension = bar->findChild<QToolButton*>();
+        EXPECT_TRUE(extension && extension->isVisible()) << "the menus should not fit";
+        return window.grab().toImage();
+    };
+    const QImage fusion = grabBar(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QImage box = grabBar(createApplicationStyle());
+    EXPECT_EQ(box, fusion);
 }
 
 }  // namespace
