@@ -100,8 +100,10 @@ TEST(BoxStyle, AMenuBarsExtensionButtonShowsFusionsIcon) {
         EXPECT_TRUE(extension && extension->isVisible()) << "the menus should not fit";
         return window.grab().toImage();
     };
+    const QString before = QApplication::style()->name();
     const QImage fusion = grabBar(QStyleFactory::create(QStringLiteral("Fusion")));
     const QImage box = grabBar(createApplicationStyle());
+    QApplication::setStyle(before);  // the tests after this one in the same run keep theirs
     EXPECT_EQ(box, fusion);
 }
 
