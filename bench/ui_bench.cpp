@@ -3,7 +3,8 @@
 //   the sample database and with 10,000 parts, against a bare Qt window of the same size started the same way;
 //   the sample database and the bare window also on an X display of the benchmark's own (Xvfb), where every
 //   window pays what the offscreen platform leaves out (the connection to the server, shared-memory images,
-//   the window mapped);
+//   the window mapped); and the same three on an X display started cold, the files they read taken out of
+//   the page cache before each start (as after a reboot, or once other work has pushed them out);
 // - Enter in a gain box to the repainted window, 20 stages, the chart tab hidden, and then the Chart tab
 //   clicked to the chart painted, against one full repaint of the same window;
 // - opening a 20-stage chain file of database parts, and the transmit/receive switch with 20 database parts
@@ -14,6 +15,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,8 +34,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -190,6 +194,73 @@ void stampFirstFrame() {
         }
 }
 
+// The files a child reads on the way to its first frame, so that the parent can take them out of the page
+// cache before a cold start: once its frame is stamped, the child appends their paths (resolved, one a line)
+// to the file the parent names. They are
+// - what the process has mapped: this program, its libraries and Qt's plugins, the font files, fontconfig's
+//   caches in use, the locale;
+// - what it read and closed: the dynamic loader's cache; the other plugins in the folders of the loaded Qt
+//   plugins (Qt reads the metadata of each); fontconfig's configuration (with the folders its links lead to)
+//   and its caches; Xlib's locale tables; the program's installation (the parts database, which SQLite reads
+//   without mapping it).
+// Left out: the cursor theme and the icon themes' index files (about 0.2 MB, read by every window alike).
+constexpr const char* FileListVariable = "VANTREL_BENCH_FILE_LIST";
+
+void addRegularFile(std::set<std::string>& files, const std::filesystem::path& p) {
+    std::error_code ec;
+    const auto real = std::filesystem::canonical(p, ec);
+    if (!ec && std::filesystem::is_regular_file(real, ec)) files.insert(real.string());
+}
+
+// The regular files in a folder, and in its subfolders when `recursive`.
+void addFolder(std::set<std::string>& files, const std::filesystem::path& folder, bool recursive = true) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!recursive) {
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            addRegularFile(files, it->path());
+        return;
+    }
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::follow_directory_symlink |
+                                                         fs::directory_options::skip_permission_denied,
+                                             ec),
+         end;
+         !ec && it != end; it.increment(ec)) {
+        addRegularFile(files, it->path());
+        if (it->is_symlink(ec)) {  // a configuration file linked from elsewhere: its neighbours are read too
+            const auto target = fs::canonical(it->path(), ec);
+            if (!ec) addFolder(files, target.parent_path(), false);
+        }
+    }
+}
+
+void listFilesRead() {
+    namespace fs = std::filesystem;
+    const char* listPath = getenv(FileListVariable);
+    if (!listPath) return;
+    std::set<std::string> files;
+    std::set<fs::path> pluginFolders;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const auto slash = line.find('/');  // the path is the last field, and the fields before hold no slash
+        if (slash == std::string::npos) continue;
+        const fs::path path = line.substr(slash);
+        addRegularFile(files, path);
+        if (path.string().find("/qt6/plugins/") != std::string::npos) pluginFolders.insert(path.parent_path());
+    }
+    for (const auto& folder : pluginFolders) addFolder(files, folder, false);
+    addRegularFile(files, "/etc/ld.so.cache");
+    addFolder(files, "/etc/fonts");
+    addFolder(files, "/var/cache/fontconfig");
+    if (const char* home = getenv("HOME")) addFolder(files, fs::path(home) / ".cache" / "fontconfig");
+    addFolder(files, "/usr/share/X11/locale", false);
+    if (const char* root = getenv("VANTREL_BENCH_ROOT")) addFolder(files, root);
+    if (std::FILE* f = std::fopen(listPath, "a")) {
+        for (const auto& p : files) std::fprintf(f, "%s\n", p.c_str());
+        std::fclose(f);
+    }
+}
+
 // The child: `--child=bare WxH` shows a bare window of that size; `--child=text WxH` the same window with
 // one line of text (what any window with text pays: the font database and one font); `--child=program`
 // starts the program of the installation named by HOME and XDG (set by the parent). Each stamps its first
@@ -207,6 +278,7 @@ int runChild(const std::string& what, const std::string& size) {
         if (what == "text") (new QLabel(QStringLiteral("Vantrel"), &w))->move(8, 8);
         showAndWaitForFirstFrame(&w);
         stampFirstFrame();
+        listFilesRead();
         return 0;
     }
     QApplication::setStyle(qtview::createApplicationStyle());
@@ -226,6 +298,7 @@ int runChild(const std::string& what, const std::string& size) {
     if (program.ended()) return 3;
     showAndWaitForFirstFrame(view.window());
     stampFirstFrame();
+    listFilesRead();
     return 0;
 }
 
@@ -253,9 +326,10 @@ std::vector<std::string> childScreenEnvironment(const std::string& display) {
 }
 
 // Runs this program as a child and returns the seconds from its start to its first painted frame (negative
-// on failure). `display`: see childScreenEnvironment.
+// on failure). `display`: see childScreenEnvironment. `fileList`: where the child lists the files it read
+// (see listFilesRead); none when empty.
 double timeChild(const std::vector<std::string>& args, const bench::Installation* inst,
-                 const std::string& display = "") {
+                 const std::string& display = "", const std::string& fileList = "") {
     std::vector<std::string> envText;
     for (char** e = environ; *e; ++e) {
         const std::string v = *e;
@@ -276,6 +350,7 @@ double timeChild(const std::vector<std::string>& args, const bench::Installation
     const std::string stampPath = stamps.path() + "/frame";
     std::filesystem::remove(stampPath);
     envText.push_back(std::string(FrameStampVariable) + "=" + stampPath);
+    if (!fileList.empty()) envText.push_back(std::string(FileListVariable) + "=" + fileList);
     std::vector<char*> envp, argv;
     for (auto& v : envText) envp.push_back(v.data());
     envp.push_back(nullptr);
@@ -416,16 +491,69 @@ struct FirstFrameRuns {
     std::string failure;
 };
 
+// Takes the files out of the page cache, so that the next process to read them reads them from the disk.
+// This process is the same program as the children, with the same libraries: first the pages of those files
+// that it has mapped itself are paged out (the kernel does that for a file the caller could write, so here
+// when run as root; otherwise they stay), then the files' pages are dropped from the cache, once any not
+// yet written are on the disk (the installation, a program just built). The kernel keeps the pages that
+// other running processes have mapped: the C library's, for one, and those of the X server's libraries and
+// fonts (a desktop has them in use too), for the three children alike. What the file system keeps of its
+// folders and inodes stays cached too: dropping that takes root and the whole machine's caches.
+void evictFromPageCache(const std::set<std::string>& files) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const auto slash = line.find('/');
+        if (slash == std::string::npos || !files.count(line.substr(slash))) continue;
+        unsigned long first = 0, end = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx", &first, &end) == 2)
+            madvise(reinterpret_cast<void*>(first), end - first, MADV_PAGEOUT);
+    }
+    for (const auto& path : files) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;  // gone since (a temporary file of the program)
+        sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        close(fd);
+    }
+}
+
+// The union of the files the three children read (see listFilesRead), from one start of each, and this
+// program's own file.
+std::set<std::string> filesReadByChildren(FirstFrameRuns& runs, const std::string& display,
+                                          const bench::Installation& inst) {
+    static const bench::TempFolder lists("vantrel-files");
+    const std::string listPath = lists.path() + "/files";
+    std::filesystem::remove(listPath);
+    if (timeChild({"--child=bare", runs.size}, nullptr, display, listPath) < 0 ||
+        timeChild({"--child=text", runs.size}, nullptr, display, listPath) < 0)
+        runs.failure = "the bare window did not start";
+    else if (timeChild({"--child=program", ""}, &inst, display, listPath) < 0)
+        runs.failure = "the program did not start";
+    std::set<std::string> files{selfPath()};
+    std::ifstream list(listPath);
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty()) files.insert(line);
+    return files;
+}
+
 // The three children in turn, round after round, on the given display (none: offscreen). The bare windows
 // take the size of the program's window measured offscreen; the program opens at that size on the X display too.
-void runFirstFrameRounds(FirstFrameRuns& runs, const std::string& display) {
+// Cold: before each child starts, the files that any of the three reads are taken out of the page cache.
+void runFirstFrameRounds(FirstFrameRuns& runs, const std::string& display, bool cold = false,
+                         int rounds = FirstFrameRounds) {
     const QSize s = mainWindowSize();
     runs.size = std::to_string(s.width()) + "x" + std::to_string(s.height());
     bench::Installation& inst = installation(bench::SamplePartCount);
-    for (int k = 0; k < FirstFrameRounds && runs.failure.empty(); ++k) {
-        const double bare = timeChild({"--child=bare", runs.size}, nullptr, display);
-        const double text = timeChild({"--child=text", runs.size}, nullptr, display);
-        const double program = timeChild({"--child=program", ""}, &inst, display);
+    std::set<std::string> files;
+    if (cold) files = filesReadByChildren(runs, display, inst);
+    const auto start = [&](const std::vector<std::string>& args, const bench::Installation* in) {
+        if (cold) evictFromPageCache(files);
+        return timeChild(args, in, display);
+    };
+    for (int k = 0; k < rounds && runs.failure.empty(); ++k) {
+        const double bare = start({"--child=bare", runs.size}, nullptr);
+        const double text = start({"--child=text", runs.size}, nullptr);
+        const double program = start({"--child=program", ""}, &inst);
         if (bare < 0 || text < 0) runs.failure = "the bare window did not start";
         else if (program < 0) runs.failure = "the program did not start";
         runs.bare.add(bare);
@@ -458,6 +586,29 @@ const FirstFrameRuns& x11FirstFrameRuns() {
         return *runs;
     }
     runFirstFrameRounds(*runs, server.display);
+    if (!runs->failure.empty()) runs->failure += " on the X display";
+    return *runs;
+}
+
+// The same rounds on an X display of their own, each child started cold: the files it reads are not in the
+// page cache (as after a reboot, or once other work has pushed them out).
+constexpr int ColdFirstFrameRounds = 15;
+
+std::optional<FirstFrameRuns>& x11ColdRuns() {
+    static std::optional<FirstFrameRuns> runs;
+    return runs;
+}
+
+const FirstFrameRuns& x11ColdFirstFrameRuns() {
+    auto& runs = x11ColdRuns();
+    if (runs) return *runs;
+    runs.emplace();
+    XServer server;
+    if (!server.failure.empty()) {
+        runs->failure = "no X display: " + server.failure;
+        return *runs;
+    }
+    runFirstFrameRounds(*runs, server.display, true, ColdFirstFrameRounds);
     if (!runs->failure.empty()) runs->failure += " on the X display";
     return *runs;
 }
@@ -706,6 +857,22 @@ void BM_TxRxSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_TxRxSwitch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Last, so that the files these rounds take out of the page cache do not slow the benchmarks above.
+void BM_FirstFrameBareWindowX11Cold(benchmark::State& state) {
+    reportFirstFrame(state, x11ColdFirstFrameRuns(), &FirstFrameRuns::bare, ", X display, cold");
+}
+BENCHMARK(BM_FirstFrameBareWindowX11Cold)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameTextWindowX11Cold(benchmark::State& state) {
+    reportFirstFrame(state, x11ColdFirstFrameRuns(), &FirstFrameRuns::text, ", one line of text, X display, cold");
+}
+BENCHMARK(BM_FirstFrameTextWindowX11Cold)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameProgramX11Cold(benchmark::State& state) {
+    reportFirstFrame(state, x11ColdFirstFrameRuns(), &FirstFrameRuns::program, ", 43 parts, X display, cold");
+}
+BENCHMARK(BM_FirstFrameProgramX11Cold)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -732,6 +899,17 @@ int main(int argc, char** argv) {
     if (bareX11) bareGoalX11 = *bareX11 * 1.5;
     const std::string x11Line = "start-up to the first frame on an X display (Xvfb), sample database" +
                                 (x11Failed ? " (" + x11->failure + ")" : std::string());
+    // The same, cold.
+    const auto& cold = x11ColdRuns();
+    const bool coldFailed = cold && !cold->failure.empty();
+    const auto medCold = [&](const char* name) { return coldFailed ? std::nullopt : med(name); };
+    const auto bareCold = medCold("BM_FirstFrameBareWindowX11Cold/iterations:1");
+    const auto programCold = medCold("BM_FirstFrameProgramX11Cold/iterations:1");
+    std::optional<double> bareGoalCold;
+    if (bareCold) bareGoalCold = *bareCold * 1.5;
+    const std::string coldLine =
+        "start-up to the first frame on an X display, cold (its files out of the page cache), sample database" +
+        (coldFailed ? " (" + cold->failure + ")" : std::string());
     bench::printSummary(
         "The program with its Qt view, offscreen unless said (medians)",
         {{"start-up to the first frame, sample database", med("BM_FirstFrameProgram/43/iterations:1"), bareGoal,
@@ -741,6 +919,10 @@ int main(int argc, char** argv) {
          {x11Line, programX11, bareGoalX11, "a bare window of the same size, same display", bareX11, "(goal: within 1.5)"},
          {"  the same against the floor for text", programX11, std::nullopt, "that window with one line of text",
           medX11("BM_FirstFrameTextWindowX11/iterations:1"), "(any text: font database and a font)"},
+         {coldLine, programCold, bareGoalCold, "a bare window of the same size, same display, cold", bareCold,
+          "(goal: within 1.5)"},
+         {"  the same against the floor for text", programCold, std::nullopt, "that window with one line of text, cold",
+          medCold("BM_FirstFrameTextWindowX11Cold/iterations:1"), "(any text: font database and a font)"},
          {"start-up to the first frame, 10,000 parts", med("BM_FirstFrameProgram/10000/iterations:15"), 1.0,
           "the sample database", med("BM_FirstFrameProgram/43/iterations:1"), "(10,000 parts vs 43)"},
          {"Enter in a gain box to the repaint, chart tab hidden", med("BM_EnterInGainBoxChartHidden"), 0.004,
