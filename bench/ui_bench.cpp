@@ -31,6 +31,7 @@
 #include <QWidget>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -491,23 +492,50 @@ struct FirstFrameRuns {
     std::string failure;
 };
 
-// Takes the files out of the page cache, so that the next process to read them reads them from the disk.
-// This process is the same program as the children, with the same libraries: first the pages of those files
-// that it has mapped itself are paged out (the kernel does that for a file the caller could write, so here
-// when run as root; otherwise they stay), then the files' pages are dropped from the cache, once any not
-// yet written are on the disk (the installation, a program just built). The kernel keeps the pages that
-// other running processes have mapped: the C library's, for one, and those of the X server's libraries and
-// fonts (a desktop has them in use too), for the three children alike. What the file system keeps of its
-// folders and inodes stays cached too: dropping that takes root and the whole machine's caches.
-void evictFromPageCache(const std::set<std::string>& files) {
+// Lets go of this process's own pages of the files: the parts of its read-only mappings of them that hold
+// the file's contents as they are (not the private copies that relocation wrote), which are read again when
+// next used. The kernel keeps a page in the cache while any process has it mapped.
+void unmapOwnPagesOf(const std::set<std::string>& files) {
+    const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (pagemap < 0) return;
+    const unsigned long page = static_cast<unsigned long>(sysconf(_SC_PAGESIZE));
+    // A page of the file, or one not in memory that was never copied (a copy out of memory is swapped).
+    const auto fileContents = [](std::uint64_t entry) {
+        const bool present = entry >> 63 & 1, swapped = entry >> 62 & 1, filePage = entry >> 61 & 1;
+        return present ? filePage : !swapped;
+    };
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);) {
-        const auto slash = line.find('/');
-        if (slash == std::string::npos || !files.count(line.substr(slash))) continue;
         unsigned long first = 0, end = 0;
-        if (std::sscanf(line.c_str(), "%lx-%lx", &first, &end) == 2)
-            madvise(reinterpret_cast<void*>(first), end - first, MADV_PAGEOUT);
+        char perms[5] = {};
+        const auto slash = line.find('/');
+        if (std::sscanf(line.c_str(), "%lx-%lx %4s", &first, &end, perms) != 3 || perms[1] == 'w' ||
+            slash == std::string::npos || !files.count(line.substr(slash)))
+            continue;
+        const std::size_t n = (end - first) / page;
+        std::vector<std::uint64_t> entries(n);
+        const auto bytes = static_cast<ssize_t>(n * sizeof(std::uint64_t));
+        if (pread(pagemap, entries.data(), static_cast<std::size_t>(bytes), static_cast<off_t>(first / page * sizeof(std::uint64_t))) != bytes)
+            continue;
+        for (std::size_t k = 0; k < n;) {
+            std::size_t j = k;
+            while (j < n && fileContents(entries[j])) ++j;
+            if (j > k) madvise(reinterpret_cast<void*>(first + k * page), (j - k) * page, MADV_DONTNEED);
+            k = j + 1;
+        }
     }
+    close(pagemap);
+}
+
+// Takes the files out of the page cache, so that the next process to read them reads them from the disk.
+// This process is the same program as the children, with the same libraries: first it lets go of its own
+// pages of them, then the files' pages are dropped from the cache, once any not yet written are on the disk
+// (the installation, a program just built). The kernel keeps the pages that other running processes have
+// mapped: the C library's, for one, and those of the X server's libraries and fonts (a desktop has them in
+// use too), for the three children alike. What the file system keeps of its folders and inodes stays cached
+// too: dropping that takes root and the whole machine's caches.
+void evictFromPageCache(const std::set<std::string>& files) {
+    unmapOwnPagesOf(files);
     for (const auto& path : files) {
         const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) continue;  // gone since (a temporary file of the program)
