@@ -16,6 +16,7 @@
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -490,6 +491,9 @@ struct FirstFrameRuns {
     std::string size;
     bench::Samples bare, text, program;
     std::string failure;
+    // Cold rounds, when this process can tell: how much of the children's files stayed in the page cache
+    // after each eviction (median), of their size (see cachedBytes).
+    std::string stayedCached;
 };
 
 // Lets go of this process's own pages of the files: the parts of its read-only mappings of them that hold
@@ -545,6 +549,34 @@ void evictFromPageCache(const std::set<std::string>& files) {
     }
 }
 
+// The bytes of the files that are in the page cache, and their size; nothing when this process cannot tell
+// (the kernel shows which pages of a file are cached only to its owner, a process that could write it, or
+// root).
+std::optional<std::pair<double, double>> cachedBytes(const std::set<std::string>& files) {
+    if (geteuid() != 0) return std::nullopt;
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    double cached = 0, size = 0;
+    std::vector<unsigned char> resident;
+    for (const auto& path : files) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        void* map = MAP_FAILED;
+        if (fstat(fd, &st) == 0 && st.st_size > 0)
+            map = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+        close(fd);
+        if (map == MAP_FAILED) continue;
+        const auto length = static_cast<std::size_t>(st.st_size);
+        resident.assign((length + page - 1) / page, 0);
+        if (mincore(map, length, resident.data()) == 0) {
+            size += static_cast<double>(length);
+            for (unsigned char r : resident) cached += (r & 1) ? static_cast<double>(page) : 0;
+        }
+        munmap(map, length);
+    }
+    return std::make_pair(cached, size);
+}
+
 // The union of the files the three children read (see listFilesRead), from one start of each, and this
 // program's own file.
 std::set<std::string> filesReadByChildren(FirstFrameRuns& runs, const std::string& display,
@@ -574,8 +606,16 @@ void runFirstFrameRounds(FirstFrameRuns& runs, const std::string& display, bool 
     bench::Installation& inst = installation(bench::SamplePartCount);
     std::set<std::string> files;
     if (cold) files = filesReadByChildren(runs, display, inst);
+    bench::Samples cached;  // bytes, not seconds
+    double filesSize = 0;
     const auto start = [&](const std::vector<std::string>& args, const bench::Installation* in) {
-        if (cold) evictFromPageCache(files);
+        if (cold) {
+            evictFromPageCache(files);
+            if (const auto c = cachedBytes(files)) {
+                cached.add(c->first);
+                filesSize = c->second;
+            }
+        }
         return timeChild(args, in, display);
     };
     for (int k = 0; k < rounds && runs.failure.empty(); ++k) {
@@ -587,6 +627,12 @@ void runFirstFrameRounds(FirstFrameRuns& runs, const std::string& display, bool 
         runs.bare.add(bare);
         runs.text.add(text);
         runs.program.add(program);
+    }
+    if (filesSize > 0) {
+        char text[96];
+        std::snprintf(text, sizeof text, ", %.0f MB of the %.0f MB read still cached", cached.median() / 1e6,
+                      filesSize / 1e6);
+        runs.stayedCached = text;
     }
 }
 
@@ -650,7 +696,7 @@ void reportFirstFrame(benchmark::State& state, const FirstFrameRuns& runs, const
         return;
     }
     (runs.*which).report(state);
-    state.SetLabel(runs.size + label);
+    state.SetLabel(runs.size + label + runs.stayedCached);
 }
 
 void reportFirstFrame(benchmark::State& state, const bench::Samples FirstFrameRuns::*which, const char* label) {
