@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <functional>
 #include <memory>
@@ -72,41 +73,84 @@ public:
                        const QWidget* widget) const override {
         const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
         QString colours;
-        if (element != PE_PanelLineEdit || !panel || !painter || option->rect.isEmpty() || !onScreen(*painter) ||
-            !paletteKey(option->palette, &colours)) {
+        if (element != PE_PanelLineEdit || !panel || !copyable(*option, painter, &colours)) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        const qreal ratio = painter->device()->devicePixelRatioF();
-        const QSize size = option->rect.size();
-        const QString key = QStringLiteral("vantrel-box-%1x%2-%3-%4-%5-%6-%7-%8")
-                                .arg(size.width())
-                                .arg(size.height())
-                                .arg(static_cast<unsigned>(option->state))
-                                .arg(colours)
+        const QString key = QStringLiteral("vantrel-box-%1-%2-%3-%4")
+                                .arg(optionKey(*option, painter, colours))
                                 .arg(panel->lineWidth)
-                                .arg(static_cast<int>(panel->features))
-                                .arg(static_cast<int>(option->direction))
-                                .arg(ratio);
-        QPixmap pixmap;
-        if (!QPixmapCache::find(key, &pixmap)) {
-            pixmap = QPixmap((QSizeF(size) * ratio).toSize());
-            pixmap.setDevicePixelRatio(ratio);
-            pixmap.fill(Qt::transparent);
+                                .arg(panel->midLineWidth)
+                                .arg(static_cast<int>(panel->features));
+        drawFromCopy(key, *option, painter, [&](QPainter* p, const QRect& rect) {
             QStyleOptionFrame local = *panel;
-            local.rect = QRect(QPoint(0, 0), size);
-            QPainter p(&pixmap);
-            QProxyStyle::drawPrimitive(element, &local, &p, widget);
-            p.end();
-            QPixmapCache::insert(key, pixmap);
+            local.rect = rect;
+            QProxyStyle::drawPrimitive(element, &local, p, widget);
+        });
+    }
+
+    // A combo box's frame, button and arrow (its text is drawn apart, over them).
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        QString colours;
+        if (control != CC_ComboBox || !combo || !copyable(*option, painter, &colours)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
         }
-        painter->drawPixmap(option->rect.topLeft(), pixmap);
+        const QString key = QStringLiteral("vantrel-combo-%1-%2-%3-%4-%5")
+                                .arg(optionKey(*option, painter, colours))
+                                .arg(static_cast<unsigned>(combo->subControls))
+                                .arg(static_cast<unsigned>(combo->activeSubControls))
+                                .arg(combo->editable ? 1 : 0)
+                                .arg(combo->frame ? 1 : 0);
+        drawFromCopy(key, *option, painter, [&](QPainter* p, const QRect& rect) {
+            QStyleOptionComboBox local = *combo;
+            local.rect = rect;
+            QProxyStyle::drawComplexControl(control, &local, p, widget);
+        });
     }
 
 private:
-    // The panel is drawn from the palette's colours. Boxes given palettes of their own have palettes with
-    // different cache keys even when their colours are the same, so the copy is keyed by the colours: every
-    // role of every group, as two hashes of them. A palette with a gradient or texture is not copied.
+    // Only raster painting on the screen, of an option with a size and plain colours, is copied.
+    static bool copyable(const QStyleOption& option, QPainter* painter, QString* colours) {
+        return painter && !option.rect.isEmpty() && onScreen(*painter) && paletteKey(option.palette, colours);
+    }
+
+    // What every copy depends on: size, state, colours, direction, pixel ratio.
+    static QString optionKey(const QStyleOption& option, QPainter* painter, const QString& colours) {
+        return QStringLiteral("%1x%2-%3-%4-%5-%6")
+            .arg(option.rect.width())
+            .arg(option.rect.height())
+            .arg(static_cast<unsigned>(option.state))
+            .arg(colours)
+            .arg(static_cast<int>(option.direction))
+            .arg(painter->device()->devicePixelRatioF());
+    }
+
+    // Draws what `draw` paints into the option's rect from a copy kept under `key`: the first time drawn at
+    // the origin into a transparent pixmap of the rect's size, then copied to the rect.
+    static void drawFromCopy(const QString& key, const QStyleOption& option, QPainter* painter,
+                             const std::function<void(QPainter*, const QRect&)>& draw) {
+        QPixmap pixmap;
+        if (!QPixmapCache::find(key, &pixmap)) {
+            const qreal ratio = painter->device()->devicePixelRatioF();
+            const QSize size = option.rect.size();
+            pixmap = QPixmap((QSizeF(size) * ratio).toSize());
+            pixmap.setDevicePixelRatio(ratio);
+            pixmap.fill(Qt::transparent);
+            QPainter p(&pixmap);
+            draw(&p, QRect(QPoint(0, 0), size));
+            p.end();
+            QPixmapCache::insert(key, pixmap);
+        }
+        painter->drawPixmap(option.rect.topLeft(), pixmap);
+    }
+
+    // Panels and combo frames are drawn from the palette's colours. Boxes given palettes of their own have
+    // palettes with different cache keys even when their colours are the same, so a copy is keyed by the
+    // colours: every role of every group, as two hashes of them. A palette with a gradient or texture is not
+    // copied.
     static bool paletteKey(const QPalette& palette, QString* key) {
         constexpr int Colours = int(QPalette::NColorGroups) * int(QPalette::NColorRoles) + 1;
         QRgba64 colours[Colours];

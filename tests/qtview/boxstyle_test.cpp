@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <memory>
 
@@ -80,6 +81,76 @@ TEST(BoxStyle, ALineEditPanelIsFusionsPixelForPixelFirstAndFromItsCopy) {
         option.rect.translate(11, 2);  // the copy placed elsewhere
         EXPECT_EQ(panel(*box, option, false), panel(*fusion, option, false)) << "moved";
         EXPECT_EQ(panel(*box, option, true), panel(*fusion, option, true)) << "recorded";
+    }
+}
+
+// A combo box's frame, button and arrow, in the states and colours a combo box has, drawn by the program's
+// style as Fusion draws them: the first time, from the copy, elsewhere, and into a recording.
+TEST(BoxStyle, AComboBoxFrameIsFusionsPixelForPixelFirstAndFromItsCopy) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    std::unique_ptr<QStyle> box(createApplicationStyle());
+    const auto standardWith = [&](QPalette::ColorRole role, QColor colour) {
+        QPalette p = fusion->standardPalette();
+        if (role != QPalette::NoRole) p.setColor(role, colour);
+        return p;
+    };
+    const QPalette palettes[] = {standardWith(QPalette::NoRole, {}), standardWith(QPalette::Button, Qt::yellow),
+                                 standardWith(QPalette::ButtonText, Qt::red),
+                                 standardWith(QPalette::Highlight, Qt::darkGreen),
+                                 standardWith(QPalette::Base, QColor(0xC0, 0xFF, 0xC0))};
+    const QStyle::State on = QStyle::State_Enabled;
+    struct Case {
+        QStyle::State state;
+        bool editable, frame;
+        QStyle::SubControls active;
+        QSize size;
+        int palette;
+    } const cases[] = {
+        {on, false, true, QStyle::SC_None, {90, 21}, 0},
+        {on, true, true, QStyle::SC_None, {90, 21}, 0},
+        {on | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange, false, true, QStyle::SC_None, {90, 21}, 0},
+        {on | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange, true, true, QStyle::SC_None, {90, 21}, 3},
+        {on | QStyle::State_On, false, true, QStyle::SC_ComboBoxArrow, {90, 21}, 0},  // dropped down
+        {on | QStyle::State_MouseOver, true, true, QStyle::SC_ComboBoxArrow, {90, 21}, 0},
+        {QStyle::State_None, false, true, QStyle::SC_None, {90, 21}, 0},  // disabled
+        {on, false, false, QStyle::SC_None, {60, 18}, 0},                 // frameless
+        {on, false, true, QStyle::SC_None, {60, 18}, 1},
+        {on, false, true, QStyle::SC_None, {60, 18}, 2},
+        {on, true, true, QStyle::SC_None, {60, 18}, 4},
+        {on, false, true, QStyle::SC_None, {60, 18}, 0},  // the standard colours again, after the others
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " editable " << c.editable << " frame " << c.frame
+                                        << " width " << c.size.width() << " palette " << c.palette);
+        QStyleOptionComboBox option;
+        option.state = c.state;
+        option.editable = c.editable;
+        option.frame = c.frame;
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = c.active;
+        option.rect = QRect(QPoint(3, 7), c.size);
+        option.palette = palettes[c.palette];
+        const auto draw = [&](QStyle& style, bool throughRecording) {
+            QImage image(110, 40, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(0xE0, 0xE0, 0xE0));
+            QPainter p(&image);
+            if (throughRecording) {
+                QPicture picture;
+                QPainter rec(&picture);
+                style.drawComplexControl(QStyle::CC_ComboBox, &option, &rec, nullptr);
+                rec.end();
+                p.drawPicture(0, 0, picture);
+            } else {
+                style.drawComplexControl(QStyle::CC_ComboBox, &option, &p, nullptr);
+            }
+            return image;
+        };
+        const QImage expected = draw(*fusion, false);
+        EXPECT_EQ(draw(*box, false), expected) << "drawn";
+        EXPECT_EQ(draw(*box, false), expected) << "copied";
+        option.rect.translate(9, 3);
+        EXPECT_EQ(draw(*box, false), draw(*fusion, false)) << "moved";
+        EXPECT_EQ(draw(*box, true), draw(*fusion, true)) << "recorded";
     }
 }
 
