@@ -560,7 +560,8 @@ void FormView::reapplyToContained(Control& container, Property what) {
     // already had the new colours or font from its own model is not given them again, yet what it holds
     // inherited the old ones through it. Containers come before what they hold, so each control compares
     // with its container's new state; the walk covers what the controls it changes hold as well.
-    if (!isContainer(container) || reapplying_) return;
+    // While the widgets are first made, each is brought to the model's state after its container anyway.
+    if (!isContainer(container) || reapplying_ || building_) return;
     ++reapplying_;
     for (Control* k : order_) {
         if (k == &container || !existingWidget(*k)) continue;
