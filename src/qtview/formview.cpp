@@ -845,13 +845,13 @@ void FormView::showSelection(Control& c) {
         auto& m = static_cast<form::TextBox&>(c);
         auto* e = static_cast<QLineEdit*>(w);
         if (focused && m.selLength() > 0) e->setSelection(m.selStart(), m.selLength());
-        else e->setCursorPosition(m.selStart());
+        else if (e->hasSelectedText() || e->cursorPosition() != m.selStart()) e->setCursorPosition(m.selStart());
     } else if (c.kind() == ControlKind::ComboBox) {
         // An editable combo that receives the focus has its whole text selected, so typing replaces it.
         auto* e = static_cast<QComboBox*>(w)->lineEdit();
         if (!e) return;
         if (focused) e->selectAll();
-        else e->deselect();
+        else if (e->hasSelectedText()) e->deselect();
     }
 }
 
