@@ -12,42 +12,51 @@
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <functional>
 #include <memory>
 
 namespace vantrel::qtview {
 namespace {
 
-QImage panel(QStyle& style, const QStyleOptionFrame& option, bool throughRecording) {
-    QImage image(90, 40, QImage::Format_ARGB32_Premultiplied);
+// What `draw` paints on a grey image, straight or played back from a recording of it.
+QImage drawn(const std::function<void(QPainter*)>& draw, bool throughRecording) {
+    QImage image(110, 40, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(0xE0, 0xE0, 0xE0));
     QPainter p(&image);
     if (throughRecording) {
         QPicture picture;
         QPainter rec(&picture);
-        style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &rec, nullptr);
+        draw(&rec);
         rec.end();
         p.drawPicture(0, 0, picture);
     } else {
-        style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &p, nullptr);
+        draw(&p);
     }
     return image;
+}
+
+// Fusion's standard palette with one colour changed (none for NoRole); each a palette object of its own, as
+// every box given its own colours has.
+QPalette standardWith(QStyle& fusion, QPalette::ColorRole role, QColor colour = {}) {
+    QPalette p = fusion.standardPalette();
+    if (role != QPalette::NoRole) p.setColor(role, colour);
+    return p;
+}
+
+QImage panel(QStyle& style, const QStyleOptionFrame& option, bool throughRecording) {
+    return drawn([&](QPainter* p) { style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, p, nullptr); },
+                 throughRecording);
 }
 
 TEST(BoxStyle, ALineEditPanelIsFusionsPixelForPixelFirstAndFromItsCopy) {
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     std::unique_ptr<QStyle> box(createApplicationStyle());
-    // Palettes that differ from the standard one in a single colour the panel is drawn with; each is a
-    // palette object of its own, as every box given its own colours has.
-    const auto standardWith = [&](QPalette::ColorRole role, QColor colour) {
-        QPalette p = fusion->standardPalette();
-        if (role != QPalette::NoRole) p.setColor(role, colour);
-        return p;
-    };
+    // Palettes that differ from the standard one in a single colour the panel is drawn with.
     enum Colours { Standard, RedBase, OtherHighlight, OtherWindow, StandardAgain };
-    const QPalette palettes[] = {standardWith(QPalette::NoRole, {}), standardWith(QPalette::Base, Qt::red),
-                                 standardWith(QPalette::Highlight, Qt::darkGreen),
-                                 standardWith(QPalette::Window, QColor(0x80, 0x80, 0xFF)),
-                                 standardWith(QPalette::NoRole, {})};
+    const QPalette palettes[] = {standardWith(*fusion, QPalette::NoRole), standardWith(*fusion, QPalette::Base, Qt::red),
+                                 standardWith(*fusion, QPalette::Highlight, Qt::darkGreen),
+                                 standardWith(*fusion, QPalette::Window, QColor(0x80, 0x80, 0xFF)),
+                                 standardWith(*fusion, QPalette::NoRole)};
     const QStyle::State focused = QStyle::State_Enabled | QStyle::State_HasFocus;
     struct Case {
         QStyle::State state;
@@ -89,15 +98,11 @@ TEST(BoxStyle, ALineEditPanelIsFusionsPixelForPixelFirstAndFromItsCopy) {
 TEST(BoxStyle, AComboBoxFrameIsFusionsPixelForPixelFirstAndFromItsCopy) {
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     std::unique_ptr<QStyle> box(createApplicationStyle());
-    const auto standardWith = [&](QPalette::ColorRole role, QColor colour) {
-        QPalette p = fusion->standardPalette();
-        if (role != QPalette::NoRole) p.setColor(role, colour);
-        return p;
-    };
-    const QPalette palettes[] = {standardWith(QPalette::NoRole, {}), standardWith(QPalette::Button, Qt::yellow),
-                                 standardWith(QPalette::ButtonText, Qt::red),
-                                 standardWith(QPalette::Highlight, Qt::darkGreen),
-                                 standardWith(QPalette::Base, QColor(0xC0, 0xFF, 0xC0))};
+    const QPalette palettes[] = {standardWith(*fusion, QPalette::NoRole),
+                                 standardWith(*fusion, QPalette::Button, Qt::yellow),
+                                 standardWith(*fusion, QPalette::ButtonText, Qt::red),
+                                 standardWith(*fusion, QPalette::Highlight, Qt::darkGreen),
+                                 standardWith(*fusion, QPalette::Base, QColor(0xC0, 0xFF, 0xC0))};
     const QStyle::State on = QStyle::State_Enabled;
     struct Case {
         QStyle::State state;
@@ -131,19 +136,8 @@ TEST(BoxStyle, AComboBoxFrameIsFusionsPixelForPixelFirstAndFromItsCopy) {
         option.rect = QRect(QPoint(3, 7), c.size);
         option.palette = palettes[c.palette];
         const auto draw = [&](QStyle& style, bool throughRecording) {
-            QImage image(110, 40, QImage::Format_ARGB32_Premultiplied);
-            image.fill(QColor(0xE0, 0xE0, 0xE0));
-            QPainter p(&image);
-            if (throughRecording) {
-                QPicture picture;
-                QPainter rec(&picture);
-                style.drawComplexControl(QStyle::CC_ComboBox, &option, &rec, nullptr);
-                rec.end();
-                p.drawPicture(0, 0, picture);
-            } else {
-                style.drawComplexControl(QStyle::CC_ComboBox, &option, &p, nullptr);
-            }
-            return image;
+            return drawn([&](QPainter* p) { style.drawComplexControl(QStyle::CC_ComboBox, &option, p, nullptr); },
+                         throughRecording);
         };
         const QImage expected = draw(*fusion, false);
         EXPECT_EQ(draw(*box, false), expected) << "drawn";
