@@ -89,7 +89,7 @@ void FileCommands::file_new_chain_Click() {
         // A chain the user wanted kept is not cleared when it could not be saved.
         if (answer == MsgBoxResult::Yes && !file_save_stages_Click()) return;
     }
-    if (!services_.clearAllStages()) return;
+    services_.clearAllStages();
     services_.clearChart();
     chain_.ChainModified = false;
 }

@@ -31,9 +31,9 @@ public:
     virtual bool readSignalChainFile(const std::string& path) = 0;
     // Writes the chain shown; true when the file was written (failures are reported by the writer).
     virtual bool writeSignalChainFile(const std::string& path) = 0;
-    // Clear All's operation: temp.sgc, every stage cleared, file names to the undo names, caption. False
-    // when it cleared nothing (the backup could not be written; it has said so).
-    virtual bool clearAllStages() = 0;
+    // Clear All's operation for New: temp.sgc, every stage cleared, file names to the undo names, caption.
+    // It clears also when the backup cannot be written; Undo then restores nothing.
+    virtual void clearAllStages() = 0;
     // ChartPoints.Clear, then loadChartData: the chart shows no stage.
     virtual void clearChart() = 0;
     // Stores the stage (0-based) as a custom part of the given name and the type chosen in the dialog.
@@ -56,8 +56,8 @@ public:
     void attach();
 
     // New: Yes/No/Cancel "New Signal Chain" for a modified chain holding data (Yes saves to the current
-    // file), then Clear All, an empty chart and ChainModified false. A Yes whose save wrote nothing, or a
-    // Clear All that cleared nothing, ends it like Cancel.
+    // file), then Clear All, an empty chart and ChainModified false. A Yes whose save wrote nothing ends it
+    // like Cancel; a backup for Undo that cannot be written does not stop it.
     void file_new_chain_Click();
     // Open: Yes/No/Cancel save question (Yes: Save As), the open dialog, the reader; the file read becomes
     // the current file. A file the reader rejects does not become current. Cancel ends silently, and so

@@ -197,7 +197,7 @@ private:
     // What the file commands hand on (programmenus.cpp).
     bool readSignalChainFile(const std::string& path) override;
     bool writeSignalChainFile(const std::string& path) override;
-    bool clearAllStages() override;
+    void clearAllStages() override;
     void clearChart() override;
     void saveStageAsCustomPart(int stage, const std::string& name, const std::string& deviceType) override;
     void saveCustomPartsToDisk() override;

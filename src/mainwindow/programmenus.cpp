@@ -31,8 +31,9 @@ bool Program::writeSignalChainFile(const std::string& path) {
     return chainFile_.writeSignalChainFile(path);
 }
 
-bool Program::clearAllStages() {
-    return stageOperations_.clearAllStages(stageeditor::StageOperations::BackupFailure::Refuse);
+void Program::clearAllStages() {
+    // The user has answered the save question: the chain goes even when Undo cannot bring it back.
+    stageOperations_.clearAllStages(stageeditor::StageOperations::BackupFailure::GoOn);
 }
 
 void Program::clearChart() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include "core/numbers.h"
 #include "core/numbertext.h"
@@ -244,6 +246,10 @@ bool StageOperations::clearAllStages(BackupFailure failure) {
             step([&] { chainFile_.reportWriteFailure("The stages were not cleared."); });
             return false;
         }
+        if (saved)
+            backupMissing_.clear();
+        else
+            dropBackup();
     }
     for (int i = 0; i < chain_.MaxStages; ++i) clearStage(i, false);
     chain_.UndoChainFileName = chain_.ChainFileName;
@@ -260,10 +266,30 @@ bool StageOperations::clearAllStages(BackupFailure failure) {
     return true;
 }
 
+void StageOperations::dropBackup() {
+    backupMissing_ = chainFile_.lastWriteFailure();
+    if (backupMissing_.empty()) backupMissing_ = "The file " + chain_.BackupChainFile + " was not written.";
+    if (backupMissing_.back() != '.') backupMissing_ += '.';
+    // The mark alone would do while this run lasts; the file goes too, where the folder lets it, so that
+    // nothing is left that looks like a backup of the chain just cleared.
+    std::error_code ec;
+    if (!chain_.BackupChainFile.empty()) std::filesystem::remove(chain_.BackupChainFile, ec);
+}
+
 void StageOperations::undoClearAllStages() {
+    if (!backupMissing_.empty()) {
+        step([&] {
+            core_.dialogs().msgBox("Error: The chain last cleared could not be kept for Undo: " + backupMissing_ +
+                                       " Nothing was restored.",
+                                   form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Critical, core::WindowTitle);
+        });
+        return;
+    }
     const std::string name = chain_.UndoChainFileName;
     const std::string path = chain_.UndoChainFilePath;
-    chainFile_.readSignalChainFile(chain_.BackupChainFile);
+    // A backup that was not read leaves the chain shown: naming another file over it would let Save write
+    // this chain into that file.
+    if (chainFile_.readSignalChainFile(chain_.BackupChainFile) != core::ChainReadResult::Read) return;
     chain_.ChainFileName = name;
     chain_.ChainFilePath = path;
     form_.setCaption(std::string(core::WindowTitle) + " - " + chain_.ChainFileName);

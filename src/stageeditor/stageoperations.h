@@ -2,6 +2,8 @@
 // Operations on whole stages: clear one stage, copy a stage onto another, insert an empty stage, remove a
 // stage, clear all stages with a backup in temp.sgc, and restore the chain from that backup. Stage
 // arguments are 0-based indexes (the user's stage number minus one).
+#include <string>
+
 #include "core/chainfile.h"
 #include "core/chainstate.h"
 #include "core/signalchain.h"
@@ -37,23 +39,27 @@ public:
     // Clears the stage and moves the stages above it one place down, up to one index beyond the chain
     // (NumStages does not change). A position outside 0..MaxStages-1 does nothing.
     void removeStage(int position);
-    // What clearAllStages does when the backup cannot be written: go on (the mode being applied, where the
-    // chain cleared is kept elsewhere) or refuse (the user's Clear All and New, which Undo must be able to
-    // take back).
+    // What clearAllStages does when the backup cannot be written: go on (a mode being applied, where the
+    // chain cleared is in a scratch file or the file being opened; New, once the user has answered its
+    // save question) or refuse (the user's Clear All, which Undo must be able to take back).
     enum class BackupFailure { GoOn, Refuse };
     // Saves the chain shown to temp.sgc (writable before, read-only after; left alone while temp.sgc is
     // being read back), clears all MaxStages stages, moves ChainFileName/ChainFilePath to the undo names,
     // sets the caption to WindowTitle and empties six result labels. NumStages, TxRxMode, the chain inputs
     // and ChainModified stay. Every other step ignores its failures; never throws. With Refuse, a backup
-    // that was not written is reported in one message and nothing is cleared: false.
+    // that was not written is reported in one message and nothing is cleared: false. With GoOn, a backup
+    // that was not written is deleted and marked missing, so that no undo brings back an older chain.
     bool clearAllStages(BackupFailure failure = BackupFailure::GoOn);
     // Reads temp.sgc back (its mode, count, stages and chain inputs), then restores ChainFileName and
     // ChainFilePath from the undo names and sets the caption to WindowTitle & " - " & ChainFileName. A
-    // backup that cannot be read is reported by the reader and leaves the stages as they were.
+    // backup that cannot be read is reported by the reader; one that the last clearing could not write is
+    // reported without reading it. Either way the stages, file names and caption stay as they were.
     void undoClearAllStages();
 
 private:
     bool validStage(int stage) const;
+    // The backup could not be written and the chain was cleared all the same: the older backup goes.
+    void dropBackup();
 
     form::MainForm& form_;
     core::ChainState& chain_;
@@ -63,6 +69,8 @@ private:
     devicelib::DeviceLists& deviceLists_;
     devicelib::SpecLookup& specLookup_;
     devicelib::StageComboFlags& flags_;
+    // Why temp.sgc does not hold the chain last cleared (the failed write's reason); empty while it does.
+    std::string backupMissing_;
 };
 
 }  // namespace vantrel::stageeditor

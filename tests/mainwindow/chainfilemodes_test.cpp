@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -600,6 +601,133 @@ TEST_F(ChainOnProgram, CopyingAGainControlledPartCopiesItsGainSettings) {
     EXPECT_EQ(f().Combo_gain(2).listCount(), 0);
     EXPECT_TRUE(f().Text_Pgain(2).visible());
     EXPECT_TRUE(dialogs.recorded().empty());
+}
+
+// ---- the backup of Undo Clear All ----
+
+// New, Open and the mode switch clear the chain shown after saving it to the backup. When that save fails
+// they go on, and the older backup must never come back in its place: it is deleted, and where it could not
+// be (put back here by hand, as a folder the user cannot write would keep it), Undo still restores nothing
+// and says why.
+TEST_F(ChainOnProgram, ABackupThatCouldNotBeWrittenNeverBringsBackAnOlderChain) {
+    const std::string thirty = path("thirty.sgc");
+    const std::string backup = chain().BackupChainFile;
+    setStageCount(2);
+    enter(f().Text_Pin, "-10");
+    typeStage(0, "30", "40", "30", "3");
+    ASSERT_TRUE(file().writeSignalChainFile(thirty));
+    using form::MsgBoxResult;
+    struct Case {
+        const char* writer;
+        std::function<void()> run;  // the command, its questions answered
+        std::string gain;           // stage 1's gain box after it
+        std::string caption;
+    };
+    const Case cases[] = {
+        {"New, No to saving",
+         [&] {
+             dialogs.answer(MsgBoxResult::No);
+             f().file_new_chain.userClick();
+         },
+         "", "Vantrel Rev. 1.8"},
+        {"Open, No to saving",
+         [&] {
+             dialogs.answer(MsgBoxResult::No);
+             dialogs.answerText(thirty);
+             f().file_open_stages.userClick();
+         },
+         "30", "Vantrel Rev. 1.8 - thirty.sgc"},
+        {"mode switch", [&] { f().ModeControl.userClick(); }, "", "Vantrel Rev. 1.8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.writer);
+        // A chain of 20 dB, cleared by Clear All Stages: the backup holds it.
+        enter(f().Text_freq(0), "900");
+        enter(f().Text_Pgain(0), "20");
+        dialogs.answer(MsgBoxResult::No);
+        f().stage_clear_all.userClick();
+        ASSERT_EQ(f().Text_Pgain(0).text(), "");
+        const std::string older = fileText(backup);
+        ASSERT_NE(older.find("\r\n20\r\n"), std::string::npos);
+        // A chain of 7 dB, and a backup that cannot be written.
+        enter(f().Text_freq(0), "900");
+        enter(f().Text_Pgain(0), "7");
+        fs::remove(backup);
+        fs::create_symlink("/proc/self/environ", backup);
+        if (core::setReadOnlyAttribute(backup, false)) GTEST_SKIP() << "no unchangeable file";
+        dialogs.clearRecorded();
+        c.run();
+        EXPECT_EQ(f().Text_Pgain(0).text(), c.gain);
+        EXPECT_EQ(f().caption(), c.caption);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(backup)));
+        for (const std::string& m : dialogs.messages()) EXPECT_EQ(m.find("Error"), std::string::npos) << m;
+
+        writeText(backup, older);
+        dialogs.clearRecorded();
+        f().stage_undo_clear_all.userClick();
+        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{
+                                          "Error: The chain last cleared could not be kept for Undo: The file " +
+                                          backup + " is read-only and cannot be made writable. Nothing was "
+                                                   "restored."});
+        EXPECT_EQ(dialogs.recorded().back().icon, form::MsgBoxIcon::Critical);
+        EXPECT_EQ(f().Text_Pgain(0).text(), c.gain);
+        EXPECT_EQ(f().caption(), c.caption);
+        fs::remove(backup);
+        if (chain().TxRxMode != "Tx") modes().mode_tx_Click();
+    }
+}
+
+// Open with an empty input power box: the chain it replaces cannot be saved to the backup, which goes. Undo
+// restores nothing, and never names another file over the chain shown; the next clear that saves its chain
+// makes Undo work again.
+TEST_F(ChainOnProgram, AfterAnOpenThatCouldNotSaveTheBackupUndoRestoresNothingUntilTheNextClear) {
+    const std::string thirty = path("thirty.sgc");
+    setStageCount(2);
+    enter(f().Text_Pin, "-10");
+    typeStage(0, "30", "40", "30", "3");
+    ASSERT_TRUE(file().writeSignalChainFile(thirty));
+    enter(f().Text_Pgain(0), "20");
+    f().stage_clear_all.userClick();
+    enter(f().Text_Pgain(0), "7");
+    ASSERT_TRUE(f().moveFocus(f().Text_Pin));
+    f().Text_Pin.selectAll();
+    f().Text_Pin.userKey(form::vbKeyBack);
+
+    dialogs.answerText(thirty);
+    f().file_open_stages.userClick();
+    EXPECT_EQ(f().Text_Pgain(0).text(), "30");
+    EXPECT_EQ(f().Text_Pin.text(), "-10");
+    EXPECT_FALSE(fs::exists(chain().BackupChainFile));
+    EXPECT_TRUE(dialogs.messages().empty());
+
+    f().stage_undo_clear_all.userClick();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{
+                                      "Error: The chain last cleared could not be kept for Undo: The input power "
+                                      "box does not hold a number; the signal chain was not saved. Nothing was "
+                                      "restored."});
+    EXPECT_EQ(f().Text_Pgain(0).text(), "30");
+    EXPECT_EQ(chain().ChainFileName, "thirty.sgc");
+    EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8 - thirty.sgc");
+
+    dialogs.clearRecorded();
+    f().stage_clear_all.userClick();
+    EXPECT_EQ(f().Text_Pgain(0).text(), "");
+    f().stage_undo_clear_all.userClick();
+    EXPECT_EQ(f().Text_Pgain(0).text(), "30");
+    EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8 - thirty.sgc");
+    EXPECT_TRUE(dialogs.messages().empty());
+
+    // A backup gone by other means: the reader says so, and the chain shown keeps no file name, so that Save
+    // cannot write it over thirty.sgc.
+    dialogs.answer(form::MsgBoxResult::No);
+    f().stage_clear_all.userClick();
+    fs::remove(chain().BackupChainFile);
+    dialogs.clearRecorded();
+    f().stage_undo_clear_all.userClick();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0], "Error: Cannot read " + chain().BackupChainFile + ": No such file or directory");
+    EXPECT_EQ(chain().ChainFileName, "");
+    EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8");
 }
 
 TEST_F(ChainOnProgram, ClearAllThenUndoRestoresTheChainFileNameAndCaption) {

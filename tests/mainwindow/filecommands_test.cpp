@@ -56,11 +56,9 @@ protected:
         calls.push_back("write " + fs::path(p).filename().string());
         return writeSucceeds;
     }
-    bool clearAllStages() override {
+    void clearAllStages() override {
         calls.push_back("clear all");
-        if (!clearAllClears) return false;
         chain.ChainModified = true;  // every stage clear recalculates
-        return true;
     }
     void clearChart() override { calls.push_back("chart"); }
     void saveStageAsCustomPart(int stage, const std::string& name, const std::string& type) override {
@@ -108,7 +106,6 @@ protected:
     std::vector<std::string> calls;
     bool readAccepts = true;
     bool writeSucceeds = true;
-    bool clearAllClears = true;
     bool databaseReadOnly = false;
 };
 
@@ -211,14 +208,6 @@ TEST_F(FileCommandsTest, ASaveFirstThatWroteNothingStopsNewAndOpen) {
         EXPECT_TRUE(chain.ChainModified);
         EXPECT_EQ(f.Text_freq(0).text(), "900");
     }
-}
-
-TEST_F(FileCommandsTest, NewStopsWhenClearAllClearedNothing) {
-    clearAllClears = false;
-    chain.ChainModified = true;
-    f.file_new_chain.userClick();
-    EXPECT_EQ(calls, std::vector<std::string>{"clear all"});
-    EXPECT_TRUE(chain.ChainModified);
 }
 
 TEST_F(FileCommandsTest, OpenCancelledChangesNothingAndARejectedFileDoesNotBecomeCurrent) {
