@@ -107,6 +107,9 @@ void Program::failStartUp(const std::string& message, bool shown) {
 void Program::Form_Load() {
     // Folders and files; a failed lookup throws and ends the program.
     folders_ = deriveProgramFolders(FileSystemUtil(), env_.programFolder, chain_);
+    // Every file the program writes of its own goes there; without it the program still runs, and says
+    // once what it cannot do (below, once start-up has not failed for a reason of its own).
+    const std::string userFolderMissing = makeUserDataFolder(folders_);
     // A second running copy keeps its scratch files apart from the first one's.
     instanceLock_ = InstanceLock::acquire(folders_.UserDataFolder);
     nameScratchFiles(folders_, instanceLock_, chain_);
@@ -157,6 +160,9 @@ void Program::Form_Load() {
     if (partsDb_.isConnected() && form_.cboSelectionTable.listCount() > 0)
         form_.cboSelectionTable.setListIndex(0);
     chartTab_.fillChartTypeList();
+    if (!userFolderMissing.empty())
+        dialogs_.msgBox(missingUserDataFolderMessage(folders_, userFolderMissing), form::MsgBoxButtons::OKOnly,
+                        form::MsgBoxIcon::Exclamation, "");
 }
 
 void Program::setUpChartTabs() {

@@ -104,7 +104,8 @@ public:
 
     // Start-up, as the main window loads. A failing step ends the program: one message names what is
     // missing (a message box, unless the step has shown its own, and a line on standard error), the main
-    // window closes the normal way and exitStatus() turns non-zero.
+    // window closes the normal way and exitStatus() turns non-zero. A per-user data folder that is missing is
+    // made; one that cannot be made is said in one message at the end of start-up, which goes on.
     void start();
     // The process's exit status: 0, or ExitStartUpFailed after a failed start-up.
     int exitStatus() const { return startUpFailure_.empty() ? 0 : ExitStartUpFailed; }

@@ -1,5 +1,8 @@
 #include "mainwindow/programfolders.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "mainwindow/versioninfo.h"
 
 namespace vantrel::mainwindow {
@@ -27,6 +30,27 @@ ProgramFolders deriveProgramFolders(OmviFS& fileSystem, const std::string& progr
     chain.TxAutoChainFile = f.UserDataFolder + "/tx_auto.sgc";
     chain.RxAutoChainFile = f.UserDataFolder + "/rx_auto.sgc";
     return f;
+}
+
+std::string makeUserDataFolder(const ProgramFolders& folders) {
+    namespace fs = std::filesystem;
+    const fs::path folder(folders.UserDataFolder);
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return "";
+    fs::create_directories(folder, ec);
+    std::error_code check;
+    if (fs::is_directory(folder, check)) return "";
+    // A plain file in the way is reported by create_directories without an error of its own.
+    if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+    return ec.message();
+}
+
+std::string missingUserDataFolderMessage(const ProgramFolders& folders, const std::string& why) {
+    return "The folder " + folders.UserDataFolder + " is missing and could not be made (" + why +
+           "). " + ProductName + " keeps its scratch files there: until the folder exists, the mode cannot be switched, "
+           "Clear All Stages is refused, and New Signal Chain and Open Signal Chain cannot be undone. The "
+           "custom devices file " + folders.CustomDevicesXmlFile +
+           " cannot be read or written, and chart data cannot be written to Excel.";
 }
 
 void nameScratchFiles(const ProgramFolders& folders, const InstanceLock& instance, core::ChainState& chain) {

@@ -39,7 +39,7 @@ struct Installation {
         user = fs::path(root) / "home" / "Documents" / "Tessoral" / "Vantrel";
         fs::create_directories(shared);
         fs::create_directories(fs::path(root) / "config");
-        if (withUserFolder) fs::create_directories(user);
+        fs::create_directories(withUserFolder ? user : user.parent_path().parent_path());
         if (withDatabase) fs::copy_file(VANTREL_SAMPLE_DB, shared / "Vantrel_Database.db");
     }
     ~Installation() {
@@ -177,6 +177,75 @@ TEST(StartUp, AFailedStepEndsTheProgramWithOneMessageNamingWhatIsMissingAndAFail
         // The window closed the normal way: the scratch file the clear may have written is gone.
         EXPECT_FALSE(fs::exists(inst.user / "temp.sgc"));
     }
+}
+
+TEST(StartUp, AMissingPerUserDataFolderIsMadeSilently) {
+    Installation inst(true, false);
+    StartedRun run(inst);
+    EXPECT_FALSE(run.program->ended());
+    EXPECT_TRUE(run.dialogs.recorded().empty());
+    EXPECT_TRUE(fs::is_directory(inst.user));
+    EXPECT_TRUE(fs::exists(inst.user / "temp.sgc"));
+    // The shared data folder keeps its rule: it holds the parts database, and start-up makes none.
+    EXPECT_EQ(fs::file_size(inst.shared / "Vantrel_Database.db"), fs::file_size(VANTREL_SAMPLE_DB));
+}
+
+// A per-user data folder that cannot be made is said once, at start; the program runs without it, New
+// gives the empty chain once its question is answered, and what needs the folder is refused with its own
+// message each time it is asked for.
+TEST(StartUp, APerUserDataFolderThatCannotBeMadeIsSaidOnceAndNewStillWorks) {
+    Installation inst(true, false);
+    std::ofstream(inst.user.parent_path()) << "a file where the Tessoral folder belongs";
+    StartedRun run(inst);
+    Program& p = *run.program;
+    ASSERT_FALSE(p.ended());
+    EXPECT_EQ(p.exitStatus(), 0);
+    EXPECT_EQ(run.standardError.str(), "");
+    ASSERT_EQ(run.dialogs.recorded().size(), 1u);
+    const auto& box = run.dialogs.recorded()[0];
+    const std::string folder = inst.user.string();
+    EXPECT_EQ(box.text.rfind("The folder " + folder + " is missing and could not be made (", 0), 0u) << box.text;
+    for (const char* says : {"the mode cannot be switched", "Clear All Stages is refused",
+                             "New Signal Chain and Open Signal Chain cannot be undone", "CustomDevices.Xml",
+                             "chart data cannot be written to Excel"})
+        EXPECT_NE(box.text.find(says), std::string::npos) << says;
+    EXPECT_EQ(box.icon, form::MsgBoxIcon::Exclamation);
+    EXPECT_EQ(box.buttons, form::MsgBoxButtons::OKOnly);
+    EXPECT_EQ(p.mainForm().Label_mode.caption(), "Transmit");
+
+    form::MainForm& f = p.mainForm();
+    auto enter = [&](form::TextBox& b, const std::string& text) {
+        ASSERT_TRUE(f.moveFocus(b));
+        b.userType(text);
+        b.userKey(form::vbKeyReturn);
+    };
+    enter(f.Text_freq(0), "900");
+    enter(f.Text_Pgain(0), "20");
+    ASSERT_EQ(f.Label_casc_gain.caption(), "20");
+    run.dialogs.clearRecorded();
+
+    // New, No to saving: the empty chain, though nothing could be kept for Undo.
+    run.dialogs.answer(form::MsgBoxResult::No);
+    f.file_new_chain.userClick();
+    EXPECT_EQ(run.dialogs.messages(),
+              std::vector<std::string>{"Do you want to save this Signal Chain before opening a new Signal Chain?"});
+    EXPECT_EQ(f.Text_Pgain(0).text(), "");
+    EXPECT_EQ(f.Text_freq(0).text(), "");
+    EXPECT_FALSE(p.chain().ChainModified);
+
+    // The mode switch and Clear All keep their refusals, each said when asked for.
+    enter(f.Text_Pgain(0), "7");
+    run.dialogs.clearRecorded();
+    f.ModeControl.userClick();
+    f.stage_clear_all.userClick();
+    const std::string cannot = "Error: Cannot write " + folder;
+    ASSERT_EQ(run.dialogs.messages().size(), 2u);
+    EXPECT_EQ(run.dialogs.messages()[0].rfind(cannot + "/tx_auto.sgc: ", 0), 0u) << run.dialogs.messages()[0];
+    EXPECT_NE(run.dialogs.messages()[0].find("The mode was not switched."), std::string::npos);
+    EXPECT_EQ(run.dialogs.messages()[1].rfind(cannot + "/temp.sgc: ", 0), 0u) << run.dialogs.messages()[1];
+    EXPECT_NE(run.dialogs.messages()[1].find("The stages were not cleared."), std::string::npos);
+    EXPECT_EQ(f.Label_mode.caption(), "Transmit");
+    EXPECT_EQ(f.Text_Pgain(0).text(), "7");
 }
 
 TEST(StartUp, ASecondRunningCopyNeverTouchesTheFirstCopysScratchFiles) {
