@@ -250,6 +250,9 @@ bool StageOperations::clearAllStages(BackupFailure failure) {
             backupMissing_.clear();
         else
             dropBackup();
+    } else if (!restoringBackup_) {
+        // File > Open of the backup itself: it holds an older chain, not the one cleared now.
+        backupMissing_ = "The file " + backup + " was itself the file being opened.";
     }
     for (int i = 0; i < chain_.MaxStages; ++i) clearStage(i, false);
     chain_.UndoChainFileName = chain_.ChainFileName;
@@ -289,7 +292,16 @@ void StageOperations::undoClearAllStages() {
     const std::string path = chain_.UndoChainFilePath;
     // A backup that was not read leaves the chain shown: naming another file over it would let Save write
     // this chain into that file.
-    if (chainFile_.readSignalChainFile(chain_.BackupChainFile) != core::ChainReadResult::Read) return;
+    core::ChainReadResult read = core::ChainReadResult::Failed;
+    {
+        struct Restoring {
+            bool& flag;
+            ~Restoring() { flag = false; }
+        } restoring{restoringBackup_};
+        restoringBackup_ = true;
+        read = chainFile_.readSignalChainFile(chain_.BackupChainFile);
+    }
+    if (read != core::ChainReadResult::Read) return;
     chain_.ChainFileName = name;
     chain_.ChainFilePath = path;
     form_.setCaption(std::string(core::WindowTitle) + " - " + chain_.ChainFileName);

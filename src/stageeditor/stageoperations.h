@@ -48,7 +48,8 @@ public:
     // sets the caption to WindowTitle and empties six result labels. NumStages, TxRxMode, the chain inputs
     // and ChainModified stay. Every other step ignores its failures; never throws. With Refuse, a backup
     // that was not written is reported in one message and nothing is cleared: false. With GoOn, a backup
-    // that was not written is deleted and marked missing, so that no undo brings back an older chain.
+    // that was not written is deleted and marked missing, so that no undo brings back an older chain; a
+    // backup left alone because File > Open is reading it is marked missing too.
     bool clearAllStages(BackupFailure failure = BackupFailure::GoOn);
     // Reads temp.sgc back (its mode, count, stages and chain inputs), then restores ChainFileName and
     // ChainFilePath from the undo names and sets the caption to WindowTitle & " - " & ChainFileName. A
@@ -71,6 +72,8 @@ private:
     devicelib::StageComboFlags& flags_;
     // Why temp.sgc does not hold the chain last cleared (the failed write's reason); empty while it does.
     std::string backupMissing_;
+    // True while undoClearAllStages reads the backup back (the one read that leaves it valid).
+    bool restoringBackup_ = false;
 };
 
 }  // namespace vantrel::stageeditor

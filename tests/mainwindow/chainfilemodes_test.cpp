@@ -730,6 +730,30 @@ TEST_F(ChainOnProgram, AfterAnOpenThatCouldNotSaveTheBackupUndoRestoresNothingUn
     EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8");
 }
 
+// File > Open of the backup itself saves the chain it replaces nowhere. An undo that read the backup again
+// would name the file of that chain over the one opened, and Save would then write it there.
+TEST_F(ChainOnProgram, OpeningTheBackupItselfLeavesUndoNothingToRestore) {
+    typeStage(0, "20", "30", "20", "3");
+    f().stage_clear_all.userClick();
+    typeStage(0, "7", "30", "20", "3");
+    chain().ChainFileName = "seven.sgc";
+    chain().ChainFilePath = path("seven.sgc");
+    dialogs.answerText(chain().BackupChainFile);
+    f().file_open_stages.userClick();
+    ASSERT_EQ(f().Text_Pgain(0).text(), "20");
+    EXPECT_EQ(chain().UndoChainFileName, "seven.sgc");
+
+    f().stage_undo_clear_all.userClick();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Error: The chain last cleared could not be kept for "
+                                                           "Undo: The file " +
+                                                           chain().BackupChainFile +
+                                                           " was itself the file being opened. Nothing was "
+                                                           "restored."});
+    EXPECT_EQ(f().Text_Pgain(0).text(), "20");
+    EXPECT_EQ(chain().ChainFileName, fs::path(chain().BackupChainFile).filename().string());
+    EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8 - " + chain().ChainFileName);
+}
+
 TEST_F(ChainOnProgram, ClearAllThenUndoRestoresTheChainFileNameAndCaption) {
     setStageCount(4);
     enter(f().Text_Pin, "-20");
