@@ -161,8 +161,8 @@ void Program::Form_Load() {
         form_.cboSelectionTable.setListIndex(0);
     chartTab_.fillChartTypeList();
     if (!userFolderMissing.empty())
-        dialogs_.msgBox(missingUserDataFolderMessage(folders_, userFolderMissing), form::MsgBoxButtons::OKOnly,
-                        form::MsgBoxIcon::Exclamation, "");
+        dialogs_.msgBox(missingUserDataFolderMessage(folders_, userFolderMissing),
+                        form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Exclamation, "");
 }
 
 void Program::setUpChartTabs() {

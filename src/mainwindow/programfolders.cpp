@@ -46,10 +46,12 @@ std::string makeUserDataFolder(const ProgramFolders& folders) {
 }
 
 std::string missingUserDataFolderMessage(const ProgramFolders& folders, const std::string& why) {
-    return "The folder " + folders.UserDataFolder + " is missing and could not be made (" + why +
-           "). " + ProductName + " keeps its scratch files there: until the folder exists, the mode cannot be switched, "
-           "Clear All Stages is refused, and New Signal Chain and Open Signal Chain cannot be undone. The "
-           "custom devices file " + folders.CustomDevicesXmlFile +
+    return "The folder " + folders.UserDataFolder + " is missing and could not be made (" + why + ").\n\n" +
+           ProductName +
+           " keeps its scratch files there. Until the folder exists, the mode cannot be switched, Clear All "
+           "Stages is refused, and New Signal Chain and Open Signal Chain cannot be undone. The custom "
+           "devices file " +
+           folders.CustomDevicesXmlFile +
            " cannot be read or written, and chart data cannot be written to Excel.";
 }
 

@@ -282,9 +282,10 @@ void StageOperations::dropBackup() {
 void StageOperations::undoClearAllStages() {
     if (!backupMissing_.empty()) {
         step([&] {
-            core_.dialogs().msgBox("Error: The chain last cleared could not be kept for Undo: " + backupMissing_ +
-                                       " Nothing was restored.",
-                                   form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Critical, core::WindowTitle);
+            core_.dialogs().msgBox(
+                "Error: The chain last cleared could not be kept for Undo: " + backupMissing_ +
+                    " Nothing was restored.",
+                form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Critical, core::WindowTitle);
         });
         return;
     }

@@ -665,10 +665,9 @@ TEST_F(ChainOnProgram, ABackupThatCouldNotBeWrittenNeverBringsBackAnOlderChain) 
         writeText(backup, older);
         dialogs.clearRecorded();
         f().stage_undo_clear_all.userClick();
-        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{
-                                          "Error: The chain last cleared could not be kept for Undo: The file " +
-                                          backup + " is read-only and cannot be made writable. Nothing was "
-                                                   "restored."});
+        const std::string says = "Error: The chain last cleared could not be kept for Undo: The file " +
+                                 backup + " is read-only and cannot be made writable. Nothing was restored.";
+        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{says});
         EXPECT_EQ(dialogs.recorded().back().icon, form::MsgBoxIcon::Critical);
         EXPECT_EQ(f().Text_Pgain(0).text(), c.gain);
         EXPECT_EQ(f().caption(), c.caption);
@@ -701,10 +700,10 @@ TEST_F(ChainOnProgram, AfterAnOpenThatCouldNotSaveTheBackupUndoRestoresNothingUn
     EXPECT_TRUE(dialogs.messages().empty());
 
     f().stage_undo_clear_all.userClick();
-    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{
-                                      "Error: The chain last cleared could not be kept for Undo: The input power "
-                                      "box does not hold a number; the signal chain was not saved. Nothing was "
-                                      "restored."});
+    const std::string says =
+        "Error: The chain last cleared could not be kept for Undo: The input power box does not hold a "
+        "number; the signal chain was not saved. Nothing was restored.";
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{says});
     EXPECT_EQ(f().Text_Pgain(0).text(), "30");
     EXPECT_EQ(chain().ChainFileName, "thirty.sgc");
     EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8 - thirty.sgc");
@@ -725,7 +724,8 @@ TEST_F(ChainOnProgram, AfterAnOpenThatCouldNotSaveTheBackupUndoRestoresNothingUn
     dialogs.clearRecorded();
     f().stage_undo_clear_all.userClick();
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0], "Error: Cannot read " + chain().BackupChainFile + ": No such file or directory");
+    EXPECT_EQ(dialogs.messages()[0],
+              "Error: Cannot read " + chain().BackupChainFile + ": No such file or directory");
     EXPECT_EQ(chain().ChainFileName, "");
     EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8");
 }
@@ -744,11 +744,10 @@ TEST_F(ChainOnProgram, OpeningTheBackupItselfLeavesUndoNothingToRestore) {
     EXPECT_EQ(chain().UndoChainFileName, "seven.sgc");
 
     f().stage_undo_clear_all.userClick();
-    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Error: The chain last cleared could not be kept for "
-                                                           "Undo: The file " +
-                                                           chain().BackupChainFile +
-                                                           " was itself the file being opened. Nothing was "
-                                                           "restored."});
+    const std::string says = "Error: The chain last cleared could not be kept for Undo: The file " +
+                             chain().BackupChainFile +
+                             " was itself the file being opened. Nothing was restored.";
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{says});
     EXPECT_EQ(f().Text_Pgain(0).text(), "20");
     EXPECT_EQ(chain().ChainFileName, fs::path(chain().BackupChainFile).filename().string());
     EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8 - " + chain().ChainFileName);

@@ -204,7 +204,8 @@ TEST(StartUp, APerUserDataFolderThatCannotBeMadeIsSaidOnceAndNewStillWorks) {
     ASSERT_EQ(run.dialogs.recorded().size(), 1u);
     const auto& box = run.dialogs.recorded()[0];
     const std::string folder = inst.user.string();
-    EXPECT_EQ(box.text.rfind("The folder " + folder + " is missing and could not be made (", 0), 0u) << box.text;
+    EXPECT_EQ(box.text.rfind("The folder " + folder + " is missing and could not be made (", 0), 0u)
+        << box.text;
     for (const char* says : {"the mode cannot be switched", "Clear All Stages is refused",
                              "New Signal Chain and Open Signal Chain cannot be undone", "CustomDevices.Xml",
                              "chart data cannot be written to Excel"})
@@ -227,8 +228,9 @@ TEST(StartUp, APerUserDataFolderThatCannotBeMadeIsSaidOnceAndNewStillWorks) {
     // New, No to saving: the empty chain, though nothing could be kept for Undo.
     run.dialogs.answer(form::MsgBoxResult::No);
     f.file_new_chain.userClick();
-    EXPECT_EQ(run.dialogs.messages(),
-              std::vector<std::string>{"Do you want to save this Signal Chain before opening a new Signal Chain?"});
+    EXPECT_EQ(
+        run.dialogs.messages(),
+        std::vector<std::string>{"Do you want to save this Signal Chain before opening a new Signal Chain?"});
     EXPECT_EQ(f.Text_Pgain(0).text(), "");
     EXPECT_EQ(f.Text_freq(0).text(), "");
     EXPECT_FALSE(p.chain().ChainModified);
