@@ -291,8 +291,8 @@ void StageOperations::undoClearAllStages() {
     }
     const std::string name = chain_.UndoChainFileName;
     const std::string path = chain_.UndoChainFilePath;
-    // A backup that was not read leaves the chain shown: naming another file over it would let Save write
-    // this chain into that file.
+    // After a read that failed the chain shown is not the backup's: naming the undo's file over it would let
+    // Save write this chain into that file.
     core::ChainReadResult read = core::ChainReadResult::Failed;
     {
         struct Restoring {

@@ -70,7 +70,8 @@ private:
     devicelib::DeviceLists& deviceLists_;
     devicelib::SpecLookup& specLookup_;
     devicelib::StageComboFlags& flags_;
-    // Why temp.sgc does not hold the chain last cleared (the failed write's reason); empty while it does.
+    // Why temp.sgc does not hold the chain last cleared (the failed write's reason, or that it was the file
+    // being opened); empty while it does.
     std::string backupMissing_;
     // True while undoClearAllStages reads the backup back (the one read that leaves it valid).
     bool restoringBackup_ = false;
