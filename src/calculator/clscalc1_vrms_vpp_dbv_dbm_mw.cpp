@@ -68,9 +68,11 @@ void clsCalc1_Vrms_Vpp_dBV_dBm_mW::PeakEnvelopePowerToRmsRatio(double dB) {
 }
 void clsCalc1_Vrms_Vpp_dBV_dBm_mW::Set_RmsVoltage(double value, std::string_view unit) {
     rmsVoltage_ = baseFromUnit(calc_, value, unit, "VRMS");
+    keepStored(value, rmsVoltage_);
 }
 void clsCalc1_Vrms_Vpp_dBV_dBm_mW::Set_PeakToPeakVoltage(double value, std::string_view unit) {
     peakToPeakVoltage_ = baseFromUnit(calc_, value, unit, "Vpp");
+    keepStored(value, peakToPeakVoltage_);
 }
 void clsCalc1_Vrms_Vpp_dBV_dBm_mW::Voltage_dBV(double dBV) {
     voltage_dBV_ = dBV;
@@ -80,33 +82,37 @@ void clsCalc1_Vrms_Vpp_dBV_dBm_mW::PowerdBm(double dBm) {
 }
 void clsCalc1_Vrms_Vpp_dBV_dBm_mW::Set_PowerW(double value, std::string_view unit) {
     power_ = baseFromUnit(calc_, value, unit, "W");
+    keepStored(value, power_);
 }
 
 void clsCalc1_Vrms_Vpp_dBV_dBm_mW::calcPowerdBm_using_rmsVoltage_Resistance() {
-    recompute(powerdBm_, 10 * calc_.Log10(std::pow(rmsVoltage_, 2) * 1000 / resistance_));
+    recompute(powerdBm_,
+              10 * levelOf(calc_, std::pow(rmsVoltage_, 2) * 1000 / resistance_, rmsVoltage_ != 0));
 }
 void clsCalc1_Vrms_Vpp_dBV_dBm_mW::calcPowerdBm_using_PowermW() {
-    recompute(powerdBm_, 10 * calc_.Log10(power_ * 1000));
+    recompute(powerdBm_, 10 * levelOf(calc_, power_ * 1000, power_ != 0));
 }
 void clsCalc1_Vrms_Vpp_dBV_dBm_mW::calcPowermW_using_PowerdBm() {
-    recompute(power_, std::pow(10.0, powerdBm_ / 10) / 1000);
+    recompute(power_, std::pow(10.0, powerdBm_ / 10) / 1000, true);
 }
 void clsCalc1_Vrms_Vpp_dBV_dBm_mW::calcPeakToPeakVoltage_using_rmsVoltage_PEPToRmsRatio() {
     recompute(peakToPeakVoltage_,
-              std::pow(10.0, peakEnvelopePowerToRmsRatio_ / 20) * (2 * std::sqrt(2.0) * rmsVoltage_));
+              std::pow(10.0, peakEnvelopePowerToRmsRatio_ / 20) * (2 * std::sqrt(2.0) * rmsVoltage_),
+              rmsVoltage_ != 0);
 }
 void clsCalc1_Vrms_Vpp_dBV_dBm_mW::calcVoltage_dBV_using_rmsVoltage() {
-    recompute(voltage_dBV_, 20 * calc_.Log10(rmsVoltage_));
+    recompute(voltage_dBV_, 20 * levelOf(calc_, rmsVoltage_, rmsVoltage_ != 0));
 }
 void clsCalc1_Vrms_Vpp_dBV_dBm_mW::calcRmsVoltage_using_PeakToPeakVoltage_PEPToRmsRatio() {
     recompute(rmsVoltage_,
-              peakToPeakVoltage_ / (std::pow(10.0, peakEnvelopePowerToRmsRatio_ / 20) * 2 * std::sqrt(2.0)));
+              peakToPeakVoltage_ / (std::pow(10.0, peakEnvelopePowerToRmsRatio_ / 20) * 2 * std::sqrt(2.0)),
+              peakToPeakVoltage_ != 0);
 }
 void clsCalc1_Vrms_Vpp_dBV_dBm_mW::calcRmsVoltage_using_VoltagedBV() {
-    recompute(rmsVoltage_, std::pow(10.0, voltage_dBV_ / 20));
+    recompute(rmsVoltage_, std::pow(10.0, voltage_dBV_ / 20), true);
 }
 void clsCalc1_Vrms_Vpp_dBV_dBm_mW::calcRmsVoltage_using_Resistance_PowerdBm() {
-    recompute(rmsVoltage_, std::sqrt(std::pow(10.0, powerdBm_ / 10) * resistance_ / 1000));
+    recompute(rmsVoltage_, std::sqrt(std::pow(10.0, powerdBm_ / 10) * resistance_ / 1000), resistance_ != 0);
 }
 
 }  // namespace vantrel::calculator

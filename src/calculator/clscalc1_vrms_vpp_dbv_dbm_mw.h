@@ -4,10 +4,11 @@
 #include <string_view>
 
 #include "calculator/clscalculator.h"
+#include "calculator/resultloss.h"
 
 namespace vantrel::calculator {
 
-class clsCalc1_Vrms_Vpp_dBV_dBm_mW {
+class clsCalc1_Vrms_Vpp_dBV_dBm_mW : public ResultLoss {
 public:
     // A typed value as the box shows it after rounding (general text of roundNum with the quantity's digits).
     std::string ApplyRounding_Resistance(double value) const;                   // 0 decimals
@@ -28,13 +29,13 @@ public:
     PrefixedText Display_PowermW() const;            // 1 decimal of the scaled value, unit "<prefix>W"
 
     // Stores unchanged; the prefixed setters convert from the unit text's prefix ("mVRMS", "uW", ...).
-    void Resistance(double ohms);                 // ohms
-    void PeakEnvelopePowerToRmsRatio(double dB);  // dB
+    void Resistance(double ohms);                                     // ohms
+    void PeakEnvelopePowerToRmsRatio(double dB);                      // dB
     void Set_RmsVoltage(double value, std::string_view unit);         // stored in V; "VRMS" stores unchanged
     void Set_PeakToPeakVoltage(double value, std::string_view unit);  // stored in V; "Vpp" stores unchanged
-    void Voltage_dBV(double dBV);                 // dBV
-    void PowerdBm(double dBm);                    // dBm
-    void Set_PowerW(double value, std::string_view unit);  // stored in W; "W" stores unchanged
+    void Voltage_dBV(double dBV);                                     // dBV
+    void PowerdBm(double dBm);                                        // dBm
+    void Set_PowerW(double value, std::string_view unit);             // stored in W; "W" stores unchanged
 
     // The stored values, in their stored units.
     double Resistance() const { return resistance_; }                                    // ohms
@@ -45,7 +46,7 @@ public:
     double PowerdBm() const { return powerdBm_; }                                        // dBm
     double PowerW() const { return power_; }                                             // W
 
-    // Each recomputes one stored quantity; a non-finite result leaves it 0.
+    // Each recomputes one stored quantity; a lost result (see ResultLoss) leaves it 0.
     void calcPowerdBm_using_rmsVoltage_Resistance();              // dBm = 10 Log10(Vrms^2 * 1000 / R)
     void calcPowerdBm_using_PowermW();                            // dBm = 10 Log10(W * 1000)
     void calcPowermW_using_PowerdBm();                            // W = 10^(dBm / 10) / 1000

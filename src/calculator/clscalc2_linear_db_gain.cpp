@@ -43,22 +43,22 @@ void clsCalc2_Linear_dB_Gain::LinearPowerGain(double ratio) {
 }
 
 void clsCalc2_Linear_dB_Gain::calcLinearVoltageGain_using_LinearPowerGain() {
-    recompute(linearVoltageGain_, std::pow(10.0, 0.5 * calc_.Log10(linearPowerGain_)));
+    recompute(linearVoltageGain_, std::pow(10.0, 0.5 * calc_.Log10(linearPowerGain_)), true);
 }
 void clsCalc2_Linear_dB_Gain::calcGainInDb_using_LinearPowerGain() {
     recompute(gainInDb_, 10 * calc_.Log10(linearPowerGain_));
 }
 void clsCalc2_Linear_dB_Gain::calcLinearPowerGain_using_LinearVoltageGain() {
-    recompute(linearPowerGain_, std::pow(10.0, 2 * calc_.Log10(linearVoltageGain_)));
+    recompute(linearPowerGain_, std::pow(10.0, 2 * calc_.Log10(linearVoltageGain_)), true);
 }
 void clsCalc2_Linear_dB_Gain::calcGainInDb_using_LinearVoltageGain() {
     recompute(gainInDb_, 20 * calc_.Log10(linearVoltageGain_));
 }
 void clsCalc2_Linear_dB_Gain::calcLinearPowerGain_using_GainInDb() {
-    recompute(linearPowerGain_, std::pow(10.0, gainInDb_ / 10));
+    recompute(linearPowerGain_, std::pow(10.0, gainInDb_ / 10), true);
 }
 void clsCalc2_Linear_dB_Gain::calcLinearVoltageGain_using_GainInDb() {
-    recompute(linearVoltageGain_, std::pow(10.0, gainInDb_ / 20));
+    recompute(linearVoltageGain_, std::pow(10.0, gainInDb_ / 20), true);
 }
 
 }  // namespace vantrel::calculator

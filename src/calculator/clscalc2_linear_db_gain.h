@@ -3,10 +3,11 @@
 #include <string>
 
 #include "calculator/clscalculator.h"
+#include "calculator/resultloss.h"
 
 namespace vantrel::calculator {
 
-class clsCalc2_Linear_dB_Gain {
+class clsCalc2_Linear_dB_Gain : public ResultLoss {
 public:
     std::string ApplyRounding_LinearVoltageGain(double value) const;  // general text, 4 decimals
     std::string ApplyRounding_GainInDb(double value) const;           // general text, 1 decimal
@@ -24,7 +25,7 @@ public:
     double GainInDb() const { return gainInDb_; }                    // dB
     double LinearPowerGain() const { return linearPowerGain_; }      // ratio
 
-    // Each recomputes one stored quantity; a non-finite result leaves it 0.
+    // Each recomputes one stored quantity; a lost result (see ResultLoss) leaves it 0.
     void calcLinearVoltageGain_using_LinearPowerGain();  // Gv = 10^(0.5 Log10(Gp))
     void calcGainInDb_using_LinearPowerGain();           // dB = 10 Log10(Gp)
     void calcLinearPowerGain_using_LinearVoltageGain();  // Gp = 10^(2 Log10(Gv))

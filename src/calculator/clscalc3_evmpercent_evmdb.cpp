@@ -32,10 +32,10 @@ void clsCalc3_EVMPercent_EVMdB::EVMdB(double dB) {
 }
 
 void clsCalc3_EVMPercent_EVMdB::calcEVMPercent_using_EVMdB() {
-    recompute(evmPercent_, std::pow(10.0, evmdB_ / 20) * 100);
+    recompute(evmPercent_, std::pow(10.0, evmdB_ / 20) * 100, true);
 }
 void clsCalc3_EVMPercent_EVMdB::calcEVMdB_using_EVMPercent() {
-    recompute(evmdB_, 20 * calc_.Log10(evmPercent_ / 100));
+    recompute(evmdB_, 20 * levelOf(calc_, evmPercent_ / 100, evmPercent_ != 0));
 }
 
 }  // namespace vantrel::calculator

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "calculator/clscalculator.h"
+#include "calculator/resultloss.h"
 
 namespace vantrel::calculator {
 
-class clsCalc3_EVMPercent_EVMdB {
+class clsCalc3_EVMPercent_EVMdB : public ResultLoss {
 public:
     std::string ApplyRounding_EVMPercent(double value) const;  // general text, 3 decimals
     std::string ApplyRounding_EVMdB(double value) const;       // general text, 1 decimal
@@ -20,7 +21,7 @@ public:
     double EVMPercent() const { return evmPercent_; }  // %
     double EVMdB() const { return evmdB_; }            // dB
 
-    // Each recomputes one stored quantity; a non-finite result leaves it 0.
+    // Each recomputes one stored quantity; a lost result (see ResultLoss) leaves it 0.
     void calcEVMPercent_using_EVMdB();  // % = 10^(dB / 20) * 100
     void calcEVMdB_using_EVMPercent();  // dB = 20 Log10(% / 100)
 

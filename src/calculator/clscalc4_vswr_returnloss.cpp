@@ -32,7 +32,8 @@ void clsCalc4_VSWR_ReturnLoss::ReturnLoss(double dB) {
 }
 
 void clsCalc4_VSWR_ReturnLoss::calcReturnLoss_using_VSWR() {
-    recompute(returnLoss_, -20 * calc_.Log10((vswr_ - 1) / (vswr_ + 1)));
+    // Beyond about 1E16 the ratio rounds to 1 and the loss to 0, although any VSWR but 1 has a loss.
+    recompute(returnLoss_, -20 * calc_.Log10((vswr_ - 1) / (vswr_ + 1)), vswr_ != 1);
 }
 void clsCalc4_VSWR_ReturnLoss::calcVSWR_using_ReturnLoss() {
     recompute(vswr_, (std::pow(10.0, returnLoss_ / 20) + 1) / (std::pow(10.0, returnLoss_ / 20) - 1));

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "calculator/clscalculator.h"
+#include "calculator/resultloss.h"
 
 namespace vantrel::calculator {
 
-class clsCalc4_VSWR_ReturnLoss {
+class clsCalc4_VSWR_ReturnLoss : public ResultLoss {
 public:
     std::string ApplyRounding_VSWR(double value) const;        // general text, 3 decimals
     std::string ApplyRounding_ReturnLoss(double value) const;  // general text, 1 decimal
@@ -20,7 +21,7 @@ public:
     double VSWR() const { return vswr_; }              // ratio
     double ReturnLoss() const { return returnLoss_; }  // dB
 
-    // Each recomputes one stored quantity; a non-finite result leaves it 0.
+    // Each recomputes one stored quantity; a lost result (see ResultLoss) leaves it 0.
     void calcReturnLoss_using_VSWR();  // RL = -20 Log10((VSWR - 1) / (VSWR + 1))
     void calcVSWR_using_ReturnLoss();  // VSWR = (10^(RL / 20) + 1) / (10^(RL / 20) - 1)
 

@@ -31,10 +31,10 @@ void clsCalc5_mil_mm::LengthInmil(double mil) {
 }
 
 void clsCalc5_mil_mm::calcLengthInmil_using_LengthInmm() {
-    recompute(lengthInmil_, lengthInmm_ * milPerMm);
+    recompute(lengthInmil_, lengthInmm_ * milPerMm, lengthInmm_ != 0);
 }
 void clsCalc5_mil_mm::calcLengthInmm_using_LengthInmil() {
-    recompute(lengthInmm_, lengthInmil_ / milPerMm);
+    recompute(lengthInmm_, lengthInmil_ / milPerMm, lengthInmil_ != 0);
 }
 
 }  // namespace vantrel::calculator

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "calculator/clscalculator.h"
+#include "calculator/resultloss.h"
 
 namespace vantrel::calculator {
 
-class clsCalc5_mil_mm {
+class clsCalc5_mil_mm : public ResultLoss {
 public:
     std::string ApplyRounding_LengthInmm(double value) const;   // general text, 4 decimals
     std::string ApplyRounding_LengthInmil(double value) const;  // general text, 4 decimals
@@ -20,7 +21,7 @@ public:
     double LengthInmm() const { return lengthInmm_; }    // mm
     double LengthInmil() const { return lengthInmil_; }  // mil
 
-    // Each recomputes one stored quantity with the factor 39.37007874 mil per mm; non-finite leaves 0.
+    // Each recomputes one stored quantity with the factor 39.37007874 mil per mm; a lost result leaves 0.
     void calcLengthInmil_using_LengthInmm();  // mil = mm * 39.37007874
     void calcLengthInmm_using_LengthInmil();  // mm = mil / 39.37007874
 

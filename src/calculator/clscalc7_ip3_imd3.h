@@ -3,10 +3,11 @@
 #include <string>
 
 #include "calculator/clscalculator.h"
+#include "calculator/resultloss.h"
 
 namespace vantrel::calculator {
 
-class clsCalc7_IP3_IMD3 {
+class clsCalc7_IP3_IMD3 : public ResultLoss {
 public:
     // General text with 3 decimals, for all four quantities.
     std::string ApplyRounding_IP3(double value) const;
@@ -29,7 +30,7 @@ public:
     double IMD3dBc() const { return imd3dBc_; }                // dBc
     double IMD3dBm() const { return imd3dBm_; }                // dBm
 
-    // Each recomputes one stored quantity (F = FundPowerLevel); a non-finite result leaves it 0.
+    // Each recomputes one stored quantity (F = FundPowerLevel); a lost result (see ResultLoss) leaves it 0.
     void calcIMD3dBc_using_IP3_FundPowerLevel();      // IMD3dBc = 2 (F - IP3)
     void calcIMD3dBm_using_IP3_FundPowerLevel();      // IMD3dBm = 3 F - 2 IP3
     void calcIP3_using_IMD3dBc_FundPowerLevel();      // IP3 = F - IMD3dBc / 2

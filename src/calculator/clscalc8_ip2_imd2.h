@@ -3,10 +3,11 @@
 #include <string>
 
 #include "calculator/clscalculator.h"
+#include "calculator/resultloss.h"
 
 namespace vantrel::calculator {
 
-class clsCalc8_IP2_IMD2 {
+class clsCalc8_IP2_IMD2 : public ResultLoss {
 public:
     // General text with 3 decimals, for all four quantities.
     std::string ApplyRounding_IP2(double value) const;
@@ -29,7 +30,7 @@ public:
     double IMD2dBc() const { return imd2dBc_; }                // dBc
     double IMD2dBm() const { return imd2dBm_; }                // dBm
 
-    // Each recomputes one stored quantity (F = FundPowerLevel); a non-finite result leaves it 0.
+    // Each recomputes one stored quantity (F = FundPowerLevel); a lost result (see ResultLoss) leaves it 0.
     void calcIMD2dBc_using_IP2_FundPowerLevel();      // IMD2dBc = F - IP2
     void calcIMD2dBm_using_IP2_FundPowerLevel();      // IMD2dBm = 2 F - IP2
     void calcIP2_using_IMD2dBc_FundPowerLevel();      // IP2 = F - IMD2dBc

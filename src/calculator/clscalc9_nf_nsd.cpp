@@ -57,30 +57,37 @@ void clsCalc9_NF_NSD::Set_NoiseSDnV(double value, std::string_view unit) {
         return;
     }
     noiseSDnV_ = calc_.getBaseValue(value, unit) * 1000 * 1000 * 1000;
+    keepStored(value, noiseSDnV_);
 }
 
 void clsCalc9_NF_NSD::calcNoiseSDnV_using_Resistance() {
-    recompute(noiseSDnV_, 1e9 * std::sqrt(std::pow(10.0, noiseSDdBm_ / 10) * (0.001 * resistance_)));
+    recompute(noiseSDnV_, 1e9 * std::sqrt(std::pow(10.0, noiseSDdBm_ / 10) * (0.001 * resistance_)),
+              resistance_ != 0);
 }
 void clsCalc9_NF_NSD::calcNoiseSDdBm_using_NoiseFigure() {
     recompute(noiseSDdBm_, NoiseSDdBmAtZeroNF + noiseFigure_);
 }
 void clsCalc9_NF_NSD::calcNoiseSDnV_using_NoiseFigure() {
-    recompute(noiseSDnV_, 1e9 * std::sqrt(std::pow(10.0, (NoiseSDdBmAtZeroNF + noiseFigure_) / 10) *
-                                          (0.001 * resistance_)));
+    recompute(
+        noiseSDnV_,
+        1e9 * std::sqrt(std::pow(10.0, (NoiseSDdBmAtZeroNF + noiseFigure_) / 10) * (0.001 * resistance_)),
+        resistance_ != 0);
 }
 void clsCalc9_NF_NSD::calcNoiseFigure_using_NoiseSDdBm() {
     recompute(noiseFigure_, noiseSDdBm_ - NoiseSDdBmAtZeroNF);
 }
 void clsCalc9_NF_NSD::calcNoiseSDnV_using_NoiseSDdBm() {
-    recompute(noiseSDnV_, 1e9 * std::sqrt(std::pow(10.0, noiseSDdBm_ / 10) * (0.001 * resistance_)));
+    recompute(noiseSDnV_, 1e9 * std::sqrt(std::pow(10.0, noiseSDdBm_ / 10) * (0.001 * resistance_)),
+              resistance_ != 0);
 }
 void clsCalc9_NF_NSD::calcNoiseSDdBm_using_NoiseSDnV() {
-    recompute(noiseSDdBm_, 10 * calc_.Log10(std::pow(noiseSDnV_ / 1e9, 2) * 1000 / resistance_));
+    recompute(noiseSDdBm_,
+              10 * levelOf(calc_, std::pow(noiseSDnV_ / 1e9, 2) * 1000 / resistance_, noiseSDnV_ != 0));
 }
 void clsCalc9_NF_NSD::calcNoiseFigure_using_NoiseSDnV() {
     recompute(noiseFigure_,
-              10 * calc_.Log10(std::pow(noiseSDnV_ / 1e9, 2) * 1000 / resistance_) - NoiseSDdBmAtZeroNF);
+              10 * levelOf(calc_, std::pow(noiseSDnV_ / 1e9, 2) * 1000 / resistance_, noiseSDnV_ != 0) -
+                  NoiseSDdBmAtZeroNF);
 }
 
 }  // namespace vantrel::calculator

@@ -4,13 +4,14 @@
 #include <string_view>
 
 #include "calculator/clscalculator.h"
+#include "calculator/resultloss.h"
 
 namespace vantrel::calculator {
 
 // dBm/Hz: the noise density at a noise figure of 0 dB, the link between noise figure and density.
 inline constexpr double NoiseSDdBmAtZeroNF = -173.8548197;
 
-class clsCalc9_NF_NSD {
+class clsCalc9_NF_NSD : public ResultLoss {
 public:
     std::string ApplyRounding_Resistance(double value) const;   // general text, 1 decimal
     std::string ApplyRounding_NoiseFigure(double value) const;  // general text, 2 decimals
@@ -33,7 +34,7 @@ public:
     double NoiseSDdBm() const { return noiseSDdBm_; }    // dBm/Hz
     double NoiseSDnV() const { return noiseSDnV_; }      // nV/rtHz
 
-    // Each recomputes one stored quantity (K = NoiseSDdBmAtZeroNF); a non-finite result leaves it 0.
+    // Each recomputes one stored quantity (K = NoiseSDdBmAtZeroNF); a lost result leaves it 0.
     void calcNoiseSDnV_using_Resistance();    // nV = 1E9 sqrt(10^(dBm / 10) * 0.001 R)
     void calcNoiseSDdBm_using_NoiseFigure();  // dBm = K + NF
     void calcNoiseSDnV_using_NoiseFigure();   // nV = 1E9 sqrt(10^((K + NF) / 10) * 0.001 R)

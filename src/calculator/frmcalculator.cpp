@@ -446,6 +446,18 @@ bool frmCalculator::refuseWith(TextBox& box, const std::string& text) {
     return false;
 }
 
+bool frmCalculator::showNumber(TextBox& box, const std::string& text) {
+    // The 15 digits of a number within a hair of the largest double round beyond it, to a text that would
+    // not convert back when the box is read or left again.
+    if (!isDouble(text)) return refuseWith(box, "Input value is too large");
+    box.setText(text);
+    return true;
+}
+
+bool frmCalculator::showNumber(TextBox& box, double number) {
+    return showNumber(box, generalText(number));
+}
+
 double frmCalculator::noiseSDnVFloorInCaptionUnit() const {
     const std::string& caption = lblC9NoiseSDnV.caption();
     const std::string unit = caption.size() >= 5 ? caption.substr(0, caption.size() - 5) : "";
@@ -479,20 +491,16 @@ bool frmCalculator::validate_txtNumeric(TextBox& box, int mode) {
         switch (mode) {
             case 11:
                 if (!(number > 0)) return refuseWith(box, "Value must be > 0");
-                box.setText(generalText(number));
-                break;
+                return showNumber(box, number);
             case 12:
                 if (!(number >= 0)) return refuseWith(box, "Value must be >= 0");
-                box.setText(generalText(number));
-                break;
+                return showNumber(box, number);
             case 13:
                 if (!(number > 1)) return refuseWith(box, "Value must be > 1");
-                box.setText(generalText(number));
-                break;
+                return showNumber(box, number);
             case 16:
                 if (!(number <= 0)) return refuseWith(box, "Value must be <= 0");
-                box.setText(generalText(number));
-                break;
+                return showNumber(box, number);
             case 17:
                 if (!(number >= NoiseSDdBmFloor))
                     return refuseWith(box, "Value must be >= " + generalText(NoiseSDdBmFloor));
@@ -544,15 +552,60 @@ void frmCalculator::commit(TextBox& box) {
     const int i = indexOf(box);
     const BoxRule& rule = rules_[static_cast<std::size_t>(i)];
     if (!validate_txtNumeric(box, 1)) return refuse(box);
-    if (rule.rounding) box.setText(rule.rounding(numberOf(box)));
+    if (rule.rounding && !showNumber(box, rule.rounding(numberOf(box)))) return refuse(box);
     if (!validate_txtNumeric(box, rule.mode)) return refuse(box);
     accept(box);
     if (IsInvalidEntryFlagSet(calcOfBox_[static_cast<std::size_t>(i)])) return;
     if (rule.unchanged()) return;
+    // The store and the recomputes run on the model first, and the boxes are written only when every result
+    // was kept: an entry that would leave a quantity with no finite value, or make one underflow to 0, is
+    // refused like any other, the model put back and no other box touched.
+    const CalculatorModels before = *models_;
+    ResultLoss& results = resultsOf(calcOfBox_[static_cast<std::size_t>(i)]);
+    results.ClearResultLost();
     rule.store(numberOf(box));
+    std::vector<const Dependent*> ran;
+    // A box that an earlier recompute writes is non-blank by then (a shown value is never empty).
+    std::vector<const TextBox*> filled;
+    auto nonBlankNow = [&filled](const TextBox* b) {
+        return nonBlank(*b) || std::find(filled.begin(), filled.end(), b) != filled.end();
+    };
     for (const Dependent& d : rule.dependents) {
-        if (std::all_of(d.inputs.begin(), d.inputs.end(), [](const TextBox* b) { return nonBlank(*b); }))
-            d.run();
+        if (!std::all_of(d.inputs.begin(), d.inputs.end(), nonBlankNow)) continue;
+        d.calc();
+        ran.push_back(&d);
+        filled.push_back(d.output);
+    }
+    if (results.ResultLost()) {
+        *models_ = before;
+        refuseWith(box, "Input value is out of range");
+        return refuse(box);
+    }
+    if (rule.reshow) rule.reshow();
+    for (const Dependent* d : ran) d->show();
+}
+
+ResultLoss& frmCalculator::resultsOf(int n) {
+    CalculatorModels& m = *models_;
+    switch (n) {
+        case 1:
+            return m.calc1;
+        case 2:
+            return m.calc2;
+        case 3:
+            return m.calc3;
+        case 4:
+            return m.calc4;
+        case 5:
+            return m.calc5;
+        case 7:
+            return m.calc7;
+        case 8:
+            return m.calc8;
+        case 9:
+            return m.calc9;
+        default:
+            throw form::RuntimeError(form::errSubscriptOutOfRange);
     }
 }
 

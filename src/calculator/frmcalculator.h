@@ -146,13 +146,16 @@ private:
     // What one box's commit needs beyond the common steps.
     struct Dependent {
         std::vector<form::TextBox*> inputs;  // boxes that must be non-blank
-        std::function<void()> run;           // recompute, then write the result's box(es)
+        form::TextBox* output = nullptr;     // the box the result is written into
+        std::function<void()> calc;          // recomputes the quantity in the model
+        std::function<void()> show;          // writes the result's box (and its unit caption)
     };
     struct BoxRule {
         int mode = 10;                                // validation mode of the range test
         std::function<std::string(double)> rounding;  // empty: the text is not rounded
         std::function<bool()> unchanged;              // the model already shows the box's text
-        std::function<void(double)> store;            // stores the box's number (and rewrites if it must)
+        std::function<void(double)> store;            // stores the box's number in the model
+        std::function<void()> reshow;                 // empty, or shows the stored value in the box again
         std::vector<Dependent> dependents;            // recomputed in this order
     };
 
@@ -177,12 +180,18 @@ private:
     // shows, at the box's three decimals and at least 0.001.
     double noiseSDnVFloorInCaptionUnit() const;
     bool refuseWith(form::TextBox& box, const std::string& message);
+    // Writes a number's text into the box; refuses it with the overflow message when the text would not
+    // convert back.
+    bool showNumber(form::TextBox& box, const std::string& text);
+    bool showNumber(form::TextBox& box, double number);
     void message(const std::string& text, form::MsgBoxIcon icon);
     void refuse(form::TextBox& box);
     void accept(form::TextBox& box);
     int indexOf(const form::TextBox& box) const;
 
     void commit(form::TextBox& box);
+    // The model of calculator n (1..9, not 6) as far as lost results go.
+    ResultLoss& resultsOf(int n);
     void commitDecimal();
     void commitBinary();
     void commitHex();

@@ -19,48 +19,48 @@ void frmCalculator::defineRules() {
     auto& c1dBV = txtC1Voltage_dBV;
     auto& c1dBm = txtC1PowerdBm;
     auto& c1W = txtC1PowermW;
-    const Dependent pdBm{{&c1Vrms, &c1R}, [this, m] {
-                             m().calc1.calcPowerdBm_using_rmsVoltage_Resistance();
-                             txtC1PowerdBm.setText(m().calc1.Display_PowerdBm());
-                         }};
-    const Dependent pdBmFromW{{&c1W}, [this, m] {
-                                  m().calc1.calcPowerdBm_using_PowermW();
-                                  txtC1PowerdBm.setText(m().calc1.Display_PowerdBm());
-                              }};
-    const Dependent pW{{&c1dBm}, [this, m] {
-                           m().calc1.calcPowermW_using_PowerdBm();
-                           showPowermW();
-                       }};
-    const Dependent vpp{{&c1Vrms, &c1Pep}, [this, m] {
-                            m().calc1.calcPeakToPeakVoltage_using_rmsVoltage_PEPToRmsRatio();
-                            showPeakToPeakVoltage();
-                        }};
-    const Dependent dBV{{&c1Vrms}, [this, m] {
-                            m().calc1.calcVoltage_dBV_using_rmsVoltage();
-                            txtC1Voltage_dBV.setText(m().calc1.Display_Voltage_dBV());
-                        }};
-    const Dependent vrmsFromVpp{{&c1Vpp, &c1Pep}, [this, m] {
-                                    m().calc1.calcRmsVoltage_using_PeakToPeakVoltage_PEPToRmsRatio();
-                                    showRmsVoltage();
-                                }};
-    const Dependent vrmsFromdBV{{&c1dBV}, [this, m] {
-                                    m().calc1.calcRmsVoltage_using_VoltagedBV();
-                                    showRmsVoltage();
-                                }};
-    const Dependent vrmsFromdBm{{&c1R, &c1dBm}, [this, m] {
-                                    m().calc1.calcRmsVoltage_using_Resistance_PowerdBm();
-                                    showRmsVoltage();
-                                }};
+    const Dependent pdBm{{&c1Vrms, &c1R},
+                         &c1dBm,
+                         [m] { m().calc1.calcPowerdBm_using_rmsVoltage_Resistance(); },
+                         [this, m] { txtC1PowerdBm.setText(m().calc1.Display_PowerdBm()); }};
+    const Dependent pdBmFromW{{&c1W},
+                              &c1dBm,
+                              [m] { m().calc1.calcPowerdBm_using_PowermW(); },
+                              [this, m] { txtC1PowerdBm.setText(m().calc1.Display_PowerdBm()); }};
+    const Dependent pW{
+        {&c1dBm}, &c1W, [m] { m().calc1.calcPowermW_using_PowerdBm(); }, [this] { showPowermW(); }};
+    const Dependent vpp{{&c1Vrms, &c1Pep},
+                        &c1Vpp,
+                        [m] { m().calc1.calcPeakToPeakVoltage_using_rmsVoltage_PEPToRmsRatio(); },
+                        [this] { showPeakToPeakVoltage(); }};
+    const Dependent dBV{{&c1Vrms},
+                        &c1dBV,
+                        [m] { m().calc1.calcVoltage_dBV_using_rmsVoltage(); },
+                        [this, m] { txtC1Voltage_dBV.setText(m().calc1.Display_Voltage_dBV()); }};
+    const Dependent vrmsFromVpp{{&c1Vpp, &c1Pep},
+                                &c1Vrms,
+                                [m] { m().calc1.calcRmsVoltage_using_PeakToPeakVoltage_PEPToRmsRatio(); },
+                                [this] { showRmsVoltage(); }};
+    const Dependent vrmsFromdBV{{&c1dBV},
+                                &c1Vrms,
+                                [m] { m().calc1.calcRmsVoltage_using_VoltagedBV(); },
+                                [this] { showRmsVoltage(); }};
+    const Dependent vrmsFromdBm{{&c1R, &c1dBm},
+                                &c1Vrms,
+                                [m] { m().calc1.calcRmsVoltage_using_Resistance_PowerdBm(); },
+                                [this] { showRmsVoltage(); }};
 
     rule(c1R) = {11,
                  [m](double v) { return m().calc1.ApplyRounding_Resistance(v); },
                  [m, &c1R] { return m().calc1.Display_Resistance() == c1R.text(); },
                  [m](double v) { m().calc1.Resistance(v); },
+                 nullptr,
                  {pdBm, pW}};
     rule(c1Pep) = {12,
                    [m](double v) { return m().calc1.ApplyRounding_PeakEnvelopePowerToRmsRatio(v); },
                    [m, &c1Pep] { return m().calc1.Display_PeakEnvelopePowerToRmsRatio() == c1Pep.text(); },
                    [m](double v) { m().calc1.PeakEnvelopePowerToRmsRatio(v); },
+                   nullptr,
                    {vpp}};
     // A voltage of 0 has no level in dBV or dBm (the models' logarithm would show 0 dBm and 1 mW for it): the
     // two voltages take only values above 0, like the power in watts.
@@ -70,31 +70,30 @@ void frmCalculator::defineRules() {
                         const PrefixedText t = m().calc1.Display_RmsVoltage();
                         return t.value == c1Vrms.text() && t.unit == lblC1RmsVoltageUnits.text();
                     },
-                    [this, m](double v) {
-                        m().calc1.Set_RmsVoltage(v, lblC1RmsVoltageUnits.text());
-                        showRmsVoltage();
-                    },
+                    [this, m](double v) { m().calc1.Set_RmsVoltage(v, lblC1RmsVoltageUnits.text()); },
+                    [this] { showRmsVoltage(); },
                     {pdBm, pW, vpp, dBV}};
-    rule(c1Vpp) = {11,
-                   nullptr,
-                   [this, m, &c1Vpp] {
-                       const PrefixedText t = m().calc1.Display_PeakToPeakVoltage();
-                       return t.value == c1Vpp.text() && t.unit == lblC1PeakToPeakVoltageUnits.caption();
-                   },
-                   [this, m](double v) {
-                       m().calc1.Set_PeakToPeakVoltage(v, lblC1PeakToPeakVoltageUnits.caption());
-                       showPeakToPeakVoltage();
-                   },
-                   {vrmsFromVpp, pdBm, pW, dBV}};
+    rule(c1Vpp) = {
+        11,
+        nullptr,
+        [this, m, &c1Vpp] {
+            const PrefixedText t = m().calc1.Display_PeakToPeakVoltage();
+            return t.value == c1Vpp.text() && t.unit == lblC1PeakToPeakVoltageUnits.caption();
+        },
+        [this, m](double v) { m().calc1.Set_PeakToPeakVoltage(v, lblC1PeakToPeakVoltageUnits.caption()); },
+        [this] { showPeakToPeakVoltage(); },
+        {vrmsFromVpp, pdBm, pW, dBV}};
     rule(c1dBV) = {10,
                    [m](double v) { return m().calc1.ApplyRounding_Voltage_dBV(v); },
                    [m, &c1dBV] { return m().calc1.Display_Voltage_dBV() == c1dBV.text(); },
                    [m](double v) { m().calc1.Voltage_dBV(v); },
+                   nullptr,
                    {vrmsFromdBV, pdBm, pW, vpp}};
     rule(c1dBm) = {10,
                    [m](double v) { return m().calc1.ApplyRounding_PowerdBm(v); },
                    [m, &c1dBm] { return m().calc1.Display_PowerdBm() == c1dBm.text(); },
                    [m](double v) { m().calc1.PowerdBm(v); },
+                   nullptr,
                    {vrmsFromdBm, pW, vpp, dBV}};
     rule(c1W) = {11,
                  nullptr,
@@ -102,30 +101,33 @@ void frmCalculator::defineRules() {
                      const PrefixedText t = m().calc1.Display_PowermW();
                      return t.value == c1W.text() && t.unit == lblC1PowermWUnits.caption();
                  },
-                 [this, m](double v) {
-                     m().calc1.Set_PowerW(v, lblC1PowermWUnits.caption());
-                     showPowermW();
-                 },
+                 [this, m](double v) { m().calc1.Set_PowerW(v, lblC1PowermWUnits.caption()); },
+                 [this] { showPowermW(); },
                  {pdBmFromW, vrmsFromdBm, vpp, dBV}};
 
+    // One recompute: its model member, the box it writes and how.
+    struct Step {
+        std::function<void()> calc;
+        TextBox* output;
+        std::function<void()> show;
+    };
     // A rule whose dependents each need only the committed box to be non-blank.
     auto simple = [&rule](TextBox& box, int mode, std::function<std::string(double)> rounding,
                           std::function<std::string()> display, std::function<void(double)> store,
-                          std::vector<std::function<void()>> recomputes) {
+                          std::vector<Step> recomputes) {
         BoxRule& r = rule(box);
         r.mode = mode;
         r.rounding = std::move(rounding);
         r.unchanged = [&box, display] { return display() == box.text(); };
         r.store = std::move(store);
+        r.reshow = nullptr;
         r.dependents.clear();
-        for (auto& run : recomputes) r.dependents.push_back({{&box}, std::move(run)});
+        for (Step& step : recomputes)
+            r.dependents.push_back({{&box}, step.output, std::move(step.calc), std::move(step.show)});
     };
     // Recompute through `calc`, then write `display` into `box`.
     auto then = [](std::function<void()> calc, TextBox& box, std::function<std::string()> display) {
-        return [calc, &box, display] {
-            calc();
-            box.setText(display());
-        };
+        return Step{std::move(calc), &box, [&box, display] { box.setText(display()); }};
     };
 
     // ---- Calculator 2 ----
@@ -186,22 +188,23 @@ void frmCalculator::defineRules() {
     // ---- Calculators 7 and 8: every recompute needs the committed box and the fundamental level ----
     auto twoInput = [&rule](TextBox& box, TextBox& other, int mode,
                             std::function<std::string(double)> rounding, std::function<std::string()> display,
-                            std::function<void(double)> store,
-                            std::vector<std::function<void()>> recomputes) {
+                            std::function<void(double)> store, std::vector<Step> recomputes) {
         BoxRule& r = rule(box);
         r.mode = mode;
         r.rounding = std::move(rounding);
         r.unchanged = [&box, display] { return display() == box.text(); };
         r.store = std::move(store);
+        r.reshow = nullptr;
         r.dependents.clear();
-        for (auto& run : recomputes) r.dependents.push_back({{&box, &other}, std::move(run)});
+        for (Step& step : recomputes)
+            r.dependents.push_back({{&box, &other}, step.output, std::move(step.calc), std::move(step.show)});
     };
 
     auto c7IP3 = [m] { return m().calc7.Display_IP3(); };
     auto c7F = [m] { return m().calc7.Display_FundPowerLevel(); };
     auto c7dBc = [m] { return m().calc7.Display_IMD3dBc(); };
     auto c7dBm = [m] { return m().calc7.Display_IMD3dBm(); };
-    const auto c7FromIP3 = std::vector<std::function<void()>>{
+    const auto c7FromIP3 = std::vector<Step>{
         then([m] { m().calc7.calcIMD3dBc_using_IP3_FundPowerLevel(); }, txtC7IMD3dBc, c7dBc),
         then([m] { m().calc7.calcIMD3dBm_using_IP3_FundPowerLevel(); }, txtC7IMD3dBm, c7dBm)};
     twoInput(
@@ -226,7 +229,7 @@ void frmCalculator::defineRules() {
     auto c8F = [m] { return m().calc8.Display_FundPowerLevel(); };
     auto c8dBc = [m] { return m().calc8.Display_IMD2dBc(); };
     auto c8dBm = [m] { return m().calc8.Display_IMD2dBm(); };
-    const auto c8FromIP2 = std::vector<std::function<void()>>{
+    const auto c8FromIP2 = std::vector<Step>{
         then([m] { m().calc8.calcIMD2dBc_using_IP2_FundPowerLevel(); }, txtC8IMD2dBc, c8dBc),
         then([m] { m().calc8.calcIMD2dBm_using_IP2_FundPowerLevel(); }, txtC8IMD2dBm, c8dBm)};
     twoInput(
@@ -253,17 +256,15 @@ void frmCalculator::defineRules() {
     simple(
         txtC9NoiseFigure, 12, [m](double v) { return m().calc9.ApplyRounding_NoiseFigure(v); }, c9NF,
         [m](double v) { m().calc9.NoiseFigure(v); },
-        {then([m] { m().calc9.calcNoiseSDdBm_using_NoiseFigure(); }, txtC9NoiseSDdBm, c9dBm), [this, m] {
-             m().calc9.calcNoiseSDnV_using_NoiseFigure();
-             showNoiseSDnV();
-         }});
+        {then([m] { m().calc9.calcNoiseSDdBm_using_NoiseFigure(); }, txtC9NoiseSDdBm, c9dBm),
+         Step{[m] { m().calc9.calcNoiseSDnV_using_NoiseFigure(); }, &txtC9NoiseSDnV,
+              [this] { showNoiseSDnV(); }}});
     simple(
         txtC9NoiseSDdBm, 17, [m](double v) { return m().calc9.ApplyRounding_NoiseSDdBm(v); }, c9dBm,
         [m](double v) { m().calc9.NoiseSDdBm(v); },
-        {then([m] { m().calc9.calcNoiseFigure_using_NoiseSDdBm(); }, txtC9NoiseFigure, c9NF), [this, m] {
-             m().calc9.calcNoiseSDnV_using_NoiseSDdBm();
-             showNoiseSDnV();
-         }});
+        {then([m] { m().calc9.calcNoiseFigure_using_NoiseSDdBm(); }, txtC9NoiseFigure, c9NF),
+         Step{[m] { m().calc9.calcNoiseSDnV_using_NoiseSDdBm(); }, &txtC9NoiseSDnV,
+              [this] { showNoiseSDnV(); }}});
     // The density box is typed in the prefix its caption shows; the caption is the only record of that
     // prefix, so the box and caption keep what was typed until another box rewrites them.
     simple(

@@ -1,5 +1,5 @@
 #pragma once
-// What the nine calculator models share: the recompute rule, rounded and prefixed display, prefixed store.
+// What the nine calculator models share: rounded and prefixed display, prefixed store.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -8,13 +8,6 @@
 #include "calculator/clscalculator.h"
 
 namespace vantrel::calculator {
-
-// The recompute rule of every calc member: X is 0 first and stays 0 when the formula has no finite result
-// (a division by zero, the square root of a negative number, a result beyond the double range).
-inline void recompute(double& x, double formulaResult) {
-    x = 0;
-    if (std::isfinite(formulaResult)) x = formulaResult;
-}
 
 // The general text of the value rounded to `digits` decimals.
 inline std::string roundedText(const clsCalculator& calc, double value, std::int16_t digits) {

@@ -109,9 +109,14 @@ std::int16_t MsChartHelper::WriteChartData_ToExcel(const core::ChartData_Collect
 
     std::string whyNot = "No application is set up to open spreadsheet files.";
     if (target_.opener && target_.opener->openDocument(path, whyNot)) return devicelib::StatusOk;
-    // The workbook stays in the folder; only the application to show it is missing.
-    errors_.SetDetails(-1, place, "Failed to launch Excel.\n" + devicelib::formatErrorMessage(429, whyNot));
-    msMessage_ = errors_.msErrorMsg + "\n\n" + "You must install MS Excel for this option to be available.";
+    // The workbook stays in the folder; only the application to show it is missing, and the user is told
+    // where the workbook is and what would open it.
+    errors_.SetDetails(-1, place,
+                       "Failed to launch the spreadsheet application.\n" +
+                           devicelib::formatErrorMessage(429, whyNot));
+    msMessage_ = errors_.msErrorMsg + "\n\n" + "The chart data was saved in the workbook " + path + ".\n" +
+                 "No application for .xlsx files is installed to open it: install one for this option to "
+                 "show the workbook (LibreOffice Calc, for one, opens it).";
     dialogs_.msgBox(msMessage_, form::MsgBoxButtons::OKOnly, form::MsgBoxIcon::Exclamation, "");
     return devicelib::StatusFailed;
 }

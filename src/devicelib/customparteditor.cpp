@@ -190,6 +190,7 @@ bool CustomPartEditor::commit(int stage, const std::string& name, const std::str
         }
         transaction.commit();
     } catch (...) {
+        lastSaveFailed_ = true;
         ErrorHelper record;
         reportFailure(record, &dialogs_, "saveStageAsCustomPart", std::current_exception());
         return false;
@@ -225,13 +226,20 @@ void CustomPartEditor::refreshStage(int stage, const std::string& type, const st
 
 bool CustomPartEditor::saveStageAsCustomPart(std::int16_t stage, std::string& partName,
                                              const std::string& inputDialogDeviceType) {
+    // Failed until the checks below have passed.
+    lastSaveFailed_ = true;
     core::checkStageIndex(chain_, stage);
     // Nothing can be saved into a database that is not open or may only be read: said once, by the caller.
+    // Nor into one that is no longer the file at its path: the write would be refused after the whole
+    // dialogue, and what the program reads is not what the next start finds there.
     if (!parts_.isConnected())
         throw DbError(SQLITE_MISUSE, "The parts database is not open: the custom part cannot be saved.");
     if (parts_.isReadOnly())
         throw DbError(SQLITE_READONLY, "The parts database " + parts_.ConnectionString +
                                            " is read-only: the custom part cannot be saved.");
+    if (parts_.fileReplaced())
+        throw DbError(SQLITE_READONLY_DBMOVED, partsDatabaseReplacedMessage(parts_.ConnectionString));
+    lastSaveFailed_ = false;
     const auto s = static_cast<std::size_t>(stage);
     core::StageDevice& device = chain_.StageDevices[s];
 

@@ -27,9 +27,14 @@ public:
     // True when the save reached the stage's refresh, false when it ended before (incomplete figures,
     // a declined name conflict, a cancelled input box before anything was decided). Failures of the part
     // type step (reading or adding DeviceTypes) are thrown to the caller, and so is a parts database that
-    // is not open or is read-only (DbError, before anything is asked or read).
+    // is not open, is read-only or is no longer the file at its path (DbError, before anything is asked or
+    // read).
     bool saveStageAsCustomPart(std::int16_t stage, std::string& partName,
                                const std::string& inputDialogDeviceType);
+    // True when the last saveStageAsCustomPart failed: refused for its database (not open, read-only,
+    // replaced or removed) or its write rolled back. The database then holds nothing new, and the custom
+    // devices file, which mirrors it, is not to be written.
+    bool lastSaveFailed() const { return lastSaveFailed_; }
 
 private:
     enum class Availability { None, Both, Tx, Rx };
@@ -52,6 +57,7 @@ private:
     form::Dialogs& dialogs_;
     StageComboFlags& flags_;
     DeviceLists& lists_;
+    bool lastSaveFailed_ = false;
 };
 
 }  // namespace vantrel::devicelib

@@ -94,15 +94,24 @@ CustomParts::~CustomParts() {
 std::int16_t CustomParts::ConnectToDb(const std::string& in_sDbConnStr) {
     errorRecord.Init();
     db_.reset();
+    borrowed_ = nullptr;
     return runReported(errorRecord, &dialogs_, "CustomParts.ConnectToDb",
                        [&] { db_.emplace(openPartsConnection(in_sDbConnStr)); });
 }
 
 void CustomParts::CloseDbConnection() {
     db_.reset();
+    borrowed_ = nullptr;
+}
+
+void CustomParts::useConnection(Database& db) {
+    errorRecord.Init();
+    db_.reset();
+    borrowed_ = &db;
 }
 
 Database& CustomParts::connection() {
+    if (borrowed_) return *borrowed_;
     if (!db_) throw DbError(SQLITE_MISUSE, "The parts database is not open.");
     return *db_;
 }
@@ -225,11 +234,18 @@ std::int16_t CustomParts::LoadCustomDevicesFromDiskIntoDatabase(std::int32_t& io
     return StatusOk;
 }
 
-std::int16_t exportCustomDevicesFile(form::Dialogs& dialogs, const std::string& connectionString,
+std::int16_t exportCustomDevicesFile(form::Dialogs& dialogs, PartsDatabase& parts,
                                      const std::string& customDevicesXmlFile) {
-    CustomParts parts(dialogs, customDevicesXmlFile);
-    parts.ConnectToDb(connectionString);
-    return parts.SaveCustomPartsToDisk();
+    // A connection of its own would read whatever file is at the path now: another library moved over the
+    // program's one would export none of the user's parts, and the next start would import that.
+    if (parts.fileReplaced()) {
+        dialogs.msgBox(partsDatabaseReplacedMessage(parts.ConnectionString), form::MsgBoxButtons::OKOnly,
+                       form::MsgBoxIcon::Exclamation, "");
+        return StatusFailed;
+    }
+    CustomParts exporter(dialogs, customDevicesXmlFile);
+    if (parts.isConnected()) exporter.useConnection(parts.connection());
+    return exporter.SaveCustomPartsToDisk();
 }
 
 std::string customDevicesImportedMessage(std::int32_t count) {

@@ -35,6 +35,9 @@ public:
     std::int16_t ConnectToDb(const std::string& in_sDbConnStr);
     // Closes the connection; a failure of the closing is ignored.
     void CloseDbConnection();
+    // Reads and writes through `db`, a connection the caller keeps open for longer than this object (the
+    // program's own), instead of one of its own.
+    void useConnection(Database& db);
 
     // Writes every custom device of the database with its custom specifications to the file, replacing it
     // only after a complete write. A write failure asks Retry/Cancel until a retry succeeds (1) or the user
@@ -61,11 +64,14 @@ private:
     form::Dialogs& dialogs_;
     std::string path_;
     std::optional<Database> db_;
+    Database* borrowed_ = nullptr;
 };
 
-// Save Custom Part As, after saveStageAsCustomPart: exports the database's custom devices to the file
-// (a CustomParts object connected with connectionString). Status of the export; failures are reported.
-std::int16_t exportCustomDevicesFile(form::Dialogs& dialogs, const std::string& connectionString,
+// Save Custom Part As, after a saveStageAsCustomPart that did not fail: exports the custom devices of the
+// database the program has open (parts' shared connection) to the file. When the file at the database's
+// path is no longer that database (replaced or removed while the program runs) nothing is read or written
+// and a message says so. Status of the export; failures are reported.
+std::int16_t exportCustomDevicesFile(form::Dialogs& dialogs, PartsDatabase& parts,
                                      const std::string& customDevicesXmlFile);
 
 // What the first activation's import did.

@@ -329,6 +329,14 @@ sqlite3_stmt* Database::cachedStatement(std::string_view sql) {
 
 bool Database::isReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
 
+bool Database::hasMoved() const {
+    if (!db_) return false;
+    // SQLite compares the file it holds open with the one now at its path, as it does before every write.
+    int moved = 0;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) return false;
+    return moved != 0;
+}
+
 ResultSet Database::query(std::string_view sql, const DbParams& params) {
     sqlite3_stmt* stmt = cachedStatement(sql);
     if (!sqlite3_stmt_readonly(stmt)) ++writes_;

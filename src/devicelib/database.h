@@ -150,6 +150,10 @@ public:
     sqlite3* handle() const { return db_; }
     // True when SQLite opened the file for reading only (for example, lacking write permission).
     bool isReadOnly() const;
+    // True when the file at path() is no longer the file this connection opened: renamed, replaced by
+    // another file or removed since. The connection still reads the file it opened; SQLite refuses its
+    // writes ("attempt to write a readonly database").
+    bool hasMoved() const;
 
     // One statement with its values bound; all rows read. The statement is prepared once per connection and
     // kept, reset and with its values cleared, for the next call with the same text.

@@ -84,6 +84,14 @@ std::int16_t PartsDatabase::connectToPartsDb() {
 
 bool PartsDatabase::isReadOnly() const { return connection_ && connection_->isReadOnly(); }
 
+bool PartsDatabase::fileReplaced() const { return connection_ && connection_->hasMoved(); }
+
+std::string partsDatabaseReplacedMessage(const std::string& path) {
+    return "The parts database " + path + " was replaced or removed after Vantrel opened it: the custom part " +
+           "cannot be saved and the custom devices file is left as it was. Restart Vantrel to work with the " +
+           "parts database at that path.";
+}
+
 std::vector<std::string> PartsDatabase::missingTables() {
     std::vector<std::string> missing;
     for (const char* table : {"AppInfo", "AppInfo_DatabaseVersions", "DeviceTypes", "Devices", "DeviceSpec"}) {

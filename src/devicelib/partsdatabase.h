@@ -31,6 +31,10 @@ bool memoryMapAllowedOn(std::int64_t fileSystemType);
 // fails here with the file named. Throws DbError.
 Database openPartsConnection(const std::string& connectionString);
 
+// The message of a custom part save or export refused because the parts database at `path` is no longer the
+// one the program has open.
+std::string partsDatabaseReplacedMessage(const std::string& path);
+
 // The shared connection of the device procedures (one per program).
 class PartsDatabase {
 public:
@@ -45,6 +49,9 @@ public:
     bool isConnected() const { return connection_.has_value(); }
     // True when the open connection may only read (a write-protected file, a read-only share).
     bool isReadOnly() const;
+    // True when the file at ConnectionString is no longer the database the shared connection has open: it
+    // was replaced or removed while the program runs. What that path holds now is not what the program reads.
+    bool fileReplaced() const;
     // The error text of the last failed connectToPartsDb (empty after a success).
     const std::string& lastError() const { return lastError_; }
     // Which of the program's tables (AppInfo, AppInfo_DatabaseVersions, DeviceTypes, Devices, DeviceSpec)

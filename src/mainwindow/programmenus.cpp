@@ -47,7 +47,9 @@ void Program::saveStageAsCustomPart(int stage, const std::string& name, const st
 }
 
 void Program::saveCustomPartsToDisk() {
-    devicelib::exportCustomDevicesFile(dialogs_, partsDb_.ConnectionString, folders_.CustomDevicesXmlFile);
+    // A save that failed changed nothing in the database: the file keeps mirroring what it holds.
+    if (customPartEditor_.lastSaveFailed()) return;
+    devicelib::exportCustomDevicesFile(dialogs_, partsDb_, folders_.CustomDevicesXmlFile);
 }
 
 void Program::showCalculator() {

@@ -94,8 +94,11 @@ bool QtFileOpener::openDocument(const std::string& path, std::string& whyNot) {
     const QString file = QString::fromStdString(path);
     const QMimeType type = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension);
     if (!applicationFor(QStringList{type.name()} + type.aliases(), xdgDataDirs(), xdgConfigDirs())) {
-        whyNot = "No application is set up to open files of type " + type.name().toStdString() +
-                 ". The workbook was saved as " + path;
+        // Without a MIME database the type has no name: the file's extension says what kind it is.
+        const std::string kind = type.isDefault() || type.name().isEmpty()
+                                     ? "." + QFileInfo(file).suffix().toStdString() + " files"
+                                     : "files of type " + type.name().toStdString();
+        whyNot = "No application is set up to open " + kind + ".";
         return false;
     }
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(file))) return true;

@@ -641,6 +641,208 @@ TEST(CalculatorWindow, EachOpeningStartsAfreshCentredOnTheOwnersScreen) {
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Value must be <= 0"});
 }
 
+// Every value the models would show, calculator by calculator: what a refusal must leave as it was.
+std::vector<std::string> modelTexts(const CalculatorModels& m) {
+    auto prefixed = [](const PrefixedText& t) { return t.value + " " + t.unit; };
+    return {m.calc1.Display_Resistance(),
+            m.calc1.Display_PeakEnvelopePowerToRmsRatio(),
+            prefixed(m.calc1.Display_RmsVoltage()),
+            prefixed(m.calc1.Display_PeakToPeakVoltage()),
+            m.calc1.Display_Voltage_dBV(),
+            m.calc1.Display_PowerdBm(),
+            prefixed(m.calc1.Display_PowermW()),
+            m.calc2.Display_LinearPowerGain(),
+            m.calc2.Display_LinearVoltageGain(),
+            m.calc2.Display_GainInDb(),
+            m.calc3.Display_EVMPercent(),
+            m.calc3.Display_EVMdB(),
+            m.calc4.Display_VSWR(),
+            m.calc4.Display_ReturnLoss(),
+            m.calc5.Display_LengthInmm(),
+            m.calc5.Display_LengthInmil(),
+            m.calc6.Display_Decimal(),
+            m.calc6.Display_Binary(),
+            m.calc6.Display_Hex(),
+            m.calc7.Display_IP3(),
+            m.calc7.Display_FundPowerLevel(),
+            m.calc7.Display_IMD3dBc(),
+            m.calc7.Display_IMD3dBm(),
+            m.calc8.Display_IP2(),
+            m.calc8.Display_FundPowerLevel(),
+            m.calc8.Display_IMD2dBc(),
+            m.calc8.Display_IMD2dBm(),
+            m.calc9.Display_NoiseFigure(),
+            m.calc9.Display_NoiseSDdBm(),
+            prefixed(m.calc9.Display_NoiseSDnV())};
+}
+
+// An entry at the edges of the double range: its results either all have a finite value that is not 0 where
+// the true value is not 0, and are shown, or the entry is refused like any other (one message, the box yellow
+// with the focus, the model and every other box as they were).
+struct Edge {
+    const char* what;
+    int calculator;
+    std::vector<std::pair<const char*, std::string>> before;  // accepted entries that set the scene
+    const char* box;
+    std::string typed;
+    std::string message;  // "" when accepted
+    std::vector<std::pair<const char*, std::string>> shown = {};
+    MsgBoxIcon icon = MsgBoxIcon::Exclamation;
+};
+
+const std::string outOfRange = "Input value is out of range";
+
+class DoubleRangeEdges : public CalculatorWindowTest, public ::testing::WithParamInterface<Edge> {};
+
+TEST_P(DoubleRangeEdges, NeverShowANumberForAResultThatHasNone) {
+    const Edge& c = GetParam();
+    choose(c.calculator);
+    for (const auto& [name, text] : c.before) enter(box(w, name), text);
+    ASSERT_EQ(messages(), std::vector<std::string>{});
+    std::vector<std::string> boxesBefore;
+    for (TextBox* b : w.boxes()) boxesBefore.push_back(b->text());
+    const std::vector<std::string> captionsBefore = {
+        w.lblC1RmsVoltageUnits.text(), w.lblC1PeakToPeakVoltageUnits.caption(), w.lblC1PowermWUnits.caption(),
+        w.lblC9NoiseSDnV.caption()};
+    const std::vector<std::string> modelBefore = modelTexts(*w.models());
+
+    TextBox& b = box(w, c.box);
+    enter(b, c.typed);
+    for (const auto& [name, text] : c.shown) EXPECT_EQ(shownText(w, name), text) << name;
+    for (TextBox* other : w.boxes()) {
+        EXPECT_EQ(other->text().find("Inf"), std::string::npos) << other->name();
+        EXPECT_EQ(other->text().find("NaN"), std::string::npos) << other->name();
+    }
+    if (c.message.empty()) {
+        EXPECT_EQ(messages(), std::vector<std::string>{});
+        EXPECT_FALSE(w.InvalidEntryFlag(b));
+        EXPECT_EQ(b.backColor(), colorAccepted);
+        return;
+    }
+    ASSERT_EQ(messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(dialogs.recorded().back().icon, c.icon);
+    EXPECT_TRUE(w.InvalidEntryFlag(b));
+    EXPECT_EQ(b.backColor(), colorRefused);
+    EXPECT_EQ(w.activeControl(), &b);
+    for (std::size_t i = 0; i < w.boxes().size(); ++i)
+        if (w.boxes()[i] != &b) {
+            EXPECT_EQ(w.boxes()[i]->text(), boxesBefore[i]) << w.boxes()[i]->name();
+        }
+    EXPECT_EQ((std::vector<std::string>{w.lblC1RmsVoltageUnits.text(), w.lblC1PeakToPeakVoltageUnits.caption(),
+                                        w.lblC1PowermWUnits.caption(), w.lblC9NoiseSDnV.caption()}),
+              captionsBefore);
+    EXPECT_EQ(modelTexts(*w.models()), modelBefore);
+    // Leaving it again refuses it again.
+    w.userTab();
+    EXPECT_EQ(messages().size(), 2u);
+    EXPECT_EQ(w.activeControl(), &b);
+}
+
+std::string PrintEdge(const ::testing::TestParamInfo<Edge>& info) {
+    return info.param.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NineConverters, DoubleRangeEdges,
+    ::testing::Values(
+        // Calculator 1: 10^(dBm/10) leaves the double range above 3080 dBm and underflows below about -3240 dBm.
+        Edge{"dBmSlipFor31", 1, {}, "txtC1PowerdBm", "3100", outOfRange, {{"txtC1PowerdBm", "3100"}}},
+        Edge{"dBmBeyondTheRange", 1, {}, "txtC1PowerdBm", "3090", outOfRange},
+        Edge{"dBmAtTheTop", 1, {}, "txtC1PowerdBm", "3060", "",
+             {{"txtC1PowermW", "1E+303"}, {"lblC1PowermWUnits", "W"}, {"txtC1Voltage_dBV", "3047"}}},
+        // The RMS voltage of 3070 dBm at 50 ohms is finite, but the calculator's formula takes 10^307 times 50
+        // on the way.
+        Edge{"dBmWhoseVoltageOverflowsOnTheWay", 1, {}, "txtC1PowerdBm", "3070", outOfRange},
+        Edge{"dBmUnderflowing", 1, {}, "txtC1PowerdBm", "-3300", outOfRange},
+        Edge{"dBmNearTheBottom", 1, {}, "txtC1PowerdBm", "-3000", "", {{"txtC1Voltage_dBV", "-3013"}}},
+        Edge{"VrmsWhoseSquareUnderflows", 1, {}, "txtC1RmsVoltage", "1E-170", outOfRange,
+             {{"txtC1RmsVoltage", "1E-170"}}},
+        Edge{"VrmsSmallestWithALevel", 1, {}, "txtC1RmsVoltage", "1E-150", "",
+             {{"txtC1PowerdBm", "-2987"}, {"txtC1Voltage_dBV", "-3000"}}},
+        Edge{"VrmsWhoseSquareOverflows", 1, {}, "txtC1RmsVoltage", "1E+200", outOfRange},
+        Edge{"VrmsLargestWithALevel", 1, {}, "txtC1RmsVoltage", "1E+150", "",
+             {{"txtC1PowerdBm", "3013"}, {"txtC1Voltage_dBV", "3000"}}},
+        Edge{"VrmsStoredBelowTheSmallestDouble", 1, {{"txtC1RmsVoltage", "0.0000005"}}, "txtC1RmsVoltage",
+             "1E-320", outOfRange, {{"lblC1RmsVoltageUnits", "nVRMS"}}},
+        Edge{"VppOverflowing", 1, {}, "txtC1PeakToPeakVoltage", "1E+308", outOfRange},
+        Edge{"PowerInPicowattsUnderflowing", 1, {{"txtC1PowerdBm", "-100"}}, "txtC1PowermW", "1E-320",
+             outOfRange, {{"lblC1PowermWUnits", "pW"}}},
+        Edge{"PowerLargest", 1, {}, "txtC1PowermW", "1E+306", "", {{"txtC1PowerdBm", "3060"}}},
+        Edge{"PowerWhoseVoltageOverflowsOnTheWay", 1, {}, "txtC1PowermW", "1E+308", outOfRange},
+        // The 15 digits of the largest double round beyond it: no box can show it and read it back.
+        Edge{"LargestDoubleTyped", 1, {}, "txtC1PowermW", "1.7976931348623157E+308", "Input value is too large"},
+        Edge{"LargestDoubleRounded", 1, {}, "txtC1PowerdBm", "1.7976931348623157E+308",
+             "Input value is too large"},
+        Edge{"HugeResistanceWithATinyVoltage", 1, {{"txtC1RmsVoltage", "1E-10"}}, "txtC1Resistance", "1E+308",
+             outOfRange},
+        Edge{"HugeResistance", 1, {}, "txtC1Resistance", "1E+308", "", {{"txtC1PowerdBm", "-3050"}}},
+        Edge{"PepRatioOverflowingVpp", 1, {}, "txtC1PeakEnvelopePowerToRmsRatio", "7000", outOfRange},
+        Edge{"dBVOverflowing", 1, {}, "txtC1Voltage_dBV", "6200", outOfRange},
+        Edge{"dBVUnderflowing", 1, {}, "txtC1Voltage_dBV", "-6600", outOfRange},
+        // Calculator 2.
+        Edge{"GainInDbOverflowing", 2, {}, "txtC2GainInDb", "3100", outOfRange},
+        Edge{"GainInDbUnderflowing", 2, {}, "txtC2GainInDb", "-3300", outOfRange},
+        Edge{"GainInDbAtTheTop", 2, {}, "txtC2GainInDb", "3000", "",
+             {{"txtC2LinearPowerGain", "1E+300"}, {"txtC2LinearVoltageGain", "1E+150"}}},
+        Edge{"VoltageGainOverflowing", 2, {}, "txtC2LinearVoltageGain", "1E+200", outOfRange},
+        Edge{"PowerGainLargest", 2, {}, "txtC2LinearPowerGain", "1E+308", "", {{"txtC2GainInDb", "3080"}}},
+        // Calculator 3.
+        Edge{"EVMdBOverflowing", 3, {}, "txtC3EVMdB", "7000", outOfRange},
+        Edge{"EVMdBUnderflowing", 3, {}, "txtC3EVMdB", "-7000", outOfRange},
+        Edge{"EVMPercentLargest", 3, {}, "txtC3EVMPercent", "1E+308", "", {{"txtC3EVMdB", "6120"}}},
+        // Calculator 4: beyond about 1E16 the VSWR's ratio rounds to 1 and the return loss to 0.
+        Edge{"VSWRWhoseLossUnderflows", 4, {}, "txtC4VSWR", "1E+17", outOfRange},
+        Edge{"VSWRLargest", 4, {}, "txtC4VSWR", "1E+308", outOfRange},
+        Edge{"ReturnLossOverflowing", 4, {}, "txtC4ReturnLoss", "7000", outOfRange},
+        // Calculator 5.
+        Edge{"MillimetresOverflowing", 5, {}, "txtC5LengthInmm", "1E+308", outOfRange},
+        Edge{"MillimetresLargest", 5, {}, "txtC5LengthInmm", "1E+306", "",
+             {{"txtC5LengthInmil", "3.937007874E+307"}}},
+        Edge{"MilsLargest", 5, {}, "txtC5LengthInmil", "1E+308", "", {{"txtC5LengthInmm", "2.54000000001016E+306"}}},
+        // Calculator 6 refuses what it cannot hold with messages of its own.
+        Edge{"DecimalLarge", 6, {}, "txtC6Decimal", "1E+308", "Value cannot exceed 999999999999999", {},
+             MsgBoxIcon::None},
+        Edge{"DecimalLargest", 6, {}, "txtC6Decimal", "1.7976931348623157E+308", "Input value is too large"},
+        Edge{"BinaryFarBeyondTheLimit", 6, {}, "txtC6Binary", std::string(300, '1'), "Binary Value is too large.",
+             {}, MsgBoxIcon::None},
+        Edge{"HexBeyondSixtyFourBits", 6, {}, "txtC6Hex", "1FFFFFFFFFFFFFFFF", "Input value is too large"},
+        // Calculators 7 and 8: sums of levels leave the range near 1E308.
+        Edge{"IP3Overflowing", 7, {}, "txtC7IP3", "1E+308", outOfRange},
+        Edge{"IP3NegativeOverflowing", 7, {}, "txtC7IP3", "-1E+308", outOfRange},
+        Edge{"FundamentalOverflowing", 7, {}, "txtC7FundPowerLevel", "1E+308", outOfRange},
+        Edge{"IP3Large", 7, {}, "txtC7IP3", "1E+307", "",
+             {{"txtC7IMD3dBc", "-2E+307"}, {"txtC7IMD3dBm", "-2E+307"}}},
+        Edge{"IMD3dBmLargest", 7, {}, "txtC7IMD3dBm", "1E+308", "",
+             {{"txtC7IP3", "-5E+307"}, {"txtC7IMD3dBc", "1E+308"}}},
+        Edge{"IP2Largest", 8, {}, "txtC8IP2", "1E+308", "",
+             {{"txtC8IMD2dBc", "-1E+308"}, {"txtC8IMD2dBm", "-1E+308"}}},
+        Edge{"FundamentalNegativeOverflowing", 8, {}, "txtC8FundPowerLevel", "-1E+308", outOfRange},
+        // Calculator 9: the density in volts leaves the range above a noise figure of about 3240 dB.
+        Edge{"NoiseFigureOverflowing", 9, {}, "txtC9NoiseFigure", "3500", outOfRange},
+        Edge{"NoiseFigureLargest", 9, {}, "txtC9NoiseFigure", "1E+308", outOfRange},
+        Edge{"NoiseFigureHigh", 9, {}, "txtC9NoiseFigure", "3000", "", {{"txtC9NoiseSDdBm", "2826.1"}}},
+        Edge{"DensityInDbmOverflowing", 9, {}, "txtC9NoiseSDdBm", "1E+308", outOfRange},
+        Edge{"DensityOverflowing", 9, {}, "txtC9NoiseSDnV", "1E+308", outOfRange,
+             {{"lblC9NoiseSDnV", "pV/rtHz"}}},
+        Edge{"DensityHigh", 9, {}, "txtC9NoiseSDnV", "1E+150", "", {{"txtC9NoiseSDdBm", "2773"}}}),
+    PrintEdge);
+
+// A slip refused, then corrected: the calculator goes on from what it showed.
+TEST_F(CalculatorWindowTest, AfterAnOutOfRangeEntryTheCorrectedOneComputesFromTheShownValues) {
+    enter(w.txtC1PowerdBm, "3100");
+    ASSERT_EQ(messages(), std::vector<std::string>{outOfRange});
+    // The other boxes of calculator 1 are blocked until the refused one is corrected.
+    typeInto(w.txtC1PowerdBm, "31");
+    w.userTab();
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_FALSE(w.InvalidEntryFlag(w.txtC1PowerdBm));
+    EXPECT_EQ(w.txtC1PowermW.text(), "1.3");
+    EXPECT_EQ(w.lblC1PowermWUnits.caption(), "W");
+    EXPECT_EQ(w.txtC1RmsVoltage.text(), "7.9");
+    EXPECT_EQ(w.lblC1RmsVoltageUnits.text(), "VRMS");
+    EXPECT_EQ(w.txtC1Voltage_dBV.text(), "18");
+}
+
 // Hostile typing: any text into any box of any calculator, left by Tab, Enter or a click elsewhere, never
 // fails and keeps the marking consistent: a box is yellow exactly while its flag is set, and a refused box
 // holds the focus.

@@ -106,13 +106,17 @@ TEST_F(ExportFixture, NoApplicationToOpenTheWorkbookIsReportedWithTheLaunchTexts
     opener.refuse = true;
     EXPECT_EQ(helper.WriteChartData_ToExcel(points({point("Amp", "X", 1)})), -1);
     ASSERT_EQ(dialogs.recorded().size(), 1u);
+    // What was not started, why, where the workbook is and what would open it.
     EXPECT_EQ(dialogs.recorded()[0].text,
-              "Failed to launch Excel.\nError 429, no application for .xlsx files\n\n"
-              "You must install MS Excel for this option to be available.");
+              "Failed to launch the spreadsheet application.\nError 429, no application for .xlsx files\n\n"
+              "The chart data was saved in the workbook " + (dir.path / "ChartData1.xlsx").string() + ".\n"
+              "No application for .xlsx files is installed to open it: install one for this option to show the "
+              "workbook (LibreOffice Calc, for one, opens it).");
     EXPECT_EQ(dialogs.recorded()[0].icon, form::MsgBoxIcon::Exclamation);
     EXPECT_EQ(dialogs.recorded()[0].title, "");
     EXPECT_EQ(helper.ErrorFn(), "MsChartHelper.WriteChartData_ToExcel");
-    EXPECT_EQ(helper.ErrorMsg(), "Failed to launch Excel.\nError 429, no application for .xlsx files");
+    EXPECT_EQ(helper.ErrorMsg(),
+              "Failed to launch the spreadsheet application.\nError 429, no application for .xlsx files");
     EXPECT_TRUE(test::fs::exists(dir.path / "ChartData1.xlsx"));  // the written workbook stays
 }
 
@@ -192,8 +196,11 @@ TEST(ChartExportTarget, AMissingFolderOrNoOpenerIsReportedAndNothingIsOpened) {
     MsChartHelper noOpener(dialogs, SpreadsheetTarget{dir.str(), nullptr});
     EXPECT_EQ(noOpener.WriteChartData_ToExcel(points({})), -1);
     EXPECT_EQ(dialogs.recorded().back().text,
-              "Failed to launch Excel.\nError 429, No application is set up to open spreadsheet files.\n\n"
-              "You must install MS Excel for this option to be available.");
+              "Failed to launch the spreadsheet application.\nError 429, No application is set up to open "
+              "spreadsheet files.\n\nThe chart data was saved in the workbook " +
+                  (dir.path / "ChartData1.xlsx").string() +
+                  ".\nNo application for .xlsx files is installed to open it: install one for this option to "
+                  "show the workbook (LibreOffice Calc, for one, opens it).");
 }
 
 TEST(ChartExportTarget, TheButtonExportsTheChartPoints) {

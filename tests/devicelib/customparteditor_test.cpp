@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "core/stagedisplay.h"
@@ -621,7 +622,55 @@ TEST_F(SaveCustomPart, RejectedWriteRollsBackEntryAndSpecificationAndIsShown) {
     EXPECT_EQ(h->dialogs.recorded()[0].icon, form::MsgBoxIcon::Exclamation);
     EXPECT_NE(h->chain.StageDevices[stage].PartNumber, "RB-1");
     EXPECT_FALSE(h->chain.StageDevices[stage].TempPart) << "the stage is refreshed all the same";
+    // The caller is told, so that it does not export a database the save did not change.
+    EXPECT_TRUE(editor->lastSaveFailed());
+    db.executeScript("DROP TRIGGER refuse");
+    typeFigures({});
+    EXPECT_TRUE(save(name));
+    EXPECT_FALSE(editor->lastSaveFailed());
+    EXPECT_EQ(specs(name).size(), 1u);
 }
+
+// Another library moved over the open database (true: the file removed) while the program runs: the save is
+// refused before anything is asked, with one message for the caller to show, and written nowhere.
+class SaveIntoAMovedDatabase : public SaveCustomPart, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SaveIntoAMovedDatabase, IsRefusedBeforeAnythingIsAskedOrWritten) {
+    open("Tx");
+    chooseType("Amp");
+    typeFigures({});
+    std::string name = "MY-AMP";
+    ASSERT_TRUE(save(name));
+    ASSERT_FALSE(editor->lastSaveFailed());
+    if (GetParam()) {
+        std::filesystem::remove(path);
+    } else {
+        const std::string other = folder.file("other.db");
+        std::filesystem::copy_file(testing::sampleDatabasePath(), other);
+        std::filesystem::rename(other, path);
+    }
+    h->dialogs.clearRecorded();
+    typeFigures({});
+    name = "MY-AMP-2";
+    std::string refusal = "saved";
+    try {
+        save(name);
+    } catch (const DbError& e) {
+        refusal = e.description();
+    }
+    EXPECT_EQ(refusal, partsDatabaseReplacedMessage(path));
+    EXPECT_TRUE(editor->lastSaveFailed());
+    EXPECT_TRUE(h->dialogs.recorded().empty());
+    EXPECT_EQ(device("MY-AMP-2").size(), 0u);  // the database the program has open
+    if (!GetParam()) {
+        EXPECT_TRUE(Database::open(path, OpenMode::ReadOnly)
+                        .query("SELECT DeviceKey FROM Devices WHERE PartNumber LIKE 'MY-AMP%'")
+                        .empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplacedOrRemoved, SaveIntoAMovedDatabase, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Removed" : "Replaced"); });
 
 }  // namespace
 }  // namespace vantrel::devicelib

@@ -595,6 +595,49 @@ TEST_F(CustomDevicesFile, UnreadableDatabaseReportsComposingAndLeavesTheFile) {
               std::string::npos);
 }
 
+// The export after a save reads the database the program has open. When the file at its path is another
+// library now, or none, it writes nothing: one message says so, and the file keeps the user's parts.
+TEST_F(CustomDevicesFile, TheExportReadsTheOpenDatabaseAndRefusesOneReplacedOrRemoved) {
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed" : "replaced");
+        TempFolder f;
+        const std::string path = testing::copySampleDatabase(f);
+        {
+            Database writer = Database::open(path, OpenMode::ReadWrite);
+            testing::addDevice(writer, "CUSTX", "Amp", true, false, 5, 50, true);
+        }
+        const std::string xml = f.file(CustomDevicesFileName);
+        PartsDatabase parts(dialogs);
+        parts.ConnectionString = path;
+        ASSERT_EQ(parts.connectToPartsDb(), 1);
+        ASSERT_EQ(exportCustomDevicesFile(dialogs, parts, xml), 1);
+        const std::string listed = readFile(xml);
+        ASSERT_NE(listed.find("<PartNumber>CUSTX</PartNumber>"), std::string::npos);
+
+        if (removed) {
+            std::filesystem::remove(path);
+        } else {
+            const std::string other = f.file("other.db");
+            std::filesystem::copy_file(testing::sampleDatabasePath(), other);
+            std::filesystem::rename(other, path);
+        }
+        dialogs.clearRecorded();
+        EXPECT_EQ(exportCustomDevicesFile(dialogs, parts, xml), -1);
+        ASSERT_EQ(dialogs.recorded().size(), 1u);
+        EXPECT_EQ(dialogs.recorded()[0].text, partsDatabaseReplacedMessage(path));
+        EXPECT_EQ(dialogs.recorded()[0].icon, form::MsgBoxIcon::Exclamation);
+        EXPECT_EQ(readFile(xml), listed);
+        dialogs.clearRecorded();
+    }
+    // Without an open database there is nothing to read: said once, and the file is left.
+    writeFile(xmlPath, "old contents");
+    PartsDatabase closed(dialogs);
+    EXPECT_EQ(exportCustomDevicesFile(dialogs, closed, xmlPath), -1);
+    ASSERT_EQ(dialogs.recorded().size(), 1u);
+    EXPECT_NE(dialogs.recorded()[0].text.find("in CustomParts.genXmlForDevices"), std::string::npos);
+    EXPECT_EQ(readFile(xmlPath), "old contents");
+}
+
 class FirstActivationImport : public CustomDevicesFile {
 protected:
     testing::DeviceLibHarness h{dbPath};

@@ -166,6 +166,36 @@ TEST_F(PartsDatabaseTest, ADatabaseLockedByAnotherProgramNamesTheFileAndTheCause
     EXPECT_EQ(parts.lastError(), "");
 }
 
+// Another library moved over the open one, or the file removed, while the program runs: the connection goes on
+// reading the file it opened, which is no longer the database at its path.
+TEST_F(PartsDatabaseTest, AFileReplacedOrRemovedWhileOpenIsNoLongerTheDatabaseAtItsPath) {
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed" : "replaced");
+        TempFolder f;
+        const std::string path = testing::copySampleDatabase(f);
+        PartsDatabase p{dialogs};
+        p.ConnectionString = path;
+        ASSERT_EQ(p.connectToPartsDb(), 1);
+        EXPECT_FALSE(p.fileReplaced());
+        // Another program writing the same file leaves it the same database.
+        Database::open(path, OpenMode::ReadWrite)
+            .execute("UPDATE AppInfo SET Flag_ImportCustomDevicesFromXml = 1");
+        EXPECT_FALSE(p.fileReplaced());
+        if (removed) {
+            std::filesystem::remove(path);
+        } else {
+            const std::string other = f.file("other.db");
+            std::filesystem::copy_file(testing::sampleDatabasePath(), other);
+            std::filesystem::rename(other, path);
+        }
+        EXPECT_TRUE(p.fileReplaced());
+        EXPECT_FALSE(p.runQuery("SELECT PartNumber FROM Devices").empty());
+    }
+    PartsDatabase closed{dialogs};
+    EXPECT_FALSE(closed.fileReplaced());
+    EXPECT_TRUE(dialogs.recorded().empty());
+}
+
 TEST_F(PartsDatabaseTest, MissingTablesAreListedInTheProgramsOrder) {
     const std::string path = testing::copySampleDatabase(folder);
     connectTo(path);

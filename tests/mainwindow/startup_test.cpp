@@ -14,6 +14,8 @@
 #include <string>
 
 #include "devicelib/database.h"
+#include "devicelib/customparts.h"
+#include "devicelib/partsdatabase.h"
 #include "mainwindow/program.h"
 #include "support/scripteddialogs.h"
 #include "support/headlessdesktop.h"
@@ -319,6 +321,83 @@ TEST(StartUp, AReadOnlyPartsDatabaseStartsAndSaveCustomPartAsSaysOnceThatItIsRea
               "The parts database " + db.string() + " is read-only: the custom part cannot be saved.");
     EXPECT_EQ(fs::file_size(db), size);
     EXPECT_FALSE(fs::exists(inst.user / "CustomDevices.Xml"));
+}
+
+// Save Custom Part As of stage 1 under `name`, the figures typed into the stage first.
+void saveStageOneAsCustomPart(StartedRun& run, const std::string& name) {
+    Program& p = *run.program;
+    form::MainForm& f = p.mainForm();
+    const std::pair<form::ControlArray<form::TextBox>*, const char*> figures[] = {
+        {&f.Text_Zin, "50"}, {&f.Text_Zout, "50"}, {&f.Text_Pgain, "15"}, {&f.Text_OIP3, "30"},
+        {&f.Text_OP1dB, "18"}, {&f.Text_NF, "4"},  {&f.Text_Vcc, "5"},    {&f.Text_Isup, "80"}};
+    for (const auto& [boxes, text] : figures) (*boxes)(0).setText(text);
+    auto& dlg = p.inputDialog();
+    run.host.onShow("Input_Dialog", [&dlg, name](form::Form&) {
+        dlg.Text_input.setText("1");
+        dlg.Text_input2.setText(name);
+        dlg.Cmd_OK.userClick();
+        dlg.Combo_type.setListIndex(1);
+        dlg.Cmd_OK.userClick();
+    });
+    f.file_save_temp_as.userClick();
+}
+
+// The custom devices file mirrors the parts database the program has open. A save that fails, and a database
+// replaced by another library (a new installation's, which asks for the file to be imported) or removed while
+// the program runs, leave the file as it was: the user's parts come back into the new library at the next start.
+TEST(StartUp, ACustomPartSaveThatFailsOrFindsTheDatabaseReplacedKeepsTheCustomDevicesFile) {
+    enum class Change { Replaced, Removed, WriteRefused };
+    for (const Change change : {Change::Replaced, Change::Removed, Change::WriteRefused}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        Installation inst;
+        const fs::path db = inst.shared / "Vantrel_Database.db";
+        const fs::path xml = inst.user / "CustomDevices.Xml";
+        auto run = std::make_unique<StartedRun>(inst);
+        saveStageOneAsCustomPart(*run, "CUSTX");
+        ASSERT_EQ(run->dialogs.recorded().size(), 0u) << run->dialogs.recorded()[0].text;
+        std::string listed = fileText(xml);
+        ASSERT_NE(listed.find("<PartNumber>CUSTX</PartNumber>"), std::string::npos);
+
+        std::string expected;
+        if (change == Change::Replaced) {
+            const fs::path other = inst.shared / "other.db";
+            fs::copy_file(VANTREL_SAMPLE_DB, other);
+            devicelib::Database::open(other.string(), devicelib::OpenMode::ReadWrite)
+                .execute("UPDATE AppInfo SET Flag_ImportCustomDevicesFromXml = 1");
+            fs::rename(other, db);
+            expected = devicelib::partsDatabaseReplacedMessage(db.string());
+        } else if (change == Change::Removed) {
+            fs::remove(db);
+            expected = devicelib::partsDatabaseReplacedMessage(db.string());
+        } else {
+            devicelib::Database::open(db.string(), devicelib::OpenMode::ReadWrite)
+                .executeScript("CREATE TRIGGER refuse BEFORE INSERT ON DeviceSpec BEGIN SELECT RAISE(ABORT, "
+                               "'no room left'); END");
+            // An export would write the same devices again: a file it cannot have written shows it did not.
+            std::ofstream(xml, std::ios::binary | std::ios::trunc) << "kept";
+            listed = "kept";
+        }
+        saveStageOneAsCustomPart(*run, "CUSTY");
+        ASSERT_EQ(run->dialogs.recorded().size(), 1u);
+        if (!expected.empty())
+            EXPECT_EQ(run->dialogs.recorded()[0].text, expected);
+        else
+            EXPECT_NE(run->dialogs.recorded()[0].text.find("no room left"), std::string::npos);
+        EXPECT_EQ(fileText(xml), listed);
+
+        if (change != Change::Replaced) continue;
+        run->program->mainForm().file_exit.userClick();
+        ASSERT_TRUE(run->program->ended());
+        run.reset();
+        StartedRun next(inst);
+        next.program->Form_Activate();
+        ASSERT_EQ(next.dialogs.recorded().size(), 1u);
+        EXPECT_EQ(next.dialogs.recorded()[0].text, devicelib::customDevicesImportedMessage(1));
+        EXPECT_FALSE(next.program->partsDatabase()
+                         .runQuery("SELECT DeviceKey FROM Devices WHERE PartNumber = 'CUSTX' AND CustomPart = 1")
+                         .empty());
+        EXPECT_EQ(fileText(xml), listed);
+    }
 }
 
 TEST(StartUp, ClosingTheStartedWindowAsksOnceForAStageFrequencyAndDeletesTheScratchFiles) {

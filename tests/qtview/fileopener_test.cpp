@@ -56,7 +56,7 @@ TEST(QtFileOpener, FindsAnApplicationOnlyWhereOneDeclaresTheType) {
     EXPECT_TRUE(applicationFor(Xlsx, {other.filePath(QStringLiteral("data"))}, {other.filePath(QStringLiteral("config"))}));
 }
 
-TEST(QtFileOpener, WithoutAnApplicationTheWorkbookIsNotOpenedAndItsPlaceIsNamed) {
+TEST(QtFileOpener, WithoutAnApplicationTheWorkbookIsNotOpenedAndItsKindIsNamed) {
     QTemporaryDir root;
     const QByteArray keep[] = {qgetenv("XDG_DATA_HOME"), qgetenv("XDG_DATA_DIRS"), qgetenv("XDG_CONFIG_HOME"),
                                qgetenv("XDG_CONFIG_DIRS")};
@@ -68,7 +68,12 @@ TEST(QtFileOpener, WithoutAnApplicationTheWorkbookIsNotOpenedAndItsPlaceIsNamed)
     std::string whyNot;
     EXPECT_FALSE(opener.openDocument(workbook, whyNot));
     EXPECT_NE(whyNot.find("No application is set up to open"), std::string::npos) << whyNot;
-    EXPECT_NE(whyNot.find("saved as " + workbook), std::string::npos) << whyNot;
+    // The kind of file that has no application, by its type or, without a MIME database, its extension; the
+    // export's message names the workbook itself.
+    EXPECT_TRUE(whyNot.find("files of type application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.") !=
+                    std::string::npos ||
+                whyNot.find("open .xlsx files.") != std::string::npos)
+        << whyNot;
     for (int i = 0; i < 4; ++i) {
         if (keep[i].isNull()) qunsetenv(names[i]);
         else qputenv(names[i], keep[i]);
