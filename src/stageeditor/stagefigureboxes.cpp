@@ -66,6 +66,13 @@ void selectFirst20(form::TextBox& box) {
     box.setSelLength(20);
 }
 
+// A text that does not convert is not taken: the stage goes on with its figure, and the box says so until
+// its text converts or is rewritten. The empty boxes of a stage never read hold no entry.
+void markNotTaken(form::TextBox& box, const StageSpec& spec) {
+    if (box.text().empty() && !spec.SpecRead) return;
+    core::markEntryNotTaken(box, true);
+}
+
 }  // namespace
 
 form::TextBox& StageEditor::figureBoxControl(FigureBox b, int i) {
@@ -231,6 +238,7 @@ void StageEditor::figureKeyPress(FigureBox b, int i, int& keyAscii) {
     try {
         v = core::parseNumber(box.text());
     } catch (const RuntimeError& e) {
+        markNotTaken(box, spec);
         if (e.number() != form::errTypeMismatch) showNumericDataMessage();
         return;
     }
@@ -267,6 +275,7 @@ void StageEditor::figureValidate(FigureBox b, int i, bool& cancel) {
     try {
         v = core::parseNumber(text);
     } catch (const RuntimeError& e) {
+        markNotTaken(box, spec);
         if (e.number() != form::errTypeMismatch) showNumericDataMessage();
         return;
     }
@@ -328,6 +337,7 @@ void StageEditor::gainKeyPress(GainBox b, int i, int& keyAscii) {
         v = core::parseNumber(box.text());
         isNew = isNewEntry(chain_, b, i, v);
     } catch (const RuntimeError&) {
+        markNotTaken(box, spec);
         return;
     }
     if (!isNew || !*isNew) return;
@@ -353,6 +363,7 @@ void StageEditor::gainValidate(GainBox b, int i, bool&) {
         v = core::parseNumber(box.text());
         isNew = isNewEntry(chain_, b, i, v);
     } catch (const RuntimeError& e) {
+        markNotTaken(box, spec);
         if (b == GainBox::Pgain && e.number() != form::errTypeMismatch) showNumericDataMessage();
         return;
     }
