@@ -57,6 +57,9 @@ public:
     // file); false when the user keeps the program and its chain (Cancel, or a Yes that saved nothing). After
     // an answer that lets the session go on, the window's closing that follows does not ask again.
     bool sessionEnding(bool mayAsk);
+    // The user closes the window himself: an answer given at a session's end that did not come (another
+    // program cancelled it) no longer stands, and the close box asks again.
+    void dropSessionAnswer() { sessionAnswered_ = false; }
     // File > Exit: the same question with Cancel (which keeps the program running, as does a Yes whose
     // save wrote nothing); then the program ends at once, leaving the scratch files and the chart data.
     void file_exit_Click();

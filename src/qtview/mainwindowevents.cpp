@@ -51,6 +51,9 @@ bool MainWindowEvents::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !program_.ended()) {
         view_.guard([&] { program_.Form_Activate(); });
     } else if (event->type() == QEvent::Close && !program_.ended()) {
+        // A close from the window system is the user's close box; the session's own end closes the window
+        // from within the application.
+        if (event->spontaneous()) program_.shell().dropSessionAnswer();
         view_.guard([&] { program_.mainForm().userClose(); });
         if (!program_.ended()) event->ignore();
         return !program_.ended();

@@ -181,6 +181,17 @@ TEST_F(ShellTest, TheSessionsEndAsksTheClosingQuestionAndCancelKeepsTheChain) {
 TEST_F(ShellTest, NoAtTheSessionsEndLetsItCloseTheWindowWithoutASecondQuestion) {
     f.Text_freq(0).setText("900");
     chain.ChainModified = true;
+    // A session's end that another program cancelled: the user's own close asks again.
+    dialogs.answer(MsgBoxResult::No);
+    EXPECT_TRUE(shell.sessionEnding(true));
+    shell.dropSessionAnswer();
+    saveWrites = false;
+    dialogs.answer(MsgBoxResult::Yes);
+    EXPECT_FALSE(f.userClose());
+    EXPECT_EQ(dialogs.recorded().size(), 2u);
+    calls.clear();
+    dialogs.clearRecorded();
+
     dialogs.answer(MsgBoxResult::No);
     EXPECT_TRUE(shell.sessionEnding(true));
     EXPECT_TRUE(f.userClose());

@@ -2,6 +2,8 @@
 // the program ask, the session's end cancelled by Cancel, and the window's closing that follows.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QSpontaneKeyEvent>
 #include <QWidget>
 
 #include "qtview/mainwindowevents.h"
@@ -21,9 +23,15 @@ struct ScriptedSessionRequest : MainWindowEvents::SessionRequest {
     void cancel() override { ++cancelled; }
 };
 
+// The window's events as the window system delivers them.
+struct WindowEvents : MainWindowEvents {
+    using MainWindowEvents::MainWindowEvents;
+    using MainWindowEvents::eventFilter;
+};
+
 TEST(SessionEndTest, TheSessionsEndAsksAndCancelKeepsTheProgramAndItsChain) {
     StartedMainWindow w;
-    MainWindowEvents events(*w.program, *w.view);
+    WindowEvents events(*w.program, *w.view);
     w.f().Text_freq(0).setText("900");
     w.program->chain().ChainModified = true;
 
@@ -45,16 +53,30 @@ TEST(SessionEndTest, TheSessionsEndAsksAndCancelKeepsTheProgramAndItsChain) {
     EXPECT_EQ(w.dialogs.recorded().size(), 1u);
     EXPECT_EQ(quiet.released + quiet.cancelled, 0);
 
-    // No: the session goes on; the window it then closes asks nothing more and the program ends.
+    // No: the session goes on. When another program cancels the session's end, the user's own close box
+    // later asks again.
     ScriptedSessionRequest goOn;
     w.dialogs.answer(form::MsgBoxResult::No);
     events.commitData(goOn);
     EXPECT_EQ(w.dialogs.recorded().size(), 2u);
     EXPECT_EQ(goOn.cancelled, 0);
     EXPECT_FALSE(w.program->ended());
+    QCloseEvent closeBox;
+    QSpontaneKeyEvent::setSpontaneous(&closeBox);
+    w.dialogs.answer(form::MsgBoxResult::Yes);
+    w.dialogs.answerText(std::nullopt);
+    // (Qt delivers a close from the window system as a spontaneous event; sendEvent would clear the mark.)
+    events.eventFilter(w.view->window(), &closeBox);
+    EXPECT_EQ(w.dialogs.recorded().size(), 4u) << "the question and the Save As dialog";
+    EXPECT_FALSE(w.program->ended());
+
+    // The window that the session's end closes asks nothing more, and the program ends.
+    w.dialogs.answer(form::MsgBoxResult::No);
+    events.commitData(goOn);
+    EXPECT_EQ(w.dialogs.recorded().size(), 5u);
     EXPECT_TRUE(w.view->window()->close());
     EXPECT_TRUE(w.program->ended());
-    EXPECT_EQ(w.dialogs.recorded().size(), 2u);
+    EXPECT_EQ(w.dialogs.recorded().size(), 5u);
 }
 
 TEST(SessionEndTest, TheCloseBoxStillAsksAndAYesThatSavedNothingKeepsTheWindow) {
