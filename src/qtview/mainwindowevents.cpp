@@ -23,7 +23,8 @@ private:
 };
 }  // namespace
 
-MainWindowEvents::MainWindowEvents(mainwindow::Program& program, FormView& view) : program_(program), view_(view) {
+MainWindowEvents::MainWindowEvents(mainwindow::Program& program, FormView& view)
+    : program_(program), view_(view) {
     view.window()->installEventFilter(this);
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &MainWindowEvents::commitDataRequest);

@@ -124,8 +124,8 @@ StageEditor::StageBefore StageEditor::stageBefore(int i) {
 
 std::vector<form::TextBox*> StageEditor::stageFigureBoxes(int i) {
     form::MainForm& f = form_;
-    return {&f.Text_Zin(i), &f.Text_Zout(i), &f.Text_Pgain(i), &f.Text_Vgain(i), &f.Text_OIP3(i),
-            &f.Text_OP1dB(i), &f.Text_NF(i), &f.Text_Vcc(i), &f.Text_Isup(i)};
+    return {&f.Text_Zin(i),   &f.Text_Zout(i), &f.Text_Pgain(i), &f.Text_Vgain(i), &f.Text_OIP3(i),
+            &f.Text_OP1dB(i), &f.Text_NF(i),   &f.Text_Vcc(i),   &f.Text_Isup(i)};
 }
 
 void StageEditor::restoreStage(int i, const StageBefore& b, const std::function<void()>& showStored) {
@@ -139,7 +139,8 @@ void StageEditor::restoreStage(int i, const StageBefore& b, const std::function<
         }
     };
     quietly([&] {
-        if (b.partIndex >= 0 && b.partIndex < f.Combo_part(i).listCount()) f.Combo_part(i).setListIndex(b.partIndex);
+        if (b.partIndex >= 0 && b.partIndex < f.Combo_part(i).listCount())
+            f.Combo_part(i).setListIndex(b.partIndex);
     });
     const std::vector<form::TextBox*> boxes = stageFigureBoxes(i);
     for (std::size_t k = 0; k < boxes.size() && k < b.texts.size(); ++k)
@@ -156,7 +157,8 @@ void StageEditor::restoreStage(int i, const StageBefore& b, const std::function<
 }
 
 template <class Store>
-bool StageEditor::commitFigure(int i, Store store, bool endOnFailure, const std::function<void()>& showStored) {
+bool StageEditor::commitFigure(int i, Store store, bool endOnFailure,
+                               const std::function<void()>& showStored) {
     core::checkStageIndex(chain_, i);
     StageSpec& spec = chain_.StageSpecs[static_cast<std::size_t>(i)];
     // The stage before the entry: an entry that the stage cannot take (a figure that overflows) is refused as

@@ -25,8 +25,8 @@ struct ScriptedSessionRequest : MainWindowEvents::SessionRequest {
 
 // The window's events as the window system delivers them.
 struct WindowEvents : MainWindowEvents {
-    using MainWindowEvents::MainWindowEvents;
     using MainWindowEvents::eventFilter;
+    using MainWindowEvents::MainWindowEvents;
 };
 
 TEST(SessionEndTest, TheSessionsEndAsksAndCancelKeepsTheProgramAndItsChain) {

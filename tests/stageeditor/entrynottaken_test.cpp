@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(EntryNotTakenTest, AFigureBoxWhoseTextIsNotTakenIsMarkedUntilItConverts) {
-    for (const char* name :
-         {"Text_Zin", "Text_Zout", "Text_Pgain", "Text_OIP3", "Text_OP1dB", "Text_NF", "Text_Vcc", "Text_Isup"}) {
+    for (const char* name : {"Text_Zin", "Text_Zout", "Text_Pgain", "Text_OIP3", "Text_OP1dB", "Text_NF",
+                             "Text_Vcc", "Text_Isup"}) {
         for (bool byEnter : {true, false}) {
             SCOPED_TRACE(std::string(name) + (byEnter ? " Enter" : " leave"));
             readStage(1, {10, 30, 20, 3, 50, 50, 5, 100});
@@ -103,9 +103,11 @@ TEST_F(EntryNotTakenTest, RewritingTheBoxTakesTheMarkAway) {
 
 TEST_F(EntryNotTakenTest, TheEmptyBoxesOfAStageNeverReadAreNoEntry) {
     f.moveFocus(f.Text_Zin(3));
-    for (form::TextBox* box : {&f.Text_Zout(3), &f.Text_Pgain(3), &f.Text_OIP3(3), &f.Text_NF(3), &f.Text_Pin})
+    for (form::TextBox* box :
+         {&f.Text_Zout(3), &f.Text_Pgain(3), &f.Text_OIP3(3), &f.Text_NF(3), &f.Text_Pin})
         EXPECT_TRUE(f.moveFocus(*box));
-    for (form::TextBox* box : {&f.Text_Zin(3), &f.Text_Zout(3), &f.Text_Pgain(3), &f.Text_OIP3(3), &f.Text_NF(3)})
+    for (form::TextBox* box :
+         {&f.Text_Zin(3), &f.Text_Zout(3), &f.Text_Pgain(3), &f.Text_OIP3(3), &f.Text_NF(3)})
         EXPECT_TRUE(plain(*box)) << box->name();
     // Emptied in a stage that was read, the box is not taken.
     readStage(3, {10, 30, 20, 3});
@@ -117,9 +119,9 @@ TEST_F(EntryNotTakenTest, TheEmptyBoxesOfAStageNeverReadAreNoEntry) {
 
 TEST_F(EntryNotTakenTest, AChainInputThatDoesNotConvertIsMarkedWhileItStaysSo) {
     readStage(0, {10, 30, 20, 3});
-    for (form::TextBox* box : {&f.Text_Analysis_Bandwidth, &f.Text_Peak_to_Average_Ratio,
-                               &f.Text_Min_SN_For_Demodulation, &f.Text_RMS_Backoff_Warning,
-                               &f.Text_Peak_Backoff_Warning, &f.Text_Pin}) {
+    for (form::TextBox* box :
+         {&f.Text_Analysis_Bandwidth, &f.Text_Peak_to_Average_Ratio, &f.Text_Min_SN_For_Demodulation,
+          &f.Text_RMS_Backoff_Warning, &f.Text_Peak_Backoff_Warning, &f.Text_Pin}) {
         SCOPED_TRACE(box->name());
         const std::string kept = box->text();
         type(*box, "abc");

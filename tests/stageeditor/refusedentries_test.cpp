@@ -18,9 +18,9 @@ namespace {
 using core::StageSpec;
 
 std::vector<double> figuresOf(const StageSpec& s) {
-    return {s.PowerGain, s.OIP3,        s.OP1dB,       s.NF,      s.Zin,     s.Zout,
-            s.InputPower, s.Vcc,        s.Isup,        s.VoltageGain, s.PowerGainLin, s.OutputPower,
-            s.OIP3_W,     s.OP1dB_W,    s.NoiseFactor, s.DcPower};
+    return {s.PowerGain,  s.OIP3,    s.OP1dB,       s.NF,          s.Zin,          s.Zout,
+            s.InputPower, s.Vcc,     s.Isup,        s.VoltageGain, s.PowerGainLin, s.OutputPower,
+            s.OIP3_W,     s.OP1dB_W, s.NoiseFactor, s.DcPower};
 }
 
 class RefusedEntryTest : public testing::EditorTest {
@@ -41,13 +41,13 @@ protected:
         dialogs.clearRecorded();
     }
     std::vector<std::string> shownResults() const {
-        return {f.Label_casc_gain.caption(), f.Label_casc_NF.caption(), f.Label_casc_IP3In.caption(),
+        return {f.Label_casc_gain.caption(), f.Label_casc_NF.caption(),     f.Label_casc_IP3In.caption(),
                 f.Label_casc_P1In.caption(), f.Label_casc_Pconsm.caption(), f.Text_Pout_Stage(1).text()};
     }
     std::vector<std::string> stageBoxes(int i) const {
-        return {f.Text_Zin(i).text(),  f.Text_Zout(i).text(), f.Text_Pgain(i).text(), f.Text_Vgain(i).text(),
-                f.Text_OIP3(i).text(), f.Text_OP1dB(i).text(), f.Text_NF(i).text(),  f.Text_Vcc(i).text(),
-                f.Text_Isup(i).text()};
+        return {f.Text_Zin(i).text(),   f.Text_Zout(i).text(), f.Text_Pgain(i).text(),
+                f.Text_Vgain(i).text(), f.Text_OIP3(i).text(), f.Text_OP1dB(i).text(),
+                f.Text_NF(i).text(),    f.Text_Vcc(i).text(),  f.Text_Isup(i).text()};
     }
 };
 
@@ -88,10 +88,11 @@ TEST_F(RefusedEntryTest, AnEntryRefusedForOverflowLeavesTheStageAsItWas) {
             f.moveFocus(f.Text_Pin);
 
         ASSERT_EQ(messages().size(), 1u);
-        EXPECT_EQ(messages()[0], std::string("Unexpected run-time error '6':\r\n  Overflow\r\n\r\n"
-                                             "Encountered when reading custom specifications from stage 2.\r\n"
-                                             "\r\nPlease check your entries for ") +
-                                     c.group + ".");
+        EXPECT_EQ(messages()[0],
+                  std::string("Unexpected run-time error '6':\r\n  Overflow\r\n\r\n"
+                              "Encountered when reading custom specifications from stage 2.\r\n"
+                              "\r\nPlease check your entries for ") +
+                      c.group + ".");
         const StageSpec& s = chain.StageSpecs[1];
         EXPECT_TRUE(s.SpecValid) << "the stage stays valid";
         EXPECT_TRUE(s.SpecRead);
