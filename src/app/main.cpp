@@ -8,6 +8,7 @@
 #include "mainwindow/program.h"
 #include "qtview/boxstyle.h"
 #include "qtview/formview.h"
+#include "qtview/mainwindowevents.h"
 #include "qtview/qtdialogs.h"
 #include "qtview/qtfileopener.h"
 #include "qtview/qtwindowhost.h"
@@ -17,31 +18,6 @@
 using namespace vantrel;
 
 namespace {
-
-// The main window's close box closes the form the normal way (its Unload ends the program); its
-// activation is the form's Activate.
-class MainWindowEvents : public QObject {
-public:
-    MainWindowEvents(mainwindow::Program& program, qtview::FormView& view) : program_(program), view_(view) {
-        view.window()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::WindowActivate && !program_.ended()) {
-            view_.guard([&] { program_.Form_Activate(); });
-        } else if (event->type() == QEvent::Close && !program_.ended()) {
-            view_.guard([&] { program_.mainForm().userClose(); });
-            if (!program_.ended()) event->ignore();
-            return !program_.ended();
-        }
-        return false;
-    }
-
-private:
-    mainwindow::Program& program_;
-    qtview::FormView& view_;
-};
 
 // The program's end ends the event loop, and with it the process.
 class QuitEventLoop : public mainwindow::ProcessEnd {
@@ -82,7 +58,7 @@ int main(int argc, char** argv) {
     qtview::FormView view(program.mainForm(), dialogs);
     qtview::MenuBinder menus(view, program.mainForm());
     mainMenus = &menus;
-    MainWindowEvents events(program, view);
+    qtview::MainWindowEvents events(program, view);
     dialogs.setOwner(view.window());
     windowHost.setMainView(&view);
     view.guard([&] { program.start(); });

@@ -32,6 +32,17 @@ double pow10Checked(double exponent) {
     return finite(std::pow(10.0, exponent));
 }
 
+// A receive-mode entry is stored output-referred; beside a gain so large that the entry is lost in the sum,
+// the record could no longer give back what the box shows. Agreement is judged at the box's own precision
+// (one decimal, or the 15 digits of a large figure).
+double outputReferred(double typed, double gain, double shift) {
+    const double stored = finite((typed + gain) + shift);
+    const double back = (stored - gain) - shift;
+    if (!(std::fabs(back - typed) <= std::max(0.05, std::fabs(typed) * 1e-14)))
+        throw RuntimeError(form::errOverflow);
+    return stored;
+}
+
 // A warning level that holds no number counts as 0 dB.
 double warningLevel(const form::TextBox& box) {
     try {
@@ -204,7 +215,8 @@ void SignalChain::reportIntakeError(const RuntimeError& e, int stage, const std:
     showStageFigureError(dialogs_, e, stage, group);
 }
 
-bool SignalChain::readStageSpecFromFields(int stage, const StageSpec* beforeEntry) {
+bool SignalChain::readStageSpecFromFields(int stage, const StageSpec* beforeEntry, bool* refused) {
+    if (refused) *refused = false;
     checkStageIndex(chain_, stage);
     form::MainForm& f = form_;
     if (f.Text_Pin.text().empty()) return false;
@@ -252,7 +264,7 @@ bool SignalChain::readStageSpecFromFields(int stage, const StageSpec* beforeEntr
     };
     auto step = [&](const char* group, const Group& kept,
                     std::initializer_list<std::function<void()>> statements) {
-        bool refused = false;
+        bool groupRefused = false;
         for (const auto& statement : statements) {
             try {
                 statement();
@@ -260,12 +272,13 @@ bool SignalChain::readStageSpecFromFields(int stage, const StageSpec* beforeEntr
                 ok = false;
                 failedGroup = group;
                 if (e.number() != form::errTypeMismatch) {
-                    refused = true;
+                    groupRefused = true;
                     reportIntakeError(e, stage, group);
                 }
             }
         }
-        if (refused) {
+        if (groupRefused) {
+            if (refused) *refused = true;
             for (double StageSpec::*field : kept.fields) s.*field = before.*field;
             try {
                 if (kept.showKept) kept.showKept();
@@ -303,7 +316,7 @@ bool SignalChain::readStageSpecFromFields(int stage, const StageSpec* beforeEntr
     step("IP3", {{&StageSpec::OIP3, &StageSpec::OIP3_W}, [&] { showReferred(f.Text_OIP3(stage), s.OIP3, "IP3"); }},
          {[&] {
               double v = read(f.Text_OIP3(stage));
-              if (rx) v = finite(v + s.PowerGain);
+              if (rx) v = outputReferred(v, s.PowerGain, 0);
               s.OIP3 = v;
           },
           [&] { s.OIP3_W = pow10Checked((s.OIP3 - 30) / 10); }});
@@ -311,7 +324,7 @@ bool SignalChain::readStageSpecFromFields(int stage, const StageSpec* beforeEntr
          {{&StageSpec::OP1dB, &StageSpec::OP1dB_W}, [&] { showReferred(f.Text_OP1dB(stage), s.OP1dB, "P1dB"); }},
          {[&] {
               double v = read(f.Text_OP1dB(stage));
-              if (rx) v = finite((v + s.PowerGain) - 1);
+              if (rx) v = outputReferred(v, s.PowerGain, -1);
               s.OP1dB = v;
           },
           [&] { s.OP1dB_W = pow10Checked((s.OP1dB - 30) / 10); }});

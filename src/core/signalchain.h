@@ -37,8 +37,10 @@ public:
     // and recalculates. False when Text_Pin is empty (nothing read) or a reading step failed; a non-numeric
     // Text_Pin is error 13 before anything is read. Other errors are reported in a message box, and the
     // figures of that step's group (dB and linear) are put back as beforeEntry holds them: the record as it
-    // was before the caller stored the entry (null: as it was when the intake began).
-    bool readStageSpecFromFields(int stage, const StageSpec* beforeEntry = nullptr);
+    // was before the caller stored the entry (null: as it was when the intake began). In receive mode an
+    // IP3/P1dB entry that the output-referred record could not give back (lost beside a huge gain) is such
+    // an error (6). refused (when given): set when any group was refused this way.
+    bool readStageSpecFromFields(int stage, const StageSpec* beforeEntry = nullptr, bool* refused = nullptr);
 
     // The chart points of the last recalculation.
     ChartData_Collection ChartPoints;

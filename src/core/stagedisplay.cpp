@@ -5,6 +5,7 @@
 
 #include "core/numbers.h"
 #include "core/numbertext.h"
+#include "form/runtimeerror.h"
 
 namespace vantrel::core {
 
@@ -20,11 +21,36 @@ void highlightEntry(TextBox& box, bool warn) {
     }
 }
 
+void markEntryNotTaken(TextBox& box, bool mark) {
+    if (mark) {
+        highlightEntry(box, true);
+    } else if (isMarkedNotTaken(box)) {
+        box.setBackColor(form::vbWindowBackground);
+        box.setForeColor(form::vbWindowText);
+    }
+}
+
+bool isMarkedNotTaken(const TextBox& box) {
+    return box.backColor() == form::colorRed && box.foreColor() == form::colorYellow;
+}
+
+void entryChanged(TextBox& box) {
+    if (!isMarkedNotTaken(box)) return;
+    bool converts = true;
+    try {
+        parseNumber(box.text());
+    } catch (const form::RuntimeError&) {
+        converts = false;
+    }
+    if (converts || !box.changedByUser()) markEntryNotTaken(box, false);
+}
+
 void resetStageFieldColors(form::MainForm& f, ChainState& chain, int stage, bool tempPart) {
     checkStageIndex(chain, stage);
+    // A box still holding an entry that was not taken keeps its mark: its text was not rewritten.
     for (TextBox* t : {&f.Text_Zin(stage), &f.Text_Zout(stage), &f.Text_Pgain(stage), &f.Text_OIP3(stage),
                        &f.Text_OP1dB(stage), &f.Text_NF(stage), &f.Text_Vcc(stage), &f.Text_Isup(stage)})
-        t->setBackColor(form::vbWindowBackground);
+        if (!isMarkedNotTaken(*t)) t->setBackColor(form::vbWindowBackground);
     f.Text_Vgain(stage).setBackColor(form::colorLightGrey);
     f.Text_Pout_Stage(stage).setBackColor(form::colorLightGrey);
     chain.StageDevices[static_cast<std::size_t>(stage)].TempPart = tempPart;

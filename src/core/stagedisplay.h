@@ -13,7 +13,16 @@ namespace vantrel::core {
 // warn: background red (&HFF) and yellow text (&HFFFF); otherwise the window colour and black text.
 void highlightEntry(form::TextBox& box, bool warn);
 
-// Editable figure boxes of the stage to the window colour, Text_Vgain and Text_Pout_Stage light grey, then
+// An entry not taken: a box whose text the program does not use (not a number, so the stage or chain goes
+// on with what it had) shows the warning highlight of highlightEntry; unmarked it has the window colour and
+// the window text colour again.
+void markEntryNotTaken(form::TextBox& box, bool mark);
+bool isMarkedNotTaken(const form::TextBox& box);
+// A Change of a box that may be marked: the mark goes when the text converts, or when code rewrote the box.
+void entryChanged(form::TextBox& box);
+
+// Editable figure boxes of the stage to the window colour (a box marked as an entry not taken keeps its
+// mark), Text_Vgain and Text_Pout_Stage light grey, then
 // StageDevices(stage).TempPart = tempPart. Backoff boxes, Text_freq and text colours are left alone.
 void resetStageFieldColors(form::MainForm& form, ChainState& chain, int stage, bool tempPart);
 

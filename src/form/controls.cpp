@@ -61,7 +61,18 @@ void TextBox::setText(const std::string& text) {
     selStart_ = 0;
     selLength_ = 0;
     notify(Property::Text);
-    if (onChange) onChange();
+    raiseChange(false);
+}
+
+void TextBox::raiseChange(bool byUser) {
+    if (!onChange) return;
+    struct Restore {
+        bool& flag;
+        bool saved;
+        ~Restore() { flag = saved; }
+    } restore{changedByUser_, changedByUser_};
+    changedByUser_ = byUser;
+    onChange();
 }
 
 std::string TextBox::selText() const { return utf8::mid(text_, selStart_, selLength_); }
@@ -108,7 +119,7 @@ int TextBox::userKey(int keyAscii) {
         selLength_ = l;
         notify(Property::Text);
         notify(Property::Selection);
-        if (onChange) onChange();
+        raiseChange(true);
     }
     return keyAscii;
 }
@@ -122,7 +133,7 @@ void TextBox::userEdit(const std::string& newText, int caret) {
     text_ = newText;
     selStart_ = std::clamp(caret, 0, utf8::length(text_));
     selLength_ = 0;
-    if (onChange) onChange();
+    raiseChange(true);
 }
 
 void TextBox::userSelect(int start, int length) {

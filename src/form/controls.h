@@ -51,9 +51,14 @@ public:
 
     std::function<void()> onChange;
     std::function<void(int& keyAscii)> onKeyPress;
+    // True while Change is raised by the user's typing or edit; false while it is raised by a write from code
+    // (also one nested in a handler of the user's change).
+    bool changedByUser() const { return changedByUser_; }
 
 private:
     void replaceSelection(const std::string& with);
+    void raiseChange(bool byUser);
+    bool changedByUser_ = false;
     std::string text_;
     int selStart_ = 0;
     int selLength_ = 0;

@@ -61,6 +61,12 @@ bool Shell::offerToSave(form::MsgBoxButtons buttons) {
 
 void Shell::Form_QueryUnload(bool& cancel) {
     if (ended_) return;
+    if (sessionAnswered_) {
+        sessionAnswered_ = false;
+        cancel = false;
+        closingAsked_ = true;
+        return;
+    }
     cancel = !offerToSave(form::MsgBoxButtons::YesNo);
     closingAsked_ = !cancel;
 }
@@ -74,6 +80,15 @@ void Shell::Form_Unload() {
     deleteScratchFiles(chain_);
     services_.releaseChartData();
     end();
+}
+
+bool Shell::sessionEnding(bool mayAsk) {
+    if (ended_ || !mayAsk) return true;
+    if (!stageeditor::chainHoldsData(form_, chain_) || !chain_.ChainModified) return true;
+    // Cancel is offered: unlike the close box, a session that asks may also be told to stay.
+    if (!offerToSave(form::MsgBoxButtons::YesNoCancel)) return false;
+    sessionAnswered_ = true;
+    return true;
 }
 
 void Shell::file_exit_Click() {

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's first activation (the one-time import of the custom devices file) and the two ways the
 // program ends: closing the main window (save question, scratch files deleted, chart data released) and
-// File > Exit (save question with Cancel, scratch files left in place).
+// File > Exit (save question with Cancel, scratch files left in place); and the end of the desktop session,
+// which asks the closing question before the session closes the window.
 #include <cstdint>
 #include <string>
 
@@ -50,6 +51,15 @@ public:
     // Closing the main window: the save question (unless QueryUnload has just asked it), then the scratch
     // files are deleted, the chart data released and the program ends.
     void Form_Unload();
+    // The desktop session is ending (log-out, shut-down); mayAsk: the session lets the program ask the user.
+    // A modified chain holding data gets the closing question with Yes, No and Cancel. True when the session
+    // may go on and end the program (nothing to ask, asking not allowed, No, or a Yes whose save wrote the
+    // file); false when the user keeps the program and its chain (Cancel, or a Yes that saved nothing). After
+    // an answer that lets the session go on, the window's closing that follows does not ask again.
+    bool sessionEnding(bool mayAsk);
+    // The user closes the window himself: an answer given at a session's end that did not come (another
+    // program cancelled it) no longer stands, and the close box asks again.
+    void dropSessionAnswer() { sessionAnswered_ = false; }
     // File > Exit: the same question with Cancel (which keeps the program running, as does a Yes whose
     // save wrote nothing); then the program ends at once, leaving the scratch files and the chart data.
     void file_exit_Click();
@@ -64,6 +74,8 @@ private:
     ShellServices& services_;
     bool ended_ = false;
     bool closingAsked_ = false;
+    // The session's end has had its answer; the closing it brings asks nothing more.
+    bool sessionAnswered_ = false;
 };
 
 }  // namespace vantrel::mainwindow

@@ -10,6 +10,21 @@ namespace vantrel::stageeditor {
 
 using form::RuntimeError;
 
+namespace {
+// A chain input is taken with every change; a text that does not convert leaves the results as they were,
+// and the box says so until it converts. (A warning level that does not convert counts as 0 dB, which is not
+// what the box shows either.)
+void markChainInput(form::TextBox& box) {
+    bool converts = true;
+    try {
+        core::parseNumber(box.text());
+    } catch (const RuntimeError&) {
+        converts = false;
+    }
+    core::markEntryNotTaken(box, !converts);
+}
+}  // namespace
+
 void StageEditor::chainInputChange(form::TextBox& box) {
     try {
         const double v = core::parseNumber(box.text());
@@ -22,6 +37,7 @@ void StageEditor::chainInputChange(form::TextBox& box) {
         core_.recalculateChain();
     } catch (const RuntimeError&) {
     }
+    markChainInput(box);
 }
 
 void StageEditor::Text_Pin_Change() {
@@ -29,6 +45,8 @@ void StageEditor::Text_Pin_Change() {
         core_.recalculateChain();
     } catch (const RuntimeError&) {
     }
+    // The empty box has the recalculation's own highlight.
+    if (!form_.Text_Pin.text().empty()) markChainInput(form_.Text_Pin);
 }
 
 void StageEditor::selectAllOnFocus(form::TextBox& box) {

@@ -47,6 +47,7 @@ void StageDeviceChoice::attach() {
         freq.onKeyPress = silent([this, i](int& key) { Text_freq_KeyPress(i, key); });
         freq.onValidate = silent([this, i](bool& cancel) { Text_freq_Validate(i, cancel); });
         freq.onLostFocus = silent([this, i] { Text_freq_LostFocus(i); });
+        freq.onChange = silent([&freq] { core::entryChanged(freq); });
 
         form::ComboBox& type = f.Combo_devType(i);
         type.onChange = silent([this, i] { Combo_devType_Change(i); });

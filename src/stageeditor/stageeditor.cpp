@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/stagedisplay.h"
 #include "form/runtimeerror.h"
 
 namespace vantrel::stageeditor {
@@ -40,12 +41,14 @@ void StageEditor::attach() {
             t.onGotFocus = guarded([this, b, i] { figureGotFocus(b, i); });
             t.onKeyPress = guarded([this, b, i](int& key) { figureKeyPress(b, i, key); });
             t.onValidate = guarded([this, b, i](bool& cancel) { figureValidate(b, i, cancel); });
+            t.onChange = guarded([&t] { core::entryChanged(t); });
         }
         for (GainBox b : {GainBox::Pgain, GainBox::OIP3, GainBox::OP1dB}) {
             form::TextBox& t = gainBoxControl(b, i);
             t.onGotFocus = guarded([this, b, i] { gainGotFocus(b, i); });
             t.onKeyPress = guarded([this, b, i](int& key) { gainKeyPress(b, i, key); });
             t.onValidate = guarded([this, b, i](bool& cancel) { gainValidate(b, i, cancel); });
+            t.onChange = guarded([&t] { core::entryChanged(t); });
         }
         f.Text_Vgain(i).onGotFocus = guarded([this, i] { outputGotFocus(OutputBox::Vgain, i); });
         f.Text_Pout_Stage(i).onGotFocus = guarded([this, i] { outputGotFocus(OutputBox::Pout, i); });

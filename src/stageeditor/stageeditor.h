@@ -2,7 +2,10 @@
 // The stage editor: the handlers of the stage columns' figure boxes, the output-only boxes, the chain input
 // panel, the number of stages and the stage headers (bypass), wired to the main window's control events.
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/chainstate.h"
 #include "core/signalchain.h"
@@ -78,17 +81,37 @@ public:
 private:
     form::TextBox& figureBoxControl(FigureBox box, int i);
     form::TextBox& gainBoxControl(GainBox box, int i);
+    // What a refused entry gives back: the stage's records, its part combo's position, the texts of its
+    // figure boxes and which of the power-gain box and the gain combo is shown.
+    struct StageBefore {
+        core::StageSpec spec;
+        core::StageDevice device;
+        int partIndex = -1;
+        std::vector<std::string> texts;
+        bool pgainVisible = true;
+        bool gainComboVisible = false;
+        bool gainComboEnabled = false;
+    };
+    StageBefore stageBefore(int i);
+    std::vector<form::TextBox*> stageFigureBoxes(int i);
+    // Puts the stage back as it was, lets showStored write the entry's box from the record, recalculates.
+    void restoreStage(int i, const StageBefore& before, const std::function<void()>& showStored);
     // Commit steps from the part number to the re-read. endOnFailure: a failing step ends the commit (a type
     // mismatch silently, anything else with the numeric-data message) and false is returned; otherwise a
-    // failing step is skipped.
+    // failing step is skipped. An entry the stage cannot take (the re-read refuses a figure group, or on
+    // leaving a step fails other than by a type mismatch) puts the stage back as it was before the entry
+    // and returns false; showStored then writes the entry's box.
     template <class Store>
-    bool commitFigure(int i, Store store, bool endOnFailure);
+    bool commitFigure(int i, Store store, bool endOnFailure, const std::function<void()>& showStored);
     // The second recalculation of a commit and the stage's mark; secondRecalcMessage: report its failure.
     void finishCommit(int i, bool secondRecalcMessage);
     void refreshVoltageGainBox(int i);
     // Stores a typed power gain, intercept or compression figure; in receive mode the intercept and
     // compression entries are converted to output-referred first.
     void storeGainEntry(GainBox box, int i, double v);
+    // Escape's text for a power gain, intercept or compression box: the stored figure (input-referred in
+    // receive mode).
+    void showStoredGain(GainBox box, int i);
     void selectTempPartEntry(int i);
 
     form::MainForm& form_;

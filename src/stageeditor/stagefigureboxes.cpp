@@ -66,6 +66,13 @@ void selectFirst20(form::TextBox& box) {
     box.setSelLength(20);
 }
 
+// A text that does not convert is not taken: the stage goes on with its figure, and the box says so until
+// its text converts or is rewritten. The empty boxes of a stage never read hold no entry.
+void markNotTaken(form::TextBox& box, const StageSpec& spec) {
+    if (box.text().empty() && !spec.SpecRead) return;
+    core::markEntryNotTaken(box, true);
+}
+
 }  // namespace
 
 form::TextBox& StageEditor::figureBoxControl(FigureBox b, int i) {
@@ -102,25 +109,90 @@ void StageEditor::selectTempPartEntry(int i) {
     if (part.listCount() > 1) part.setListIndex(1);
 }
 
+StageEditor::StageBefore StageEditor::stageBefore(int i) {
+    form::MainForm& f = form_;
+    StageBefore b;
+    b.spec = chain_.StageSpecs[static_cast<std::size_t>(i)];
+    b.device = chain_.StageDevices[static_cast<std::size_t>(i)];
+    b.partIndex = f.Combo_part(i).listIndex();
+    for (form::TextBox* box : stageFigureBoxes(i)) b.texts.push_back(box->text());
+    b.pgainVisible = f.Text_Pgain(i).visible();
+    b.gainComboVisible = f.Combo_gain(i).visible();
+    b.gainComboEnabled = f.Combo_gain(i).enabled();
+    return b;
+}
+
+std::vector<form::TextBox*> StageEditor::stageFigureBoxes(int i) {
+    form::MainForm& f = form_;
+    return {&f.Text_Zin(i),   &f.Text_Zout(i), &f.Text_Pgain(i), &f.Text_Vgain(i), &f.Text_OIP3(i),
+            &f.Text_OP1dB(i), &f.Text_NF(i),   &f.Text_Vcc(i),   &f.Text_Isup(i)};
+}
+
+void StageEditor::restoreStage(int i, const StageBefore& b, const std::function<void()>& showStored) {
+    form::MainForm& f = form_;
+    chain_.StageSpecs[static_cast<std::size_t>(i)] = b.spec;
+    chain_.StageDevices[static_cast<std::size_t>(i)] = b.device;
+    auto quietly = [](auto&& statement) {
+        try {
+            statement();
+        } catch (const RuntimeError&) {
+        }
+    };
+    quietly([&] {
+        if (b.partIndex >= 0 && b.partIndex < f.Combo_part(i).listCount())
+            f.Combo_part(i).setListIndex(b.partIndex);
+    });
+    const std::vector<form::TextBox*> boxes = stageFigureBoxes(i);
+    for (std::size_t k = 0; k < boxes.size() && k < b.texts.size(); ++k)
+        quietly([&] { boxes[k]->setText(b.texts[k]); });
+    quietly([&] {
+        f.Text_Pgain(i).setVisible(b.pgainVisible);
+        f.Combo_gain(i).setVisible(b.gainComboVisible);
+        f.Combo_gain(i).setEnabled(b.gainComboEnabled);
+    });
+    // The entry's own box shows what the record holds, as Escape would.
+    quietly(showStored);
+    // The intake recalculated with what it had read; the results go back to the stage as it was.
+    quietly([&] { core_.recalculateChain(); });
+}
+
 template <class Store>
-bool StageEditor::commitFigure(int i, Store store, bool endOnFailure) {
+bool StageEditor::commitFigure(int i, Store store, bool endOnFailure,
+                               const std::function<void()>& showStored) {
     core::checkStageIndex(chain_, i);
     StageSpec& spec = chain_.StageSpecs[static_cast<std::size_t>(i)];
+    // The stage before the entry: an entry that the stage cannot take (a figure that overflows) is refused as
+    // a whole and leaves the stage, its part and its validity as they were.
+    const StageBefore before = stageBefore(i);
+    bool refused = false;
     auto run = [&](auto&& statement) {
         try {
             statement();
             return true;
         } catch (const RuntimeError& e) {
             if (!endOnFailure) return true;
-            if (e.number() != form::errTypeMismatch) showNumericDataMessage();
+            if (e.number() != form::errTypeMismatch) {
+                showNumericDataMessage();
+                refused = true;
+            }
             return false;
         }
     };
-    // The record before the entry: a figure group the intake refuses goes back to it.
-    const StageSpec before = spec;
-    return run([&] { chain_.StageDevices[static_cast<std::size_t>(i)].PartNumber = "Temp Part"; }) &&
-           run([&] { selectTempPartEntry(i); }) && run(store) &&
-           run([&] { spec.SpecValid = core_.readStageSpecFromFields(i, &before); });
+    const bool done =
+        run([&] { chain_.StageDevices[static_cast<std::size_t>(i)].PartNumber = "Temp Part"; }) &&
+        run([&] { selectTempPartEntry(i); }) && run(store) && run([&] {
+            bool groupRefused = false;
+            const bool valid = core_.readStageSpecFromFields(i, &before.spec, &groupRefused);
+            if (groupRefused)
+                refused = true;
+            else
+                spec.SpecValid = valid;
+        });
+    if (refused) {
+        restoreStage(i, before, showStored);
+        return false;
+    }
+    return done || !endOnFailure;
 }
 
 void StageEditor::finishCommit(int i, bool secondRecalcMessage) {
@@ -168,12 +240,14 @@ void StageEditor::figureKeyPress(FigureBox b, int i, int& keyAscii) {
     try {
         v = core::parseNumber(box.text());
     } catch (const RuntimeError& e) {
+        markNotTaken(box, spec);
         if (e.number() != form::errTypeMismatch) showNumericDataMessage();
         return;
     }
     if (v == core::roundTo(spec.*m.field, 1) && spec.SpecRead) return;
-    commitFigure(
-        i, [&] { spec.*m.field = v; }, false);
+    if (!commitFigure(
+            i, [&] { spec.*m.field = v; }, false, [&] { box.setText(core::formatGeneral(spec.*m.field)); }))
+        return;
     finishCommit(i, true);
     try {
         if ((b == FigureBox::Zin && spec.PowerGain != 0 && spec.Zout != 0) ||
@@ -203,12 +277,13 @@ void StageEditor::figureValidate(FigureBox b, int i, bool& cancel) {
     try {
         v = core::parseNumber(text);
     } catch (const RuntimeError& e) {
+        markNotTaken(box, spec);
         if (e.number() != form::errTypeMismatch) showNumericDataMessage();
         return;
     }
     if (v == core::roundTo(spec.*m.field, 1) && spec.SpecRead) return;
     if (!commitFigure(
-            i, [&] { spec.*m.field = v; }, true))
+            i, [&] { spec.*m.field = v; }, true, [&] { box.setText(core::formatGeneral(spec.*m.field)); }))
         return;
     finishCommit(i, true);
     try {
@@ -252,12 +327,8 @@ void StageEditor::gainKeyPress(GainBox b, int i, int& keyAscii) {
     core::checkStageIndex(chain_, i);
     form::TextBox& box = gainBoxControl(b, i);
     StageSpec& spec = chain_.StageSpecs[static_cast<std::size_t>(i)];
-    double StageSpec::*field = gainField(b);
     if (keyAscii == form::vbKeyEscape) {
-        if (b == GainBox::Pgain || chain_.TxRxMode == "Tx")
-            box.setText(core::formatGeneral(spec.*field));
-        else if (chain_.TxRxMode == "Rx")
-            box.setText(core::formatGeneral(core::calcStageInputReferred(chain_, i, referralKind(b))));
+        showStoredGain(b, i);
         return;
     }
     if (keyAscii != form::vbKeyReturn) return;
@@ -268,11 +339,13 @@ void StageEditor::gainKeyPress(GainBox b, int i, int& keyAscii) {
         v = core::parseNumber(box.text());
         isNew = isNewEntry(chain_, b, i, v);
     } catch (const RuntimeError&) {
+        markNotTaken(box, spec);
         return;
     }
     if (!isNew || !*isNew) return;
-    commitFigure(
-        i, [&] { storeGainEntry(b, i, v); }, false);
+    if (!commitFigure(
+            i, [&] { storeGainEntry(b, i, v); }, false, [&] { showStoredGain(b, i); }))
+        return;
     finishCommit(i, b != GainBox::Pgain);
     if (b == GainBox::Pgain) {
         try {
@@ -292,12 +365,13 @@ void StageEditor::gainValidate(GainBox b, int i, bool&) {
         v = core::parseNumber(box.text());
         isNew = isNewEntry(chain_, b, i, v);
     } catch (const RuntimeError& e) {
+        markNotTaken(box, spec);
         if (b == GainBox::Pgain && e.number() != form::errTypeMismatch) showNumericDataMessage();
         return;
     }
     if (!isNew || !*isNew) return;
     if (!commitFigure(
-            i, [&] { storeGainEntry(b, i, v); }, true))
+            i, [&] { storeGainEntry(b, i, v); }, true, [&] { showStoredGain(b, i); }))
         return;
     finishCommit(i, true);
     if (b == GainBox::Pgain) {
@@ -306,6 +380,15 @@ void StageEditor::gainValidate(GainBox b, int i, bool&) {
         } catch (const RuntimeError&) {
         }
     }
+}
+
+void StageEditor::showStoredGain(GainBox b, int i) {
+    form::TextBox& box = gainBoxControl(b, i);
+    const StageSpec& spec = chain_.StageSpecs[static_cast<std::size_t>(i)];
+    if (b == GainBox::Pgain || chain_.TxRxMode == "Tx")
+        box.setText(core::formatGeneral(spec.*gainField(b)));
+    else if (chain_.TxRxMode == "Rx")
+        box.setText(core::formatGeneral(core::calcStageInputReferred(chain_, i, referralKind(b))));
 }
 
 void StageEditor::storeGainEntry(GainBox b, int i, double v) {

@@ -1,4 +1,5 @@
 #include "core/numbertext.h"
+#include "core/stagedisplay.h"
 #include "devicelib/devicelists.h"
 #include "devicelib/speclookup.h"
 #include "form/runtimeerror.h"
@@ -45,14 +46,13 @@ void StageDeviceChoice::commitFrequency(int i, bool validate) {
     form::TextBox& box = form_.Text_freq(i);
     core::StageDevice& d = device(i);
     double f = 0;
-    if (validate) {
-        try {
-            f = core::parseNumber(box.text());
-        } catch (const form::RuntimeError&) {
-            return;
-        }
-    } else {
+    try {
         f = core::parseNumber(box.text());
+    } catch (const form::RuntimeError&) {
+        // Not taken: the stage keeps its frequency, and the box says so until its text converts or is
+        // rewritten. An empty box of a stage without a frequency holds no entry.
+        if (!box.text().empty() || d.Frequency != 0) core::markEntryNotTaken(box, true);
+        return;
     }
     const bool changed = f != d.Frequency;
     d.Frequency = f;

@@ -74,6 +74,24 @@ TEST(FormModel, ChangeIsRaisedNestedInsideTheWriter) {
     EXPECT_EQ(f.log, (Log{"b.Change sees a=1"}));
 }
 
+// A Change handler can tell the user's typing or edit from a write by code, also one nested in its own run.
+TEST(FormModel, ChangeSaysWhetherTheUserMadeIt) {
+    Fixture f;
+    f.a.onKeyPress = nullptr;
+    f.a.onChange = [&] {
+        f.log.push_back("a " + f.a.text() + (f.a.changedByUser() ? " user" : " code"));
+        if (f.a.text() == "-1") f.a.setText("1");
+    };
+    f.a.setText("5");
+    f.a.selectAll();
+    f.a.userType("-");
+    f.a.userKey('1');
+    f.a.userEdit("12", 2);
+    f.a.userKey(vbKeyBack);
+    EXPECT_EQ(f.log, (Log{"a 5 code", "a - user", "a -1 user", "a 1 code", "a 12 user", "a 1 user"}));
+    EXPECT_FALSE(f.a.changedByUser());
+}
+
 TEST(FormModel, TypingRaisesKeyPressBeforeTheTextChanges) {
     Fixture f;
     std::string textDuringKeyPress;

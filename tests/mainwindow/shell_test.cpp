@@ -139,6 +139,82 @@ TEST_F(ShellTest, AYesWhoseSaveWroteNothingKeepsTheProgramRunning) {
     EXPECT_FALSE(exists("temp.sgc"));
 }
 
+// The end of the desktop session asks the closing question with Cancel where the session lets the program
+// ask. What the session may do next, and what the window's closing that the session then brings does.
+TEST_F(ShellTest, TheSessionsEndAsksTheClosingQuestionAndCancelKeepsTheChain) {
+    scratch("temp.sgc", true);
+    f.Text_freq(0).setText("900");
+    chain.ChainModified = true;
+
+    // Cancel, and a Yes whose save wrote nothing: the session is told to stay, the program keeps its chain.
+    dialogs.answer(MsgBoxResult::Cancel);
+    EXPECT_FALSE(shell.sessionEnding(true));
+    ASSERT_EQ(dialogs.recorded().size(), 1u);
+    EXPECT_EQ(dialogs.recorded()[0].text, "Do you want to save the current Signal Chain before closing?");
+    EXPECT_EQ(dialogs.recorded()[0].buttons, form::MsgBoxButtons::YesNoCancel);
+    saveWrites = false;
+    dialogs.answer(MsgBoxResult::Yes);
+    EXPECT_FALSE(shell.sessionEnding(true));
+    EXPECT_EQ(calls, std::vector<std::string>{"save as"});
+    EXPECT_FALSE(shell.ended());
+    EXPECT_EQ(f.Text_freq(0).text(), "900");
+    EXPECT_TRUE(exists("temp.sgc"));
+
+    // A session that does not let the program ask gets no question.
+    dialogs.clearRecorded();
+    EXPECT_TRUE(shell.sessionEnding(false));
+    EXPECT_TRUE(dialogs.recorded().empty());
+
+    // Yes and a save that wrote the file: the session goes on, and its closing of the window asks nothing
+    // more, deletes the scratch files and ends the program.
+    saveWrites = true;
+    dialogs.answer(MsgBoxResult::Yes);
+    EXPECT_TRUE(shell.sessionEnding(true));
+    EXPECT_EQ(dialogs.recorded().size(), 1u);
+    EXPECT_TRUE(f.userClose());
+    EXPECT_EQ(dialogs.recorded().size(), 1u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"save as", "save as", "release chart", "end"}));
+    EXPECT_FALSE(exists("temp.sgc"));
+    EXPECT_TRUE(shell.ended());
+}
+
+TEST_F(ShellTest, NoAtTheSessionsEndLetsItCloseTheWindowWithoutASecondQuestion) {
+    f.Text_freq(0).setText("900");
+    chain.ChainModified = true;
+    // A session's end that another program cancelled: the user's own close asks again.
+    dialogs.answer(MsgBoxResult::No);
+    EXPECT_TRUE(shell.sessionEnding(true));
+    shell.dropSessionAnswer();
+    saveWrites = false;
+    dialogs.answer(MsgBoxResult::Yes);
+    EXPECT_FALSE(f.userClose());
+    EXPECT_EQ(dialogs.recorded().size(), 2u);
+    calls.clear();
+    dialogs.clearRecorded();
+
+    dialogs.answer(MsgBoxResult::No);
+    EXPECT_TRUE(shell.sessionEnding(true));
+    EXPECT_TRUE(f.userClose());
+    EXPECT_EQ(dialogs.recorded().size(), 1u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"release chart", "end"}));
+}
+
+TEST_F(ShellTest, TheSessionsEndWithNothingToSaveAsksNothing) {
+    f.Text_Pin.setText("-20");
+    chain.ChainModified = true;
+    EXPECT_TRUE(shell.sessionEnding(true));
+    f.Text_freq(1).setText("900");
+    chain.ChainModified = false;
+    EXPECT_TRUE(shell.sessionEnding(true));
+    EXPECT_TRUE(dialogs.recorded().empty());
+    EXPECT_FALSE(shell.ended());
+    // The closing later asks as usual.
+    chain.ChainModified = true;
+    dialogs.answer(MsgBoxResult::No);
+    EXPECT_TRUE(f.userClose());
+    EXPECT_EQ(dialogs.recorded().size(), 1u);
+}
+
 TEST_F(ShellTest, OnlyTheFirstActivationImports) {
     shell.Form_Activate();
     shell.Form_Activate();

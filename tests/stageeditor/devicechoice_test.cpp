@@ -450,6 +450,47 @@ TEST_F(DeviceChoiceTest, PartWithoutSpecificationRowsListsNoPartWhichNeverConfir
     EXPECT_EQ(recalculations(), 0);
 }
 
+// A frequency that does not convert is not taken: the stage keeps its frequency and figures, and the box
+// shows the warning highlight until its text converts or is rewritten.
+TEST_F(DeviceChoiceTest, AFrequencyNotTakenIsMarkedUntilItConvertsOrIsRewritten) {
+    auto marked = [](const form::TextBox& box) {
+        return box.backColor() == form::colorRed && box.foreColor() == form::colorYellow;
+    };
+    auto plain = [](const form::TextBox& box) {
+        return box.backColor() == form::vbWindowBackground && box.foreColor() == form::vbWindowText;
+    };
+    choosePart(1, "Amp", "DEMO-LNA-01", "1000");
+    const std::string gain = f.Text_Pgain(1).text();
+    typeFrequency(1, "1ooo");
+    EXPECT_TRUE(marked(f.Text_freq(1)));
+    EXPECT_EQ(device(1).Frequency, 1000);
+    EXPECT_EQ(f.Text_Pgain(1).text(), gain);
+    f.Text_freq(1).userKey(form::vbKeyEscape);
+    EXPECT_EQ(f.Text_freq(1).text(), "1000");
+    EXPECT_TRUE(plain(f.Text_freq(1)));
+
+    // Emptied and left: the stage keeps 1000, so the empty box is not taken either; typing a number clears
+    // the mark.
+    typeFrequency(1, "", false);
+    EXPECT_TRUE(f.moveFocus(f.Text_Pin));
+    EXPECT_TRUE(marked(f.Text_freq(1)));
+    EXPECT_EQ(device(1).Frequency, 1000);
+    f.moveFocus(f.Text_freq(1));
+    f.Text_freq(1).userType("1");
+    EXPECT_TRUE(plain(f.Text_freq(1)));
+    f.Text_freq(1).userType("000");
+
+    // The empty box of a stage without a frequency holds no entry; a stage's clear rewrites a marked box.
+    typeFrequency(2, "", false);
+    EXPECT_TRUE(f.moveFocus(f.Text_Pin));
+    EXPECT_TRUE(plain(f.Text_freq(2)));
+    typeFrequency(3, "abc");
+    ASSERT_TRUE(marked(f.Text_freq(3)));
+    operations.clearStage(3, false);
+    EXPECT_TRUE(plain(f.Text_freq(3)));
+    EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
+}
+
 TEST_F(DeviceChoiceTest, TypedGainMakesATempPartAndHandsTheCaretToThePowerGainBox) {
     choosePart(0, "VGA/VVA", "DEMO-VGA-01", "1000");
     pick(f.Combo_gain(0), "3");
