@@ -263,7 +263,9 @@ bool StageOperations::clearAllStages(BackupFailure failure) {
 void StageOperations::undoClearAllStages() {
     const std::string name = chain_.UndoChainFileName;
     const std::string path = chain_.UndoChainFilePath;
-    chainFile_.readSignalChainFile(chain_.BackupChainFile);
+    // A backup that is not a whole chain file is reported by the reader and changes nothing: the caption
+    // must not name a file whose chain is not shown.
+    if (chainFile_.readSignalChainFile(chain_.BackupChainFile) != core::ChainReadResult::Read) return;
     chain_.ChainFileName = name;
     chain_.ChainFilePath = path;
     form_.setCaption(std::string(core::WindowTitle) + " - " + chain_.ChainFileName);

@@ -49,7 +49,8 @@ public:
     bool clearAllStages(BackupFailure failure = BackupFailure::GoOn);
     // Reads temp.sgc back (its mode, count, stages and chain inputs), then restores ChainFileName and
     // ChainFilePath from the undo names and sets the caption to WindowTitle & " - " & ChainFileName. A
-    // backup that cannot be read is reported by the reader and leaves the stages as they were.
+    // backup that cannot be read, or is not a whole chain file, is reported by the reader and leaves the
+    // stages, the file names and the caption as they were.
     void undoClearAllStages();
 
 private:
