@@ -1,6 +1,7 @@
 #include "core/chainfile.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -96,52 +97,58 @@ bool readCount(std::string_view line, long long& out) {
     return ec == std::errc() && p == t.data() + t.size();
 }
 
-enum class LineKind { Text, Number, Flag };
+// The 25 lines of a stage as a message names them.
+constexpr const char* StageLineNames[ChainFileLinesPerStage] = {"device type",
+                                                                "part number",
+                                                                "frequency",
+                                                                "reserved value",
+                                                                "gain setting",
+                                                                "gain setting flag",
+                                                                "temporary part flag",
+                                                                "valid figures flag",
+                                                                "power gain",
+                                                                "OIP3",
+                                                                "OP1dB",
+                                                                "noise figure",
+                                                                "input impedance",
+                                                                "output impedance",
+                                                                "input power",
+                                                                "supply voltage",
+                                                                "supply current",
+                                                                "voltage gain",
+                                                                "linear power gain",
+                                                                "output power",
+                                                                "OIP3 in watts",
+                                                                "OP1dB in watts",
+                                                                "noise factor",
+                                                                "DC power",
+                                                                "figures read flag"};
+constexpr const char* TrailerLines[ChainFileTrailerLines] = {"the analysis bandwidth", "the PEP-to-RMS ratio",
+                                                             "the P1dB backoff warning",
+                                                             "the peak backoff warning", "the minimum S/N"};
 
-// The 25 lines of a stage: what each holds, as a message names it, and its kind.
-struct StageLine {
-    const char* name;
-    LineKind kind;
+// The field one line of a stage fills: one of the three is set, after the line's kind.
+struct StageField {
+    std::string* text = nullptr;
+    double* number = nullptr;
+    bool* flag = nullptr;
 };
-constexpr StageLine StageLines[ChainFileLinesPerStage] = {
-    {"device type", LineKind::Text},      {"part number", LineKind::Text},
-    {"frequency", LineKind::Number},      {"reserved value", LineKind::Number},
-    {"gain setting", LineKind::Number},   {"gain setting flag", LineKind::Flag},
-    {"temporary part flag", LineKind::Flag}, {"valid figures flag", LineKind::Flag},
-    {"power gain", LineKind::Number},     {"OIP3", LineKind::Number},
-    {"OP1dB", LineKind::Number},          {"noise figure", LineKind::Number},
-    {"input impedance", LineKind::Number}, {"output impedance", LineKind::Number},
-    {"input power", LineKind::Number},    {"supply voltage", LineKind::Number},
-    {"supply current", LineKind::Number}, {"voltage gain", LineKind::Number},
-    {"linear power gain", LineKind::Number}, {"output power", LineKind::Number},
-    {"OIP3 in watts", LineKind::Number},  {"OP1dB in watts", LineKind::Number},
-    {"noise factor", LineKind::Number},   {"DC power", LineKind::Number},
-    {"figures read flag", LineKind::Flag}};
-constexpr const char* TrailerLines[ChainFileTrailerLines] = {
-    "the analysis bandwidth", "the PEP-to-RMS ratio", "the P1dB backoff warning", "the peak backoff warning",
-    "the minimum S/N"};
 
-// The field each line of a stage fills, in the order of StageLines.
-struct StageFields {
-    std::string* texts[2];
-    double* numbers[ChainFileLinesPerStage];
-    bool* flags[ChainFileLinesPerStage];
-    explicit StageFields(ChainFileStage& st) : texts{&st.device.DeviceType, &st.device.PartNumber} {
-        StageDevice& d = st.device;
-        StageSpec& p = st.spec;
-        double* const n[ChainFileLinesPerStage] = {
-            nullptr,      nullptr,  &d.Frequency, &d.Reserved, &d.SelectedGain, nullptr, nullptr, nullptr,
-            &p.PowerGain, &p.OIP3,  &p.OP1dB,     &p.NF,       &p.Zin,          &p.Zout, &p.InputPower,
-            &p.Vcc,       &p.Isup,  &p.VoltageGain, &p.PowerGainLin, &p.OutputPower, &p.OIP3_W,
-            &p.OP1dB_W,   &p.NoiseFactor, &p.DcPower, nullptr};
-        bool* const f[ChainFileLinesPerStage] = {
-            nullptr, nullptr, nullptr, nullptr, nullptr, &d.GainChosen, &d.TempPart, &p.SpecValid, nullptr,
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,       nullptr,     nullptr,      nullptr,
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,       &p.SpecRead};
-        std::copy(std::begin(n), std::end(n), numbers);
-        std::copy(std::begin(f), std::end(f), flags);
-    }
-};
+// The fields of a stage in the order of StageLineNames.
+std::array<StageField, ChainFileLinesPerStage> stageFields(ChainFileStage& st) {
+    StageDevice& d = st.device;
+    StageSpec& p = st.spec;
+    auto text = [](std::string& v) { return StageField{&v, nullptr, nullptr}; };
+    auto number = [](double& v) { return StageField{nullptr, &v, nullptr}; };
+    auto flag = [](bool& v) { return StageField{nullptr, nullptr, &v}; };
+    return {text(d.DeviceType),     text(d.PartNumber),    number(d.Frequency),    number(d.Reserved),
+            number(d.SelectedGain), flag(d.GainChosen),    flag(d.TempPart),       flag(p.SpecValid),
+            number(p.PowerGain),    number(p.OIP3),        number(p.OP1dB),        number(p.NF),
+            number(p.Zin),          number(p.Zout),        number(p.InputPower),   number(p.Vcc),
+            number(p.Isup),         number(p.VoltageGain), number(p.PowerGainLin), number(p.OutputPower),
+            number(p.OIP3_W),       number(p.OP1dB_W),     number(p.NoiseFactor),  number(p.DcPower),
+            flag(p.SpecRead)};
+}
 
 std::string lineNumber(std::size_t line) {
     return formatWhole(static_cast<long long>(line));
@@ -175,28 +182,30 @@ bool showable(double v) {
 }
 
 // The first value of the content that no box could show, or whose derived figure is not a number,
-// described with its line (also put into line); empty when none. Any sign is accepted: the parts database puts negative
-// supplies, impedances and noise figures into a stage as they are stored.
+// described with its line (also put into line); empty when none. Any sign is accepted: the parts database
+// puts negative supplies, impedances and noise figures into a stage as they are stored.
 std::string firstValueOutOfDomain(const ChainFileContent& c, int& line) {
     auto check = [&line](std::size_t at, const std::string& what, double v) -> std::string {
         if (showable(v)) return {};
         line = static_cast<int>(at);
-        return "Line " + lineNumber(at) + ": " + what + " is too large to be shown (" + formatFileNumber(v) + ").";
+        return "Line " + lineNumber(at) + ": " + what + " is too large to be shown (" + formatFileNumber(v) +
+               ").";
     };
     std::string error = check(ChainFileHeaderLines, "the input power", c.Pin);
     for (std::size_t i = 0; i < c.stages.size() && error.empty(); ++i) {
         ChainFileStage st = c.stages[i];
-        const StageFields fields(st);
+        const auto fields = stageFields(st);
         const std::size_t first = ChainFileHeaderLines + 1 + i * ChainFileLinesPerStage;
-        for (int k = 0; k < ChainFileLinesPerStage && error.empty(); ++k)
-            if (const double* v = fields.numbers[k])
-                error = check(first + static_cast<std::size_t>(k), stageFieldName(i, StageLines[k].name), *v);
+        for (std::size_t k = 0; k < fields.size() && error.empty(); ++k)
+            if (const double* v = fields[k].number)
+                error = check(first + k, stageFieldName(i, StageLineNames[k]), *v);
         const StageSpec& s = st.spec;
         // A receive-mode stage shows its intercept and compression points input-referred.
         if (error.empty() && c.TxRxMode == "Rx") {
             error = check(first + 9, stageFieldName(i, "input-referred IP3"), s.OIP3 - s.PowerGain);
             if (error.empty())
-                error = check(first + 10, stageFieldName(i, "input-referred P1dB"), s.OP1dB - s.PowerGain + 1);
+                error =
+                    check(first + 10, stageFieldName(i, "input-referred P1dB"), s.OP1dB - s.PowerGain + 1);
         }
         // What an entry of these figures derives must be a number too: typed, they end in an overflow.
         struct Derived {
@@ -213,12 +222,12 @@ std::string firstValueOutOfDomain(const ChainFileContent& c, int& line) {
             if (error.empty() && !std::isfinite(d.result)) {
                 line = static_cast<int>(first + static_cast<std::size_t>(d.line));
                 error = "Line " + lineNumber(first + static_cast<std::size_t>(d.line)) + ": " +
-                        stageFieldName(i, StageLines[d.line].name) + " is too large to give its " + d.what +
-                        " (" + formatFileNumber(*fields.numbers[d.line]) + ").";
+                        stageFieldName(i, StageLineNames[d.line]) + " is too large to give its " + d.what +
+                        " (" + formatFileNumber(*fields[static_cast<std::size_t>(d.line)].number) + ").";
             }
     }
-    const double inputs[] = {c.AnalysisBandwidth, c.PeakToAverageRatio, c.RmsBackoffWarning, c.PeakBackoffWarning,
-                             c.MinSnForDemodulation};
+    const double inputs[] = {c.AnalysisBandwidth, c.PeakToAverageRatio, c.RmsBackoffWarning,
+                             c.PeakBackoffWarning, c.MinSnForDemodulation};
     const std::size_t trailer = ChainFileHeaderLines + 1 + c.stages.size() * ChainFileLinesPerStage;
     for (std::size_t k = 0; k < ChainFileTrailerLines && error.empty(); ++k)
         error = check(trailer + k, TrailerLines[k], inputs[k]);
@@ -298,54 +307,53 @@ ChainFileParse parseChainFile(std::string_view bytes, int maxStages) {
     if (lines.empty())
         return fail(ChainFileStatus::WrongMarker, 1, "The file is empty: it is not a signal chain file.");
     if (trimmed(lines[0]) != ChainFileMarker)
-        return fail(ChainFileStatus::WrongMarker, 1,
-                    std::string("Line 1 is not \"") + ChainFileMarker + "\": the file is not a signal chain file.");
+        return fail(
+            ChainFileStatus::WrongMarker, 1,
+            std::string("Line 1 is not \"") + ChainFileMarker + "\": the file is not a signal chain file.");
     // The line after the last one there is: where a file cut short fails.
     auto cutShort = [&](const std::string& what) {
-        return fail(lines.size() < ChainFileHeaderLines ? ChainFileStatus::HeaderError : ChainFileStatus::LineError,
-                    lines.size() + 1,
-                    "The file ends after line " + lineNumber(lines.size()) + ", before line " +
-                        lineNumber(lines.size() + 1) + " (" + what + "): it is not a whole signal chain file.");
+        return fail(
+            lines.size() < ChainFileHeaderLines ? ChainFileStatus::HeaderError : ChainFileStatus::LineError,
+            lines.size() + 1,
+            "The file ends after line " + lineNumber(lines.size()) + ", before line " +
+                lineNumber(lines.size() + 1) + " (" + what + "): it is not a whole signal chain file.");
     };
     if (lines.size() < 2) return cutShort("the mode");
     ChainFileContent& c = r.content;
     c.TxRxMode = std::string(trimmed(lines[1]));
     if (c.TxRxMode != "Tx" && c.TxRxMode != "Rx")
-        return fail(ChainFileStatus::HeaderError, 2, "Line 2 (the mode) must be Tx or Rx" + quoted(lines[1]) + ".");
+        return fail(ChainFileStatus::HeaderError, 2,
+                    "Line 2 (the mode) must be Tx or Rx" + quoted(lines[1]) + ".");
     if (lines.size() < 3) return cutShort("the number of stages");
     long long count = 0;
     if (!readCount(lines[2], count) || count < 1 || count > maxStages)
         return fail(ChainFileStatus::HeaderError, 3,
-                    "Line 3 (the number of stages) must be a whole number between 1 and " + lineNumber(maxStages) +
-                        quoted(lines[2]) + ".");
+                    "Line 3 (the number of stages) must be a whole number between 1 and " +
+                        lineNumber(maxStages) + quoted(lines[2]) + ".");
     c.NumStages = static_cast<std::int16_t>(count);
     if (lines.size() < 4) return cutShort("the input power");
     if (!readNumber(lines[3], c.Pin))
-        return fail(ChainFileStatus::HeaderError, 4, "Line 4 (the input power) is not a number" + quoted(lines[3]) + ".");
+        return fail(ChainFileStatus::HeaderError, 4,
+                    "Line 4 (the input power) is not a number" + quoted(lines[3]) + ".");
 
     std::size_t next = ChainFileHeaderLines;
     auto notConverted = [&](const std::string& what, const char* kind) {
-        return fail(ChainFileStatus::LineError, next + 1,
-                    "Line " + lineNumber(next + 1) + " (" + what + ") is not " + kind + quoted(lines[next]) + ".");
+        return fail(
+            ChainFileStatus::LineError, next + 1,
+            "Line " + lineNumber(next + 1) + " (" + what + ") is not " + kind + quoted(lines[next]) + ".");
     };
     c.stages.resize(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < c.stages.size(); ++i) {
-        const StageFields fields(c.stages[i]);
-        for (int k = 0; k < ChainFileLinesPerStage; ++k, ++next) {
-            const std::string what = stageFieldName(i, StageLines[k].name);
+        const auto fields = stageFields(c.stages[i]);
+        for (std::size_t k = 0; k < fields.size(); ++k, ++next) {
+            const std::string what = stageFieldName(i, StageLineNames[k]);
             if (next >= lines.size()) return cutShort(what);
-            switch (StageLines[k].kind) {
-                case LineKind::Text:
-                    *fields.texts[k] = std::string(trimmed(lines[next]));
-                    break;
-                case LineKind::Number:
-                    if (!readNumber(lines[next], *fields.numbers[k])) return notConverted(what, "a number");
-                    break;
-                case LineKind::Flag:
-                    if (!readFlag(lines[next], *fields.flags[k]))
-                        return notConverted(what, "#TRUE# or #FALSE#");
-                    break;
-            }
+            const StageField& field = fields[k];
+            if (field.text) *field.text = std::string(trimmed(lines[next]));
+            if (field.number && !readNumber(lines[next], *field.number))
+                return notConverted(what, "a number");
+            if (field.flag && !readFlag(lines[next], *field.flag))
+                return notConverted(what, "#TRUE# or #FALSE#");
         }
     }
     double* const inputs[] = {&c.AnalysisBandwidth, &c.PeakToAverageRatio, &c.RmsBackoffWarning,
@@ -357,8 +365,8 @@ ChainFileParse parseChainFile(std::string_view bytes, int maxStages) {
     // A file cut inside its last line may still leave a number there ("12" cut to "1").
     if (next == lines.size() && !lastEnded)
         return fail(ChainFileStatus::LineError, next,
-                    "The file ends inside line " + lineNumber(next) + " (" + TrailerLines[ChainFileTrailerLines - 1] +
-                        "): it is not a whole signal chain file.");
+                    "The file ends inside line " + lineNumber(next) + " (" +
+                        TrailerLines[ChainFileTrailerLines - 1] + "): it is not a whole signal chain file.");
     r.error = firstValueOutOfDomain(c, r.line);
     r.status = r.error.empty() ? ChainFileStatus::Read : ChainFileStatus::ValueError;
     return r;

@@ -184,16 +184,16 @@ TEST(ChainFileFormat, EveryNumberReadsBackToTheSameDouble) {
         for (ChainFileStage& st : c.stages) {
             StageDevice& d = st.device;
             StageSpec& p = st.spec;
-            for (double* v : {&d.Frequency, &d.Reserved, &d.SelectedGain, &p.Zin, &p.Zout, &p.InputPower,
-                              &p.VoltageGain, &p.PowerGainLin, &p.OutputPower, &p.OIP3_W, &p.OP1dB_W,
-                              &p.NoiseFactor, &p.DcPower})
+            for (double* v :
+                 {&d.Frequency, &d.Reserved, &d.SelectedGain, &p.Zin, &p.Zout, &p.InputPower, &p.VoltageGain,
+                  &p.PowerGainLin, &p.OutputPower, &p.OIP3_W, &p.OP1dB_W, &p.NoiseFactor, &p.DcPower})
                 *v = value(300);
             for (double* v : {&p.PowerGain, &p.OIP3, &p.OP1dB, &p.NF}) *v = value(3);
             p.Vcc = value(100);
             p.Isup = value(100);
         }
-        for (double* v : {&c.AnalysisBandwidth, &c.PeakToAverageRatio, &c.RmsBackoffWarning, &c.PeakBackoffWarning,
-                          &c.MinSnForDemodulation})
+        for (double* v : {&c.AnalysisBandwidth, &c.PeakToAverageRatio, &c.RmsBackoffWarning,
+                          &c.PeakBackoffWarning, &c.MinSnForDemodulation})
             *v = value(300);
         const std::string text = formatChainFile(c);
         const ChainFileParse p = parseChainFile(text, 20);
@@ -259,8 +259,8 @@ TEST(ChainFileParser, HeaderCases) {
         {"count with blanks", wholeFile("Signal Chain", "Tx", " 10 ", "0", 10), ChainFileStatus::Read, 10},
         {"count bare", wholeFile("Signal Chain", "Tx", "10", "0", 10), ChainFileStatus::Read, 10},
         {"count blank after", wholeFile("Signal Chain", "Tx", "10 ", "0", 10), ChainFileStatus::Read, 10},
-        {"marker with blanks and tab", wholeFile(" Signal Chain\t", "Rx", "1", ".5", 1), ChainFileStatus::Read,
-         1},
+        {"marker with blanks and tab", wholeFile(" Signal Chain\t", "Rx", "1", ".5", 1),
+         ChainFileStatus::Read, 1},
         {"lone LF and CR line ends", mixedEnds, ChainFileStatus::Read, 3},
         {"lines after the last are ignored", wholeFile("Signal Chain", "Tx", "1", "0", 1) + "\r\nmore\r\n",
          ChainFileStatus::Read, 1},
@@ -270,19 +270,20 @@ TEST(ChainFileParser, HeaderCases) {
         {"empty file", "", ChainFileStatus::WrongMarker, 1},
         {"ends after the marker", "Signal Chain\r\n", ChainFileStatus::HeaderError, 2},
         {"ends after the count", "Signal Chain\r\nTx\r\n 2 \r\n", ChainFileStatus::HeaderError, 4},
-        {"count not a number", wholeFile("Signal Chain", "Tx", "ten", "0", 1), ChainFileStatus::HeaderError, 3},
-        {"count with a fraction", wholeFile("Signal Chain", "Tx", "10.0", "0", 10), ChainFileStatus::HeaderError,
+        {"count not a number", wholeFile("Signal Chain", "Tx", "ten", "0", 1), ChainFileStatus::HeaderError,
          3},
+        {"count with a fraction", wholeFile("Signal Chain", "Tx", "10.0", "0", 10),
+         ChainFileStatus::HeaderError, 3},
         {"count zero", wholeFile("Signal Chain", "Tx", "0", "0", 1), ChainFileStatus::HeaderError, 3},
         {"count negative", wholeFile("Signal Chain", "Tx", "-3", "0", 3), ChainFileStatus::HeaderError, 3},
         {"count above 20", wholeFile("Signal Chain", "Tx", "21", "0", 20), ChainFileStatus::HeaderError, 3},
         {"count beyond 64 bits", withHeader("Signal Chain", "Tx", "99999999999999999999999", "0"),
          ChainFileStatus::HeaderError, 3},
-        {"input power not a number", wholeFile("Signal Chain", "Tx", "2", "0,5", 2), ChainFileStatus::HeaderError,
-         4},
+        {"input power not a number", wholeFile("Signal Chain", "Tx", "2", "0,5", 2),
+         ChainFileStatus::HeaderError, 4},
         {"input power empty", wholeFile("Signal Chain", "Tx", "2", "", 2), ChainFileStatus::HeaderError, 4},
-        {"input power infinite", wholeFile("Signal Chain", "Tx", "2", "1E999", 2), ChainFileStatus::HeaderError,
-         4},
+        {"input power infinite", wholeFile("Signal Chain", "Tx", "2", "1E999", 2),
+         ChainFileStatus::HeaderError, 4},
         {"mode in lower case", wholeFile("Signal Chain", "tx", "2", "0", 2), ChainFileStatus::HeaderError, 2},
         {"mode empty", wholeFile("Signal Chain", "", "2", "0", 2), ChainFileStatus::HeaderError, 2},
     };
@@ -334,7 +335,8 @@ TEST(ChainFileParser, AFileCutShortIsRefusedNamingTheFirstLineMissing) {
         }
     }
     // A stage line names its field and stage; a chain input line its input.
-    EXPECT_NE(parseChainFile(joined({lines.begin(), lines.begin() + 29}), 20).error.find("the device type of stage 2"),
+    EXPECT_NE(parseChainFile(joined({lines.begin(), lines.begin() + 29}), 20)
+                  .error.find("the device type of stage 2"),
               std::string::npos);
     EXPECT_NE(parseChainFile(joined({lines.begin(), lines.begin() + 58}), 20).error.find("the minimum S/N"),
               std::string::npos);
@@ -342,7 +344,8 @@ TEST(ChainFileParser, AFileCutShortIsRefusedNamingTheFirstLineMissing) {
     const ChainFileParse cut = parseChainFile(text.substr(0, text.size() - 3), 20);
     EXPECT_EQ(cut.status, ChainFileStatus::LineError);
     EXPECT_EQ(cut.line, 59);
-    EXPECT_EQ(parseChainFile(text.substr(0, text.size() - 1), 20).status, ChainFileStatus::Read);  // CR ends it
+    EXPECT_EQ(parseChainFile(text.substr(0, text.size() - 1), 20).status,
+              ChainFileStatus::Read);  // CR ends it
 }
 
 TEST(ChainFileParser, ALineThatDoesNotConvertRefusesTheFileNamingIt) {
@@ -387,19 +390,37 @@ TEST(ChainFileParser, ValuesNoBoxWouldTakeRefuseTheFile) {
         const char* named;  // part of the description
     };
     const Case cases[] = {
-        {"input power beyond what the box shows", {{3, "1.7976931348623157E+308"}}, true, "Line 4: the input power"},
+        {"input power beyond what the box shows",
+         {{3, "1.7976931348623157E+308"}},
+         true,
+         "Line 4: the input power"},
         {"input power beyond, negative", {{3, "-1.7976931348623157E+308"}}, true, "the input power"},
         {"power gain beyond", {{12, "1.7976931348623157E+308"}}, true, "Line 13: the power gain of stage 1"},
         {"voltage gain largest shown", {{21, "1.79769313486231E+308"}}, false, ""},
         // Figures whose derived value a typed entry could not compute (error 6) are refused too.
-        {"power gain whose linear gain overflows", {{12, "1E+300"}}, true, "Line 13: the power gain of stage 1 is too large to give its linear gain"},
+        {"power gain whose linear gain overflows",
+         {{12, "1E+300"}},
+         true,
+         "Line 13: the power gain of stage 1 is too large to give its linear gain"},
         {"power gain at the top of the linear range", {{12, "3000"}}, false, ""},
         {"OIP3 whose watts overflow", {{13, "4000"}}, true, "Line 14: the OIP3 of stage 1"},
         {"OP1dB whose watts overflow", {{14, "4000"}}, true, "Line 15: the OP1dB of stage 1"},
-        {"noise figure whose noise factor overflows", {{15, "1E+300"}}, true, "Line 16: the noise figure of stage 1"},
-        {"supply whose DC power overflows", {{19, "1E+300"}, {20, "1E+300"}}, true, "Line 21: the supply current of stage 1"},
-        {"voltage gain beyond", {{21, "1.7976931348623155E+308"}}, true, "Line 22: the voltage gain of stage 1"},
-        {"noise factor beyond", {{26, "-1.7976931348623157E+308"}}, true, "Line 27: the noise factor of stage 1"},
+        {"noise figure whose noise factor overflows",
+         {{15, "1E+300"}},
+         true,
+         "Line 16: the noise figure of stage 1"},
+        {"supply whose DC power overflows",
+         {{19, "1E+300"}, {20, "1E+300"}},
+         true,
+         "Line 21: the supply current of stage 1"},
+        {"voltage gain beyond",
+         {{21, "1.7976931348623155E+308"}},
+         true,
+         "Line 22: the voltage gain of stage 1"},
+        {"noise factor beyond",
+         {{26, "-1.7976931348623157E+308"}},
+         true,
+         "Line 27: the noise factor of stage 1"},
         // Any sign: the parts database puts negative supplies, impedances and figures into a stage as stored.
         {"frequency negative", {{6, "-2400"}}, false, ""},
         {"noise figure negative", {{15, "-.1"}}, false, ""},
@@ -416,15 +437,24 @@ TEST(ChainFileParser, ValuesNoBoxWouldTakeRefuseTheFile) {
         {"noise factor zero", {{26, "0"}}, false, ""},
         {"DC power negative", {{27, "-.5"}}, false, ""},
         {"DC power below the smallest normal double", {{27, "5E-324"}}, false, ""},
-        {"largest double in a field no box shows", {{7, "1.7976931348623157E+308"}}, true, "Line 8: the reserved value of stage 1"},
+        {"largest double in a field no box shows",
+         {{7, "1.7976931348623157E+308"}},
+         true,
+         "Line 8: the reserved value of stage 1"},
         // Receive mode shows OIP3 - gain and OP1dB - gain + 1, which must be numbers too.
         {"receive mode, input-referred IP3 beyond",
          {{12, "-1E+308"}, {13, "1E+308"}},
          true,
          "input-referred IP3 of stage 1"},
-        {"receive mode, gain -1E+15 and IP1dB -8", {{12, "-1E+15"}, {14, "-1.000000000000009E+15"}}, false, ""},
+        {"receive mode, gain -1E+15 and IP1dB -8",
+         {{12, "-1E+15"}, {14, "-1.000000000000009E+15"}},
+         false,
+         ""},
         // Transmit mode shows them output-referred, but such an OIP3 has no value in watts either.
-        {"transmit mode shows them output-referred", {{1, "Tx"}, {12, "-1E+308"}, {13, "1E+308"}}, true, "Line 14: the OIP3 of stage 1 is too large to give its value in watts"},
+        {"transmit mode shows them output-referred",
+         {{1, "Tx"}, {12, "-1E+308"}, {13, "1E+308"}},
+         true,
+         "Line 14: the OIP3 of stage 1 is too large to give its value in watts"},
         {"bandwidth beyond", {{29, "1.7976931348623157E+308"}}, true, "Line 30: the analysis bandwidth"},
         {"bandwidth negative: its box takes the magnitude", {{29, "-20"}}, false, ""},
         {"minimum S/N beyond", {{33, "-1.7976931348623157E+308"}}, true, "Line 34: the minimum S/N"},

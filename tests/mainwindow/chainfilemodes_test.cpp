@@ -259,7 +259,9 @@ TEST_F(ChainOnProgram, AnUnreadableScratchFileLeavesTheNewModeCleared) {
     EXPECT_EQ(chain().NumStages, 10);
     EXPECT_FALSE(chain().StageSpecs[0].SpecValid);
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].rfind("Error: The file " + chain().RxAutoChainFile + " was not read. Line 3 ", 0), 0u)
+    EXPECT_EQ(dialogs.messages()[0].rfind(
+                  "Error: The file " + chain().RxAutoChainFile + " was not read. Line 3 ", 0),
+              0u)
         << dialogs.messages()[0];
 }
 
@@ -348,8 +350,10 @@ TEST_F(ChainOnProgram, OpeningAFileThatIsNotAWholeChainFileSaysWhyAndChangesNoth
     }
     ASSERT_EQ(good.size(), 84u);
     good[1] = "Rx";  // applied, it would switch the mode
-    auto lines = [&good](std::size_t from, std::size_t to, std::vector<std::pair<std::size_t, std::string>> set) {
-        std::vector<std::string> l(good.begin() + static_cast<long>(from), good.begin() + static_cast<long>(to));
+    auto lines = [&good](std::size_t from, std::size_t to,
+                         std::vector<std::pair<std::size_t, std::string>> set) {
+        std::vector<std::string> l(good.begin() + static_cast<long>(from),
+                                   good.begin() + static_cast<long>(to));
         for (const auto& [at, value] : set) l.at(at) = value;
         std::string text;
         for (const auto& x : l) text += x + "\r\n";
@@ -362,12 +366,19 @@ TEST_F(ChainOnProgram, OpeningAFileThatIsNotAWholeChainFileSaysWhyAndChangesNoth
     };
     const Case cases[] = {
         {"cut after the header", lines(0, 4, {}),
-         "The file ends after line 4, before line 5 (the device type of stage 1): it is not a whole signal chain "
+         "The file ends after line 4, before line 5 (the device type of stage 1): it is not a whole signal "
+         "chain "
          "file."},
         {"cut in the second stage", lines(0, 40, {}),
-         "The file ends after line 40, before line 41 (the noise figure of stage 2): it is not a whole signal "
+         "The file ends after line 40, before line 41 (the noise figure of stage 2): it is not a whole "
+         "signal "
          "chain file."},
-        {"cut inside the last line", [&] { std::string t = lines(0, 84, {}); t.resize(t.size() - 3); return t; }(),
+        {"cut inside the last line",
+         [&] {
+             std::string t = lines(0, 84, {});
+             t.resize(t.size() - 3);
+             return t;
+         }(),
          ""},
         {"power gain NaN", lines(0, 84, {{12, "NaN"}}),
          "Line 13 (the power gain of stage 1) is not a number (\"NaN\")."},
@@ -434,7 +445,8 @@ TEST_F(ChainOnProgram, UndoClearAllOfADamagedBackupSaysWhyAndChangesNothing) {
     dialogs.clearRecorded();
     ops().undoClearAllStages();
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].rfind("Error: The file " + chain().BackupChainFile + " was not read. The file ends", 0),
+    EXPECT_EQ(dialogs.messages()[0].rfind(
+                  "Error: The file " + chain().BackupChainFile + " was not read. The file ends", 0),
               0u)
         << dialogs.messages()[0];
     EXPECT_EQ(f().Text_Pgain(0).text(), "");
@@ -479,7 +491,8 @@ TEST_F(ChainOnProgram, UnusableFilesAreRefusedWithNothingChanged) {
         {"input power too large to show", "Signal Chain\r\nRx\r\n 3 \r\n1.7976931348623157E+308\r\n", true},
         {"ends after the header", "Signal Chain\r\nRx\r\n 1 \r\n0\r\n", true},
         {"power gain beyond its linear gain",
-         "Signal Chain\r\nRx\r\n 1 \r\n0\r\nAmp\r\nTemp Part\r\n0\r\n0\r\n0\r\n#FALSE#\r\n#TRUE#\r\n#TRUE#\r\n1E+300\r\n" +
+         "Signal Chain\r\nRx\r\n 1 \r\n0\r\nAmp\r\nTemp "
+         "Part\r\n0\r\n0\r\n0\r\n#FALSE#\r\n#TRUE#\r\n#TRUE#\r\n1E+300\r\n" +
              clearedStagesAndInputs(1).substr(clearedStagesAndInputs(1).find("\r\n100\r\n") + 2),
          true},
     };
