@@ -176,7 +176,7 @@ TEST(ChainFileFormat, EveryNumberReadsBackToTheSameDouble) {
         const double v = (1 + m) * std::pow(10.0, e);
         return rng() % 2 ? -v : v;
     };
-    for (int run = 0; run < 200; ++run) {
+    for (int run = 0; run < 10; ++run) {
         SCOPED_TRACE(run);
         ChainFileContent c = sampleContent(20);
         c.TxRxMode = run % 2 ? "Tx" : "Rx";

@@ -387,7 +387,7 @@ TEST_F(ChainOnProgram, OpeningAFileThatIsNotAWholeChainFileSaysWhyAndChangesNoth
          "Line 16 (the noise figure of stage 1) is not a number (\"three\")."},
         {"wrong marker", lines(0, 84, {{0, "signal chain"}}),
          "Line 1 is not \"Signal Chain\": the file is not a signal chain file."},
-        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20),
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18),
          "Line 1 is not \"Signal Chain\": the file is not a signal chain file."},
         {"empty", "", "The file is empty: it is not a signal chain file."},
     };

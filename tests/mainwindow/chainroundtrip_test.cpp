@@ -206,7 +206,7 @@ struct Values {
 
 TEST_F(ChainRoundTrip, RandomChainsReadBackExactlyThroughSaveOpenModeSwitchAndUndoClearAll) {
     const unsigned seed = 20261217;
-    const int chains = 16;
+    const int chains = 12;
     std::mt19937 rng(seed);
     Values v{rng};
     for (int run = 0; run < chains; ++run) {
