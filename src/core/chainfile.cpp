@@ -181,7 +181,7 @@ bool showable(double v) {
     }
 }
 
-// The first value of the content that no box could show, or whose derived figure is not a number,
+// The first value of the content that its box could not show, or whose derived figure is not a number,
 // described with its line (also put into line); empty when none. Any sign is accepted: the parts database
 // puts negative supplies, impedances and noise figures into a stage as they are stored.
 std::string firstValueOutOfDomain(const ChainFileContent& c, int& line) {
@@ -196,9 +196,11 @@ std::string firstValueOutOfDomain(const ChainFileContent& c, int& line) {
         ChainFileStage st = c.stages[i];
         const auto fields = stageFields(st);
         const std::size_t first = ChainFileHeaderLines + 1 + i * ChainFileLinesPerStage;
-        for (std::size_t k = 0; k < fields.size() && error.empty(); ++k)
-            if (const double* v = fields[k].number)
-                error = check(first + k, stageFieldName(i, StageLineNames[k]), *v);
+        // The figures a stage box shows: frequency, power gain, OIP3, OP1dB, NF, Zin, Zout, supply voltage
+        // and current, voltage gain. The others (the linear figures, the DC power) only have to be numbers.
+        for (std::size_t k : {2, 8, 9, 10, 11, 12, 13, 15, 16, 17})
+            if (error.empty())
+                error = check(first + k, stageFieldName(i, StageLineNames[k]), *fields[k].number);
         const StageSpec& s = st.spec;
         // A receive-mode stage shows its intercept and compression points input-referred.
         if (error.empty() && c.TxRxMode == "Rx") {

@@ -417,10 +417,7 @@ TEST(ChainFileParser, ValuesNoBoxWouldTakeRefuseTheFile) {
          {{21, "1.7976931348623155E+308"}},
          true,
          "Line 22: the voltage gain of stage 1"},
-        {"noise factor beyond",
-         {{26, "-1.7976931348623157E+308"}},
-         true,
-         "Line 27: the noise factor of stage 1"},
+        {"noise factor at the bottom of the range", {{26, "-1.7976931348623157E+308"}}, false, ""},
         // Any sign: the parts database puts negative supplies, impedances and figures into a stage as stored.
         {"frequency negative", {{6, "-2400"}}, false, ""},
         {"noise figure negative", {{15, "-.1"}}, false, ""},
@@ -437,10 +434,17 @@ TEST(ChainFileParser, ValuesNoBoxWouldTakeRefuseTheFile) {
         {"noise factor zero", {{26, "0"}}, false, ""},
         {"DC power negative", {{27, "-.5"}}, false, ""},
         {"DC power below the smallest normal double", {{27, "5E-324"}}, false, ""},
-        {"largest double in a field no box shows",
-         {{7, "1.7976931348623157E+308"}},
+        // A field no box shows only has to be a number: typed supplies of 1E+300 V and 179769313486.23155 mA
+        // give such a DC power.
+        {"largest double in fields no box shows",
+         {{7, "1.7976931348623157E+308"}, {22, "1.7976931348623157E+308"}, {27, "1.7976931348623155E+308"}},
+         false,
+         ""},
+        {"frequency beyond", {{6, "1.7976931348623157E+308"}}, true, "Line 7: the frequency of stage 1"},
+        {"supply voltage beyond",
+         {{19, "-1.7976931348623157E+308"}},
          true,
-         "Line 8: the reserved value of stage 1"},
+         "Line 20: the supply voltage of stage 1"},
         // Receive mode shows OIP3 - gain and OP1dB - gain + 1, which must be numbers too.
         {"receive mode, input-referred IP3 beyond",
          {{12, "-1E+308"}, {13, "1E+308"}},

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -296,6 +297,24 @@ TEST_F(ChainOnProgram, ASavedChainOpensAsItWasSaved) {
     EXPECT_EQ(f().Label_casc_gain.caption(), gain);
     EXPECT_EQ(chain().ChainFileName, "");
     EXPECT_TRUE(chain().ChainModified);
+    EXPECT_TRUE(dialogs.recorded().empty());
+}
+
+// Typed supplies whose DC power is just below the largest double: no box shows that figure, and the file
+// reads back.
+TEST_F(ChainOnProgram, ADcPowerNearTheLargestDoubleSavesAndOpens) {
+    typeStage(0, "20", "30", "20", "3");
+    enter(f().Text_freq(0), "900");
+    enter(f().Text_Vcc(0), "1E+300");
+    enter(f().Text_Isup(0), "179769313486.23155");
+    const double dcPower = chain().StageSpecs[0].DcPower;
+    ASSERT_TRUE(std::isfinite(dcPower));
+    const std::string shown = f().Label_casc_Pconsm.caption();
+    ASSERT_TRUE(file().writeSignalChainFile(path("supply.sgc")));
+    ops().clearAllStages();
+    ASSERT_EQ(file().readSignalChainFile(path("supply.sgc")), core::ChainReadResult::Read);
+    EXPECT_EQ(chain().StageSpecs[0].DcPower, dcPower);
+    EXPECT_EQ(f().Label_casc_Pconsm.caption(), shown);
     EXPECT_TRUE(dialogs.recorded().empty());
 }
 
