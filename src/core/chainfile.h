@@ -1,8 +1,8 @@
 #pragma once
 // Signal chain files (.sgc): one value per line, CR LF line ends. The marker, the mode, the stage count and
 // the input power; 25 lines per stage (its StageDevice, then its StageSpec); the five other chain inputs.
-// Numbers use "." in every locale, flags are "#TRUE#" / "#FALSE#". Written as UTF-8, read as UTF-8 or,
-// failing that, Windows-1252.
+// Numbers use "." in every locale and the fewest digits that read back to the same double (formatFileNumber),
+// flags are "#TRUE#" / "#FALSE#". Written as UTF-8, read as UTF-8 or, failing that, Windows-1252.
 #include <cstdint>
 #include <string>
 #include <string_view>
