@@ -1,6 +1,7 @@
 #include "core/chainfile.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -40,9 +41,11 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(a, b - a);
 }
 
-// Lines of the text; CR LF, LF and CR each end one. A last line without an end counts too.
-std::vector<std::string_view> splitLines(std::string_view text) {
+// Lines of the text; CR LF, LF and CR each end one. A last line without an end counts too (lastEnded
+// false).
+std::vector<std::string_view> splitLines(std::string_view text, bool& lastEnded) {
     std::vector<std::string_view> lines;
+    lastEnded = true;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' || text[i] == '\n') {
@@ -51,7 +54,10 @@ std::vector<std::string_view> splitLines(std::string_view text) {
             start = i + 1;
         }
     }
-    if (start < text.size()) lines.push_back(text.substr(start));
+    if (start < text.size()) {
+        lines.push_back(text.substr(start));
+        lastEnded = false;
+    }
     return lines;
 }
 
@@ -91,164 +97,142 @@ bool readCount(std::string_view line, long long& out) {
     return ec == std::errc() && p == t.data() + t.size();
 }
 
-// The lines of one stage, each with the field it fills.
-struct StageReader {
-    ChainFileStage& st;
-    void line(int k, std::string_view s) {
-        StageDevice& d = st.device;
-        StageSpec& p = st.spec;
-        switch (k) {
-            case 0:
-                d.DeviceType = std::string(trimmed(s));
-                break;
-            case 1:
-                d.PartNumber = std::string(trimmed(s));
-                break;
-            case 2:
-                readNumber(s, d.Frequency);
-                break;
-            case 3:
-                readNumber(s, d.Reserved);
-                break;
-            case 4:
-                readNumber(s, d.SelectedGain);
-                break;
-            case 5:
-                readFlag(s, d.GainChosen);
-                break;
-            case 6:
-                readFlag(s, d.TempPart);
-                break;
-            case 7:
-                readFlag(s, p.SpecValid);
-                break;
-            case 8:
-                readNumber(s, p.PowerGain);
-                break;
-            case 9:
-                readNumber(s, p.OIP3);
-                break;
-            case 10:
-                readNumber(s, p.OP1dB);
-                break;
-            case 11:
-                readNumber(s, p.NF);
-                break;
-            case 12:
-                readNumber(s, p.Zin);
-                break;
-            case 13:
-                readNumber(s, p.Zout);
-                break;
-            case 14:
-                readNumber(s, p.InputPower);
-                break;
-            case 15:
-                readNumber(s, p.Vcc);
-                break;
-            case 16:
-                readNumber(s, p.Isup);
-                break;
-            case 17:
-                readNumber(s, p.VoltageGain);
-                break;
-            case 18:
-                readNumber(s, p.PowerGainLin);
-                break;
-            case 19:
-                readNumber(s, p.OutputPower);
-                break;
-            case 20:
-                readNumber(s, p.OIP3_W);
-                break;
-            case 21:
-                readNumber(s, p.OP1dB_W);
-                break;
-            case 22:
-                readNumber(s, p.NoiseFactor);
-                break;
-            case 23:
-                readNumber(s, p.DcPower);
-                break;
-            case 24:
-                readFlag(s, p.SpecRead);
-                break;
-            default:
-                break;
-        }
-    }
+// The 25 lines of a stage as a message names them.
+constexpr const char* StageLineNames[ChainFileLinesPerStage] = {"device type",
+                                                                "part number",
+                                                                "frequency",
+                                                                "reserved value",
+                                                                "gain setting",
+                                                                "gain setting flag",
+                                                                "temporary part flag",
+                                                                "valid figures flag",
+                                                                "power gain",
+                                                                "OIP3",
+                                                                "OP1dB",
+                                                                "noise figure",
+                                                                "input impedance",
+                                                                "output impedance",
+                                                                "input power",
+                                                                "supply voltage",
+                                                                "supply current",
+                                                                "voltage gain",
+                                                                "linear power gain",
+                                                                "output power",
+                                                                "OIP3 in watts",
+                                                                "OP1dB in watts",
+                                                                "noise factor",
+                                                                "DC power",
+                                                                "figures read flag"};
+constexpr const char* TrailerLines[ChainFileTrailerLines] = {"the analysis bandwidth", "the PEP-to-RMS ratio",
+                                                             "the P1dB backoff warning",
+                                                             "the peak backoff warning", "the minimum S/N"};
+
+// The field one line of a stage fills: one of the three is set, after the line's kind.
+struct StageField {
+    std::string* text = nullptr;
+    double* number = nullptr;
+    bool* flag = nullptr;
 };
 
-// A number the boxes can show and read back, and a later save can write and read again: its text in the
-// general format (15 significant digits) is a number again. 1.7976931348623157E+308 is not: it shows as
-// 1.79769313486232E+308, beyond the range of a double.
+// The fields of a stage in the order of StageLineNames.
+std::array<StageField, ChainFileLinesPerStage> stageFields(ChainFileStage& st) {
+    StageDevice& d = st.device;
+    StageSpec& p = st.spec;
+    auto text = [](std::string& v) { return StageField{&v, nullptr, nullptr}; };
+    auto number = [](double& v) { return StageField{nullptr, &v, nullptr}; };
+    auto flag = [](bool& v) { return StageField{nullptr, nullptr, &v}; };
+    return {text(d.DeviceType),     text(d.PartNumber),    number(d.Frequency),    number(d.Reserved),
+            number(d.SelectedGain), flag(d.GainChosen),    flag(d.TempPart),       flag(p.SpecValid),
+            number(p.PowerGain),    number(p.OIP3),        number(p.OP1dB),        number(p.NF),
+            number(p.Zin),          number(p.Zout),        number(p.InputPower),   number(p.Vcc),
+            number(p.Isup),         number(p.VoltageGain), number(p.PowerGainLin), number(p.OutputPower),
+            number(p.OIP3_W),       number(p.OP1dB_W),     number(p.NoiseFactor),  number(p.DcPower),
+            flag(p.SpecRead)};
+}
+
+std::string lineNumber(std::size_t line) {
+    return formatWhole(static_cast<long long>(line));
+}
+
+// "the power gain of stage 2"
+std::string stageFieldName(std::size_t stage, const char* name) {
+    return std::string("the ") + name + " of stage " + lineNumber(stage + 1);
+}
+
+// A line's text for a message: short lines as they are (control characters as '?'), long ones left out.
+std::string quoted(std::string_view line) {
+    const std::string_view t = trimmed(line);
+    if (t.size() > 40) return "";
+    std::string out = " (\"";
+    for (char c : t) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    return out + "\")";
+}
+
+// A number the boxes can show and read back: its text in the general format (15 significant digits, as the
+// boxes show it) is a number again. 1.7976931348623157E+308 is not: it shows as 1.79769313486232E+308,
+// beyond the range of a double.
 bool showable(double v) {
     if (!std::isfinite(v)) return false;
     try {
-        parseFileNumber(formatFileNumber(v));
+        parseNumber(formatGeneral(v, '.'), '.');
         return true;
     } catch (const RuntimeError&) {
         return false;
     }
 }
 
-// The first value of the content that a typed entry could not have given, described; empty when none.
-std::string firstValueOutOfDomain(const ChainFileContent& c) {
-    auto stageField = [](std::size_t i, const char* name) {
-        return std::string("The ") + name + " of stage " + formatFileNumber(static_cast<double>(i + 1));
+// The first value of the content that its box could not show, or whose derived figure is not a number,
+// described with its line (also put into line); empty when none. Any sign is accepted: the parts database
+// puts negative supplies, impedances and noise figures into a stage as they are stored.
+std::string firstValueOutOfDomain(const ChainFileContent& c, int& line) {
+    auto check = [&line](std::size_t at, const std::string& what, double v) -> std::string {
+        if (showable(v)) return {};
+        line = static_cast<int>(at);
+        return "Line " + lineNumber(at) + ": " + what + " is too large to be shown (" + formatFileNumber(v) +
+               ").";
     };
-    auto check = [](const std::string& what, double v, bool mayBeNegative) -> std::string {
-        if (!showable(v)) return what + " in the file is too large to be shown (" + formatFileNumber(v) + ").";
-        if (!mayBeNegative && v < 0) return what + " in the file is negative (" + formatFileNumber(v) + ").";
-        return {};
-    };
-    std::string error = check("The input power", c.Pin, true);
+    std::string error = check(ChainFileHeaderLines, "the input power", c.Pin);
     for (std::size_t i = 0; i < c.stages.size() && error.empty(); ++i) {
-        const StageDevice& d = c.stages[i].device;
-        const StageSpec& s = c.stages[i].spec;
-        const std::pair<const char*, double> anySign[] = {
-            {"gain setting", d.SelectedGain}, {"reserved value", d.Reserved}, {"power gain", s.PowerGain},
-            {"OIP3", s.OIP3},       {"OP1dB", s.OP1dB},       {"input power", s.InputPower},
-            {"voltage gain", s.VoltageGain},  {"output power", s.OutputPower}};
-        const std::pair<const char*, double> notNegative[] = {
-            {"frequency", d.Frequency},       {"noise figure", s.NF},         {"input impedance", s.Zin},
-            {"output impedance", s.Zout},     {"supply voltage", s.Vcc},      {"supply current", s.Isup},
-            {"linear power gain", s.PowerGainLin}, {"OIP3 in watts", s.OIP3_W}, {"OP1dB in watts", s.OP1dB_W},
-            {"noise factor", s.NoiseFactor},  {"DC power", s.DcPower}};
-        for (const auto& [name, v] : anySign)
-            if (error.empty()) error = check(stageField(i, name), v, true);
-        for (const auto& [name, v] : notNegative)
-            if (error.empty()) error = check(stageField(i, name), v, false);
+        ChainFileStage st = c.stages[i];
+        const auto fields = stageFields(st);
+        const std::size_t first = ChainFileHeaderLines + 1 + i * ChainFileLinesPerStage;
+        // The figures a stage box shows: frequency, power gain, OIP3, OP1dB, NF, Zin, Zout, supply voltage
+        // and current, voltage gain. The others (the linear figures, the DC power) only have to be numbers.
+        for (std::size_t k : {2, 8, 9, 10, 11, 12, 13, 15, 16, 17})
+            if (error.empty())
+                error = check(first + k, stageFieldName(i, StageLineNames[k]), *fields[k].number);
+        const StageSpec& s = st.spec;
         // A receive-mode stage shows its intercept and compression points input-referred.
         if (error.empty() && c.TxRxMode == "Rx") {
-            error = check(stageField(i, "input-referred IP3"), s.OIP3 - s.PowerGain, true);
-            if (error.empty()) error = check(stageField(i, "input-referred P1dB"), s.OP1dB - s.PowerGain + 1, true);
+            error = check(first + 9, stageFieldName(i, "input-referred IP3"), s.OIP3 - s.PowerGain);
+            if (error.empty())
+                error =
+                    check(first + 10, stageFieldName(i, "input-referred P1dB"), s.OP1dB - s.PowerGain + 1);
         }
         // What an entry of these figures derives must be a number too: typed, they end in an overflow.
         struct Derived {
-            const char* field;
-            double value;
+            int line;  // 0-based within the stage
             const char* what;
             double result;
         };
-        const Derived derived[] = {
-            {"power gain", s.PowerGain, "linear gain", std::pow(10.0, s.PowerGain / 10)},
-            {"OIP3", s.OIP3, "value in watts", std::pow(10.0, (s.OIP3 - 30) / 10)},
-            {"OP1dB", s.OP1dB, "value in watts", std::pow(10.0, (s.OP1dB - 30) / 10)},
-            {"noise figure", s.NF, "noise factor", std::pow(10.0, s.NF / 10)},
-            {"supply current", s.Isup, "DC power", s.Isup / 1000 * s.Vcc}};
+        const Derived derived[] = {{8, "linear gain", std::pow(10.0, s.PowerGain / 10)},
+                                   {9, "value in watts", std::pow(10.0, (s.OIP3 - 30) / 10)},
+                                   {10, "value in watts", std::pow(10.0, (s.OP1dB - 30) / 10)},
+                                   {11, "noise factor", std::pow(10.0, s.NF / 10)},
+                                   {16, "DC power", s.Isup / 1000 * s.Vcc}};
         for (const Derived& d : derived)
-            if (error.empty() && !std::isfinite(d.result))
-                error = stageField(i, d.field) + " in the file is too large to give its " + d.what + " (" +
-                        formatFileNumber(d.value) + ").";
+            if (error.empty() && !std::isfinite(d.result)) {
+                line = static_cast<int>(first + static_cast<std::size_t>(d.line));
+                error = "Line " + lineNumber(first + static_cast<std::size_t>(d.line)) + ": " +
+                        stageFieldName(i, StageLineNames[d.line]) + " is too large to give its " + d.what +
+                        " (" + formatFileNumber(*fields[static_cast<std::size_t>(d.line)].number) + ").";
+            }
     }
-    const std::pair<const char*, double> inputs[] = {{"The analysis bandwidth", c.AnalysisBandwidth},
-                                                     {"The PEP-to-RMS ratio", c.PeakToAverageRatio},
-                                                     {"The P1dB backoff warning", c.RmsBackoffWarning},
-                                                     {"The peak backoff warning", c.PeakBackoffWarning},
-                                                     {"The minimum S/N", c.MinSnForDemodulation}};
-    for (const auto& [name, v] : inputs)
-        if (error.empty()) error = check(name, v, true);
+    const double inputs[] = {c.AnalysisBandwidth, c.PeakToAverageRatio, c.RmsBackoffWarning,
+                             c.PeakBackoffWarning, c.MinSnForDemodulation};
+    const std::size_t trailer = ChainFileHeaderLines + 1 + c.stages.size() * ChainFileLinesPerStage;
+    for (std::size_t k = 0; k < ChainFileTrailerLines && error.empty(); ++k)
+        error = check(trailer + k, TrailerLines[k], inputs[k]);
     return error;
 }
 
@@ -314,50 +298,78 @@ std::string formatChainFile(const ChainFileContent& c) {
 ChainFileParse parseChainFile(std::string_view bytes, int maxStages) {
     ChainFileParse r;
     const std::string text = form::utf8::decodeText(bytes);
-    const std::vector<std::string_view> lines = splitLines(text);
-    if (lines.empty() || trimmed(lines[0]) != ChainFileMarker) {
-        r.status = lines.empty() ? ChainFileStatus::HeaderError : ChainFileStatus::WrongMarker;
-        if (lines.empty()) r.error = "The file is empty.";
+    bool lastEnded = true;
+    const std::vector<std::string_view> lines = splitLines(text, lastEnded);
+    auto fail = [&r](ChainFileStatus status, std::size_t line, std::string error) {
+        r.status = status;
+        r.line = static_cast<int>(line);
+        r.error = std::move(error);
         return r;
-    }
-    if (lines.size() < static_cast<std::size_t>(ChainFileHeaderLines)) {
-        r.error = "Input past end of file";
-        return r;
-    }
+    };
+    if (lines.empty())
+        return fail(ChainFileStatus::WrongMarker, 1, "The file is empty: it is not a signal chain file.");
+    if (trimmed(lines[0]) != ChainFileMarker)
+        return fail(
+            ChainFileStatus::WrongMarker, 1,
+            std::string("Line 1 is not \"") + ChainFileMarker + "\": the file is not a signal chain file.");
+    // The line after the last one there is: where a file cut short fails.
+    auto cutShort = [&](const std::string& what) {
+        return fail(
+            lines.size() < ChainFileHeaderLines ? ChainFileStatus::HeaderError : ChainFileStatus::LineError,
+            lines.size() + 1,
+            "The file ends after line " + lineNumber(lines.size()) + ", before line " +
+                lineNumber(lines.size() + 1) + " (" + what + "): it is not a whole signal chain file.");
+    };
+    if (lines.size() < 2) return cutShort("the mode");
     ChainFileContent& c = r.content;
     c.TxRxMode = std::string(trimmed(lines[1]));
-    if (c.TxRxMode != "Tx" && c.TxRxMode != "Rx") {
-        r.error = "The file's mode must be Tx or Rx.";
-        return r;
-    }
+    if (c.TxRxMode != "Tx" && c.TxRxMode != "Rx")
+        return fail(ChainFileStatus::HeaderError, 2,
+                    "Line 2 (the mode) must be Tx or Rx" + quoted(lines[1]) + ".");
+    if (lines.size() < 3) return cutShort("the number of stages");
     long long count = 0;
-    if (!readCount(lines[2], count)) {
-        r.error = "Type mismatch";
-        return r;
-    }
-    if (count < 1 || count > maxStages) {
-        r.error = "The file's number of stages must be a whole number between 1 and " +
-                  formatFileNumber(maxStages) + ".";
-        return r;
-    }
+    if (!readCount(lines[2], count) || count < 1 || count > maxStages)
+        return fail(ChainFileStatus::HeaderError, 3,
+                    "Line 3 (the number of stages) must be a whole number between 1 and " +
+                        lineNumber(maxStages) + quoted(lines[2]) + ".");
     c.NumStages = static_cast<std::int16_t>(count);
-    if (!readNumber(lines[3], c.Pin)) {
-        r.error = "Type mismatch";
-        return r;
-    }
+    if (lines.size() < 4) return cutShort("the input power");
+    if (!readNumber(lines[3], c.Pin))
+        return fail(ChainFileStatus::HeaderError, 4,
+                    "Line 4 (the input power) is not a number" + quoted(lines[3]) + ".");
+
     std::size_t next = ChainFileHeaderLines;
+    auto notConverted = [&](const std::string& what, const char* kind) {
+        return fail(
+            ChainFileStatus::LineError, next + 1,
+            "Line " + lineNumber(next + 1) + " (" + what + ") is not " + kind + quoted(lines[next]) + ".");
+    };
     c.stages.resize(static_cast<std::size_t>(count));
-    for (ChainFileStage& st : c.stages) {
-        StageReader reader{st};
-        for (int k = 0; k < ChainFileLinesPerStage; ++k, ++next)
-            if (next < lines.size()) reader.line(k, lines[next]);
+    for (std::size_t i = 0; i < c.stages.size(); ++i) {
+        const auto fields = stageFields(c.stages[i]);
+        for (std::size_t k = 0; k < fields.size(); ++k, ++next) {
+            const std::string what = stageFieldName(i, StageLineNames[k]);
+            if (next >= lines.size()) return cutShort(what);
+            const StageField& field = fields[k];
+            if (field.text) *field.text = std::string(trimmed(lines[next]));
+            if (field.number && !readNumber(lines[next], *field.number))
+                return notConverted(what, "a number");
+            if (field.flag && !readFlag(lines[next], *field.flag))
+                return notConverted(what, "#TRUE# or #FALSE#");
+        }
     }
-    for (double* v : {&c.AnalysisBandwidth, &c.PeakToAverageRatio, &c.RmsBackoffWarning,
-                      &c.PeakBackoffWarning, &c.MinSnForDemodulation}) {
-        if (next < lines.size()) readNumber(lines[next], *v);
-        ++next;
+    double* const inputs[] = {&c.AnalysisBandwidth, &c.PeakToAverageRatio, &c.RmsBackoffWarning,
+                              &c.PeakBackoffWarning, &c.MinSnForDemodulation};
+    for (std::size_t k = 0; k < ChainFileTrailerLines; ++k, ++next) {
+        if (next >= lines.size()) return cutShort(TrailerLines[k]);
+        if (!readNumber(lines[next], *inputs[k])) return notConverted(TrailerLines[k], "a number");
     }
-    r.error = firstValueOutOfDomain(c);
+    // A file cut inside its last line may still leave a number there ("12" cut to "1").
+    if (next == lines.size() && !lastEnded)
+        return fail(ChainFileStatus::LineError, next,
+                    "The file ends inside line " + lineNumber(next) + " (" +
+                        TrailerLines[ChainFileTrailerLines - 1] + "): it is not a whole signal chain file.");
+    r.error = firstValueOutOfDomain(c, r.line);
     r.status = r.error.empty() ? ChainFileStatus::Read : ChainFileStatus::ValueError;
     return r;
 }
@@ -538,9 +550,8 @@ ChainReadResult ChainFile::readSignalChainFile(const std::string& path) {
         reportError(e.description());
         return ChainReadResult::Failed;
     }
-    if (parsed.status == ChainFileStatus::WrongMarker) return ChainReadResult::WrongMarker;
-    if (parsed.status == ChainFileStatus::HeaderError || parsed.status == ChainFileStatus::ValueError) {
-        reportError(parsed.error);
+    if (parsed.status != ChainFileStatus::Read) {
+        reportError("The file " + path + " was not read. " + parsed.error);
         return ChainReadResult::Failed;
     }
     const ChainFileContent& c = parsed.content;

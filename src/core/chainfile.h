@@ -1,8 +1,8 @@
 #pragma once
 // Signal chain files (.sgc): one value per line, CR LF line ends. The marker, the mode, the stage count and
 // the input power; 25 lines per stage (its StageDevice, then its StageSpec); the five other chain inputs.
-// Numbers use "." in every locale, flags are "#TRUE#" / "#FALSE#". Written as UTF-8, read as UTF-8 or,
-// failing that, Windows-1252.
+// Numbers use "." in every locale and the fewest digits that read back to the same double (formatFileNumber),
+// flags are "#TRUE#" / "#FALSE#". Written as UTF-8, read as UTF-8 or, failing that, Windows-1252.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,27 +51,31 @@ struct ChainFileContent {
 // The file text of a content: stages[0..NumStages-1], CR LF after every line, UTF-8.
 std::string formatChainFile(const ChainFileContent& content);
 
+// Every status but Read comes with error and line set.
 enum class ChainFileStatus {
-    Read,         // header accepted; single values that did not convert were left at their defaults
-    WrongMarker,  // the first line is not "Signal Chain": not a chain file, nothing to report
-    HeaderError,  // the header is missing or unusable: error holds the description
-    ValueError,   // a value converted but is one no box would take: error holds the description
+    Read,         // the whole file converted: content holds it
+    WrongMarker,  // the file is empty or its first line is not "Signal Chain": not a chain file
+    HeaderError,  // the mode, count or input power is missing or unusable
+    LineError,    // the file ends before its last line, or a number or flag line does not convert
+    ValueError,   // a value converted but no box could show it, or a figure derived from it is not a number
 };
 
 struct ChainFileParse {
     ChainFileStatus status = ChainFileStatus::HeaderError;
-    std::string error;
+    std::string error;  // a sentence naming the line, such as "Line 13 (the power gain of stage 1) is not a
+                        // number ("NaN")."
+    int line = 0;       // 1-based number of the first line that fails; 0 after a read
     ChainFileContent content;
 };
 
-// Parses a chain file's bytes. Lines end at CR LF, LF or CR; blanks and tabs around a value are ignored.
-// The header (marker, mode "Tx"/"Rx", a whole count 1..maxStages, a number) must be complete; after it a
-// line that does not convert or is missing leaves its stage field at the default of a cleared stage and a
-// chain input at 0. A value that converts must also be one the boxes take (ValueError otherwise): every
-// number one the boxes can show and read back (also a receive-mode stage's input-referred IP3 and P1dB),
-// the frequency, impedances, noise figure, supply voltage and current not negative, and the linear gain,
-// the intercept and compression powers in watts, the noise factor and the DC power not negative.
-// Never throws for any input.
+// Parses a chain file's bytes. Lines end at CR LF, LF or CR; blanks and tabs around a value are ignored;
+// lines after the last one are ignored. Only a whole file is read: the marker, the mode "Tx"/"Rx", a whole
+// count 1..maxStages, and every line of every stage and of the chain inputs, each number line a finite
+// number in the file grammar and each flag line "#TRUE#" or "#FALSE#" (a text line may hold anything). A
+// value must also be one the boxes can show and read back (also a receive-mode stage's input-referred IP3
+// and P1dB), and the linear gain, the intercept and compression powers in watts, the noise factor and the
+// DC power that the boxes derive from their figures must be numbers; values of any sign are taken, as the
+// parts database and the receive-mode conversion can put them in a stage. Never throws for any input.
 ChainFileParse parseChainFile(std::string_view bytes, int maxStages);
 
 // One line of each kind, as the writer puts them (without the line end).
@@ -84,9 +88,8 @@ using form::setReadOnlyAttribute;
 
 // What a read did, for callers that must know whether the file became the chain.
 enum class ChainReadResult {
-    Read,         // the chain, mode and count are the file's (single values may have been skipped)
-    WrongMarker,  // not a chain file: nothing changed, nothing shown
-    Failed,       // reported with "Error: ..."; before the mode was applied nothing changed
+    Read,    // the chain, mode and count are the file's
+    Failed,  // reported with one "Error: ..." message; a file that is not a whole chain file changed nothing
 };
 
 // Whether the writer reports a failure other than a read-only target.
@@ -123,9 +126,10 @@ public:
 
     // Replaces the chain, mode and stage panel with the file's content and recalculates: sets TxRxMode and
     // NumStages, applies the mode (which clears every stage and saves the old chain to temp.sgc), fills each
-    // stage's records, combos, symbol and boxes, the chain inputs and the stage count. A file that cannot be
-    // read or whose header is unusable is reported ("Error: ...", application title) with nothing changed;
-    // a wrong marker changes nothing silently.
+    // stage's records, combos, symbol and boxes, the chain inputs and the stage count. The file is parsed
+    // whole first: one that cannot be read or is not a whole chain file (parseChainFile) is reported with
+    // one "Error: ..." message (application title) naming the file and the first line that fails, and
+    // changes nothing (chain, mode, caption, backup file).
     ChainReadResult readSignalChainFile(const std::string& path);
 
     // True while readSignalChainFile works on this path (same file, however named).

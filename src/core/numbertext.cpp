@@ -129,10 +129,12 @@ double parseStrict(std::string_view text, char sep) {
     return convert(sc, true);
 }
 
-// Digits and decimal exponent of v rounded to 15 significant digits; digits without trailing zeros.
-void significantDigits(double v, std::string& digits, int& exponent) {
+// Digits and decimal exponent of v rounded to 15 significant digits, or with exact set the fewest digits
+// that read back to v; digits without trailing zeros.
+void significantDigits(double v, std::string& digits, int& exponent, bool exact) {
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+    auto r = exact ? std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific)
+                   : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
     std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));  // "d.ddddddddddddddde+XX"
     std::size_t e = s.find('e');
     digits.clear();
@@ -143,13 +145,13 @@ void significantDigits(double v, std::string& digits, int& exponent) {
     std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exponent);
 }
 
-std::string format(double v, char sep, bool leadingZero) {
+std::string format(double v, char sep, bool leadingZero, bool exact = false) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Inf" : "-Inf";
     if (v == 0) return "0";
     std::string digits;
     int exp10 = 0;
-    significantDigits(v, digits, exp10);
+    significantDigits(v, digits, exp10, exact);
     std::string out = v < 0 ? "-" : "";
     if (exp10 >= -4 && exp10 < 15) {
         if (exp10 >= 0) {
@@ -225,7 +227,7 @@ std::string formatGeneral(double v) {
 }
 
 std::string formatFileNumber(double v) {
-    return format(v, '.', false);
+    return format(v, '.', false, true);
 }
 
 double parseFileNumber(std::string_view text) {

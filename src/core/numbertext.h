@@ -28,8 +28,10 @@ std::string formatGeneral(double v, char decimalSeparator);
 // The same with the separator of form::numberLocale().
 std::string formatGeneral(double v);
 
-// A number line of a file: the general format with "." in every locale and no zero before the point
-// (".5", "-.25", "4.14E-21"); "Inf", "-Inf", "NaN" for non-finite values.
+// A number line of a file: the fewest significant digits that read back to the same value (up to 17), laid
+// out as the general format with "." in every locale and no zero before the point (".5", "-.25", "4.14E-21",
+// ".30000000000000004", "1.7976931348623157E+308"); "0" for both zeros; "Inf", "-Inf", "NaN" for non-finite
+// values.
 std::string formatFileNumber(double v);
 // Reads a number line of a file ("." in every locale; blanks around allowed; "Inf" and "-Inf" as written by
 // formatFileNumber). Errors as parseNumber.

@@ -53,8 +53,9 @@ public:
     bool clearAllStages(BackupFailure failure = BackupFailure::GoOn);
     // Reads temp.sgc back (its mode, count, stages and chain inputs), then restores ChainFileName and
     // ChainFilePath from the undo names and sets the caption to WindowTitle & " - " & ChainFileName. A
-    // backup that cannot be read is reported by the reader; one that the last clearing could not write is
-    // reported without reading it. Either way the stages, file names and caption stay as they were.
+    // backup that cannot be read, or is not a whole chain file, is reported by the reader; one that the
+    // last clearing could not write is reported without reading it. Either way the stages, file names
+    // and caption stay as they were.
     void undoClearAllStages();
 
 private:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -94,7 +95,7 @@ void expectSameStage(const ChainFileStage& a, const ChainFileStage& b) {
                         {s.OP1dB_W, t.OP1dB_W},
                         {s.NoiseFactor, t.NoiseFactor},
                         {s.DcPower, t.DcPower}})
-        EXPECT_DOUBLE_EQ(x, y);
+        EXPECT_EQ(x, y);
 }
 
 TEST(ChainFileFormat, LinesOfEachKindAsWritten) {
@@ -164,6 +165,47 @@ TEST(ChainFileFormat, RoundTripKeepsEveryField) {
     EXPECT_EQ(p.content.MinSnForDemodulation, 12);
 }
 
+// Every number written reads back to the same double, whatever its digits: the file holds the shortest
+// text that does, not fifteen digits.
+TEST(ChainFileFormat, EveryNumberReadsBackToTheSameDouble) {
+    std::mt19937_64 rng(1906);
+    // Random significand bits at a decimal magnitude of up to 10^maxExp.
+    auto value = [&rng](int maxExp) {
+        const double m = std::ldexp(static_cast<double>(rng() >> 11), -53);  // [0, 1)
+        const int e = static_cast<int>(rng() % static_cast<unsigned>(2 * maxExp + 1)) - maxExp;
+        const double v = (1 + m) * std::pow(10.0, e);
+        return rng() % 2 ? -v : v;
+    };
+    for (int run = 0; run < 10; ++run) {
+        SCOPED_TRACE(run);
+        ChainFileContent c = sampleContent(20);
+        c.TxRxMode = run % 2 ? "Tx" : "Rx";
+        c.Pin = value(300);
+        for (ChainFileStage& st : c.stages) {
+            StageDevice& d = st.device;
+            StageSpec& p = st.spec;
+            for (double* v :
+                 {&d.Frequency, &d.Reserved, &d.SelectedGain, &p.Zin, &p.Zout, &p.InputPower, &p.VoltageGain,
+                  &p.PowerGainLin, &p.OutputPower, &p.OIP3_W, &p.OP1dB_W, &p.NoiseFactor, &p.DcPower})
+                *v = value(300);
+            for (double* v : {&p.PowerGain, &p.OIP3, &p.OP1dB, &p.NF}) *v = value(3);
+            p.Vcc = value(100);
+            p.Isup = value(100);
+        }
+        for (double* v : {&c.AnalysisBandwidth, &c.PeakToAverageRatio, &c.RmsBackoffWarning,
+                          &c.PeakBackoffWarning, &c.MinSnForDemodulation})
+            *v = value(300);
+        const std::string text = formatChainFile(c);
+        const ChainFileParse p = parseChainFile(text, 20);
+        ASSERT_EQ(p.status, ChainFileStatus::Read) << p.error;
+        EXPECT_EQ(p.content.Pin, c.Pin);
+        for (int i = 0; i < 20; ++i) expectSameStage(p.content.stages[i], c.stages[i]);
+        EXPECT_EQ(p.content.AnalysisBandwidth, c.AnalysisBandwidth);
+        EXPECT_EQ(p.content.MinSnForDemodulation, c.MinSnForDemodulation);
+        EXPECT_EQ(formatChainFile(p.content), text);
+    }
+}
+
 TEST(ChainFileFormat, TextValuesLoseOnlyTheirOuterBlanksAndStayOnTheirLine) {
     ChainFileContent c = sampleContent(1);
     c.stages[0].device.PartNumber = "  padded\tpart  ";
@@ -175,10 +217,32 @@ TEST(ChainFileFormat, TextValuesLoseOnlyTheirOuterBlanksAndStayOnTheirLine) {
     EXPECT_EQ(p.content.stages[0].spec.PowerGain, 12.25);  // later fields did not shift
 }
 
-// A header made of the four given lines and one stage of defaults after it.
+// A header made of the four given lines.
 std::string withHeader(const std::string& marker, const std::string& mode, const std::string& count,
                        const std::string& pin) {
     return marker + "\r\n" + mode + "\r\n" + count + "\r\n" + pin + "\r\n";
+}
+
+// The lines after the header of a whole file of n cleared stages.
+std::string clearedStagesAndInputs(int n) {
+    ChainFileContent c;
+    c.NumStages = static_cast<std::int16_t>(n);
+    const std::string text = formatChainFile(c);
+    std::size_t at = 0;
+    for (int k = 0; k < ChainFileHeaderLines; ++k) at = text.find("\r\n", at) + 2;
+    return text.substr(at);
+}
+
+// A whole file of n cleared stages under the given header lines.
+std::string wholeFile(const std::string& marker, const std::string& mode, const std::string& count,
+                      const std::string& pin, int n) {
+    return withHeader(marker, mode, count, pin) + clearedStagesAndInputs(n);
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    return text;
 }
 
 TEST(ChainFileParser, HeaderCases) {
@@ -186,36 +250,42 @@ TEST(ChainFileParser, HeaderCases) {
         const char* name;
         std::string text;
         ChainFileStatus status;
-        int count;
+        int count;  // after a read; else the line named
     };
+    std::string mixedEnds = wholeFile("Signal Chain", "Tx", " 3 ", "-1", 3);
+    for (std::size_t at = 0, k = 0; (at = mixedEnds.find("\r\n", at)) != std::string::npos; ++k)
+        mixedEnds.replace(at, 2, k % 2 ? "\n" : "\r");
     const Case cases[] = {
-        {"count with blanks", withHeader("Signal Chain", "Tx", " 10 ", "0"), ChainFileStatus::Read, 10},
-        {"count bare", withHeader("Signal Chain", "Tx", "10", "0"), ChainFileStatus::Read, 10},
-        {"count blank after", withHeader("Signal Chain", "Tx", "10 ", "0"), ChainFileStatus::Read, 10},
-        {"marker with blanks and tab", withHeader(" Signal Chain\t", "Rx", "1", ".5"), ChainFileStatus::Read,
+        {"count with blanks", wholeFile("Signal Chain", "Tx", " 10 ", "0", 10), ChainFileStatus::Read, 10},
+        {"count bare", wholeFile("Signal Chain", "Tx", "10", "0", 10), ChainFileStatus::Read, 10},
+        {"count blank after", wholeFile("Signal Chain", "Tx", "10 ", "0", 10), ChainFileStatus::Read, 10},
+        {"marker with blanks and tab", wholeFile(" Signal Chain\t", "Rx", "1", ".5", 1),
+         ChainFileStatus::Read, 1},
+        {"lone LF and CR line ends", mixedEnds, ChainFileStatus::Read, 3},
+        {"lines after the last are ignored", wholeFile("Signal Chain", "Tx", "1", "0", 1) + "\r\nmore\r\n",
+         ChainFileStatus::Read, 1},
+        {"marker in lower case", wholeFile("signal chain", "Tx", "10", "0", 10), ChainFileStatus::WrongMarker,
          1},
-        {"lone LF and CR line ends", "Signal Chain\nTx\r 3 \n-1", ChainFileStatus::Read, 3},
-        {"marker in lower case", withHeader("signal chain", "Tx", "10", "0"), ChainFileStatus::WrongMarker,
-         0},
-        {"another file", "PK\x03\x04 binary", ChainFileStatus::WrongMarker, 0},
-        {"empty file", "", ChainFileStatus::HeaderError, 0},
-        {"ends after the marker", "Signal Chain\r\n", ChainFileStatus::HeaderError, 0},
-        {"ends after the count", "Signal Chain\r\nTx\r\n 2 \r\n", ChainFileStatus::HeaderError, 0},
-        {"count not a number", withHeader("Signal Chain", "Tx", "ten", "0"), ChainFileStatus::HeaderError, 0},
-        {"count with a fraction", withHeader("Signal Chain", "Tx", "10.0", "0"), ChainFileStatus::HeaderError,
-         0},
-        {"count zero", withHeader("Signal Chain", "Tx", "0", "0"), ChainFileStatus::HeaderError, 0},
-        {"count negative", withHeader("Signal Chain", "Tx", "-3", "0"), ChainFileStatus::HeaderError, 0},
-        {"count above 20", withHeader("Signal Chain", "Tx", "21", "0"), ChainFileStatus::HeaderError, 0},
+        {"another file", "PK\x03\x04 binary\0\xFF\r\n\x01", ChainFileStatus::WrongMarker, 1},
+        {"empty file", "", ChainFileStatus::WrongMarker, 1},
+        {"ends after the marker", "Signal Chain\r\n", ChainFileStatus::HeaderError, 2},
+        {"ends after the count", "Signal Chain\r\nTx\r\n 2 \r\n", ChainFileStatus::HeaderError, 4},
+        {"count not a number", wholeFile("Signal Chain", "Tx", "ten", "0", 1), ChainFileStatus::HeaderError,
+         3},
+        {"count with a fraction", wholeFile("Signal Chain", "Tx", "10.0", "0", 10),
+         ChainFileStatus::HeaderError, 3},
+        {"count zero", wholeFile("Signal Chain", "Tx", "0", "0", 1), ChainFileStatus::HeaderError, 3},
+        {"count negative", wholeFile("Signal Chain", "Tx", "-3", "0", 3), ChainFileStatus::HeaderError, 3},
+        {"count above 20", wholeFile("Signal Chain", "Tx", "21", "0", 20), ChainFileStatus::HeaderError, 3},
         {"count beyond 64 bits", withHeader("Signal Chain", "Tx", "99999999999999999999999", "0"),
-         ChainFileStatus::HeaderError, 0},
-        {"input power not a number", withHeader("Signal Chain", "Tx", "2", "0,5"),
-         ChainFileStatus::HeaderError, 0},
-        {"input power empty", withHeader("Signal Chain", "Tx", "2", ""), ChainFileStatus::HeaderError, 0},
-        {"input power infinite", withHeader("Signal Chain", "Tx", "2", "1E999"), ChainFileStatus::HeaderError,
-         0},
-        {"mode in lower case", withHeader("Signal Chain", "tx", "2", "0"), ChainFileStatus::HeaderError, 0},
-        {"mode empty", withHeader("Signal Chain", "", "2", "0"), ChainFileStatus::HeaderError, 0},
+         ChainFileStatus::HeaderError, 3},
+        {"input power not a number", wholeFile("Signal Chain", "Tx", "2", "0,5", 2),
+         ChainFileStatus::HeaderError, 4},
+        {"input power empty", wholeFile("Signal Chain", "Tx", "2", "", 2), ChainFileStatus::HeaderError, 4},
+        {"input power infinite", wholeFile("Signal Chain", "Tx", "2", "1E999", 2),
+         ChainFileStatus::HeaderError, 4},
+        {"mode in lower case", wholeFile("Signal Chain", "tx", "2", "0", 2), ChainFileStatus::HeaderError, 2},
+        {"mode empty", wholeFile("Signal Chain", "", "2", "0", 2), ChainFileStatus::HeaderError, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,66 +294,92 @@ TEST(ChainFileParser, HeaderCases) {
         if (c.status == ChainFileStatus::Read) {
             EXPECT_EQ(p.content.NumStages, c.count);
             EXPECT_EQ(p.content.stages.size(), static_cast<std::size_t>(c.count));
-        }
-        if (c.status == ChainFileStatus::HeaderError) {
-            EXPECT_FALSE(p.error.empty());
+            EXPECT_EQ(p.error, "");
+        } else {
+            EXPECT_EQ(p.line, c.count);
+            EXPECT_EQ(p.error.rfind("Line " + std::to_string(c.count), 0) == 0 ||
+                          p.error.rfind("The file ", 0) == 0,
+                      true)
+                << p.error;
+            if (!c.text.empty()) {
+                EXPECT_NE(p.error.find(std::to_string(c.count)), std::string::npos) << p.error;
+            }
         }
     }
 }
 
 TEST(ChainFileParser, NumberSpellingsReadAlike) {
     for (const char* pin : {".5", "0.5", "5E-1", "5e-01", " +.5\t", "00.50"}) {
-        const ChainFileParse p = parseChainFile(withHeader("Signal Chain", "Tx", "1", pin), 20);
+        const ChainFileParse p = parseChainFile(wholeFile("Signal Chain", "Tx", "1", pin, 1), 20);
         ASSERT_EQ(p.status, ChainFileStatus::Read) << pin;
         EXPECT_EQ(p.content.Pin, 0.5) << pin;
     }
 }
 
-TEST(ChainFileParser, AFileEndingAfterTheHeaderGivesClearedStagesAndZeroInputs) {
-    const ChainFileParse p = parseChainFile(withHeader("Signal Chain", "Rx", "4", "-20"), 20);
-    ASSERT_EQ(p.status, ChainFileStatus::Read);
-    ASSERT_EQ(p.content.stages.size(), 4u);
-    for (const ChainFileStage& st : p.content.stages) {
-        EXPECT_EQ(st.device.DeviceType, "Device");
-        EXPECT_EQ(st.device.PartNumber, "PartNumber");
-        EXPECT_FALSE(st.spec.SpecValid);
-        EXPECT_EQ(st.spec.OIP3, 100);
-        EXPECT_EQ(st.spec.OP1dB, 90);
-        EXPECT_EQ(st.spec.Zin, 50);
+// A file cut anywhere, at a line end or inside a line, is not read; the message names the first line
+// missing (or the last line, cut inside).
+TEST(ChainFileParser, AFileCutShortIsRefusedNamingTheFirstLineMissing) {
+    const std::string text = formatChainFile(sampleContent(2));
+    const std::vector<std::string> lines = linesOf(text);
+    ASSERT_EQ(lines.size(), 59u);
+    for (std::size_t kept = 0; kept < lines.size(); ++kept) {
+        SCOPED_TRACE(kept);
+        const std::vector<std::string> head(lines.begin(), lines.begin() + static_cast<long>(kept));
+        const ChainFileParse p = parseChainFile(joined(head), 20);
+        ASSERT_NE(p.status, ChainFileStatus::Read);
+        EXPECT_EQ(p.line, static_cast<int>(kept) + 1);
+        if (kept >= 4) {
+            EXPECT_EQ(p.status, ChainFileStatus::LineError);
+            EXPECT_NE(p.error.find("before line " + std::to_string(kept + 1) + " ("), std::string::npos)
+                << p.error;
+        }
     }
-    EXPECT_EQ(p.content.AnalysisBandwidth, 0);
-    EXPECT_EQ(p.content.MinSnForDemodulation, 0);
+    // A stage line names its field and stage; a chain input line its input.
+    EXPECT_NE(parseChainFile(joined({lines.begin(), lines.begin() + 29}), 20)
+                  .error.find("the device type of stage 2"),
+              std::string::npos);
+    EXPECT_NE(parseChainFile(joined({lines.begin(), lines.begin() + 58}), 20).error.find("the minimum S/N"),
+              std::string::npos);
+    // Cut inside the last line: "12" becomes "1".
+    const ChainFileParse cut = parseChainFile(text.substr(0, text.size() - 3), 20);
+    EXPECT_EQ(cut.status, ChainFileStatus::LineError);
+    EXPECT_EQ(cut.line, 59);
+    EXPECT_EQ(parseChainFile(text.substr(0, text.size() - 1), 20).status,
+              ChainFileStatus::Read);  // CR ends it
 }
 
-TEST(ChainFileParser, ABadValueLeavesOnlyItsOwnFieldAtTheDefault) {
+TEST(ChainFileParser, ALineThatDoesNotConvertRefusesTheFileNamingIt) {
     struct Case {
         int line;           // 0-based line in a one-stage file
         const char* value;  // replaces that line
+        const char* named;  // in the message
     };
-    // Frequency, GainChosen, SpecValid, OIP3, Zin, SpecRead, bandwidth.
-    const Case cases[] = {{6, "2.4 GHz"}, {9, "TRUE"}, {11, "#true#"}, {13, "1E400"},
-                          {16, "nan"},    {28, ""},    {29, "1,5"}};
+    const Case cases[] = {{6, "2.4 GHz", "the frequency of stage 1"},
+                          {9, "TRUE", "the gain setting flag of stage 1"},
+                          {11, "#true#", "the valid figures flag of stage 1"},
+                          {12, "NaN", "the power gain of stage 1"},
+                          {13, "Inf", "the OIP3 of stage 1"},
+                          {13, "1E400", "the OIP3 of stage 1"},
+                          {15, "three", "the noise figure of stage 1"},
+                          {16, "nan", "the input impedance of stage 1"},
+                          {27, "-Inf", "the DC power of stage 1"},
+                          {28, "", "the figures read flag of stage 1"},
+                          {29, "1,5", "the analysis bandwidth"},
+                          {33, "", "the minimum S/N"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         std::vector<std::string> lines = linesOf(formatChainFile(sampleContent(1)));
         lines[static_cast<std::size_t>(c.line)] = c.value;
-        std::string text;
-        for (const auto& l : lines) text += l + "\r\n";
-        const ChainFileParse p = parseChainFile(text, 20);
-        ASSERT_EQ(p.status, ChainFileStatus::Read);
-        const ChainFileStage& st = p.content.stages[0];
-        const ChainFileContent sample = sampleContent(1);
-        const ChainFileStage& orig = sample.stages[0];
-        EXPECT_EQ(st.device.Frequency, c.line == 6 ? 0 : orig.device.Frequency);
-        EXPECT_EQ(st.device.GainChosen, false);  // false in the sample too
-        EXPECT_EQ(st.spec.SpecValid, c.line != 11);
-        EXPECT_EQ(st.spec.OIP3, c.line == 13 ? 100 : orig.spec.OIP3);
-        EXPECT_EQ(st.spec.Zin, 50);
-        EXPECT_EQ(st.spec.SpecRead, c.line == 28 ? false : orig.spec.SpecRead);
-        EXPECT_EQ(p.content.AnalysisBandwidth, c.line == 29 ? 0 : 20);
-        EXPECT_EQ(st.spec.PowerGain, orig.spec.PowerGain);
-        EXPECT_EQ(p.content.MinSnForDemodulation, 12);
+        const ChainFileParse p = parseChainFile(joined(lines), 20);
+        EXPECT_EQ(p.status, ChainFileStatus::LineError);
+        EXPECT_EQ(p.line, c.line + 1);
+        EXPECT_EQ(p.error.rfind("Line " + std::to_string(c.line + 1) + " (" + c.named + ") is not ", 0), 0u)
+            << p.error;
     }
+    // A text line holds anything.
+    std::vector<std::string> lines = linesOf(formatChainFile(sampleContent(1)));
+    lines[5] = "";
+    EXPECT_EQ(parseChainFile(joined(lines), 20).status, ChainFileStatus::Read);
 }
 
 TEST(ChainFileParser, ValuesNoBoxWouldTakeRefuseTheFile) {
@@ -294,42 +390,78 @@ TEST(ChainFileParser, ValuesNoBoxWouldTakeRefuseTheFile) {
         const char* named;  // part of the description
     };
     const Case cases[] = {
-        {"input power beyond what the box shows", {{3, "1.7976931348623157E+308"}}, true, "input power"},
-        {"input power beyond, negative", {{3, "-1.7976931348623157E+308"}}, true, "input power"},
-        {"power gain beyond", {{12, "1.7976931348623157E+308"}}, true, "power gain of stage 1"},
+        {"input power beyond what the box shows",
+         {{3, "1.7976931348623157E+308"}},
+         true,
+         "Line 4: the input power"},
+        {"input power beyond, negative", {{3, "-1.7976931348623157E+308"}}, true, "the input power"},
+        {"power gain beyond", {{12, "1.7976931348623157E+308"}}, true, "Line 13: the power gain of stage 1"},
         {"voltage gain largest shown", {{21, "1.79769313486231E+308"}}, false, ""},
         // Figures whose derived value a typed entry could not compute (error 6) are refused too.
-        {"power gain whose linear gain overflows", {{12, "1E+300"}}, true, "power gain of stage 1 in the file is too large to give its linear gain"},
+        {"power gain whose linear gain overflows",
+         {{12, "1E+300"}},
+         true,
+         "Line 13: the power gain of stage 1 is too large to give its linear gain"},
         {"power gain at the top of the linear range", {{12, "3000"}}, false, ""},
-        {"OIP3 whose watts overflow", {{13, "4000"}}, true, "OIP3 of stage 1"},
-        {"OP1dB whose watts overflow", {{14, "4000"}}, true, "OP1dB of stage 1"},
-        {"noise figure whose noise factor overflows", {{15, "1E+300"}}, true, "noise figure of stage 1"},
-        {"supply whose DC power overflows", {{19, "1E+300"}, {20, "1E+300"}}, true, "supply current of stage 1"},
-        {"voltage gain beyond", {{21, "1.7976931348623155E+308"}}, true, "voltage gain of stage 1"},
-        {"frequency negative", {{6, "-2400"}}, true, "frequency of stage 1"},
-        {"noise figure negative", {{15, "-.1"}}, true, "noise figure of stage 1"},
+        {"OIP3 whose watts overflow", {{13, "4000"}}, true, "Line 14: the OIP3 of stage 1"},
+        {"OP1dB whose watts overflow", {{14, "4000"}}, true, "Line 15: the OP1dB of stage 1"},
+        {"noise figure whose noise factor overflows",
+         {{15, "1E+300"}},
+         true,
+         "Line 16: the noise figure of stage 1"},
+        {"supply whose DC power overflows",
+         {{19, "1E+300"}, {20, "1E+300"}},
+         true,
+         "Line 21: the supply current of stage 1"},
+        {"voltage gain beyond",
+         {{21, "1.7976931348623155E+308"}},
+         true,
+         "Line 22: the voltage gain of stage 1"},
+        {"noise factor at the bottom of the range", {{26, "-1.7976931348623157E+308"}}, false, ""},
+        // Any sign: the parts database puts negative supplies, impedances and figures into a stage as stored.
+        {"frequency negative", {{6, "-2400"}}, false, ""},
+        {"noise figure negative", {{15, "-.1"}}, false, ""},
         {"noise figure zero", {{15, "0"}}, false, ""},
-        {"input impedance negative", {{16, "-50"}}, true, "input impedance of stage 1"},
-        {"output impedance negative and tiny", {{17, "-1E-300"}}, true, "output impedance of stage 1"},
-        {"supply voltage negative", {{19, "-3.3"}}, true, "supply voltage of stage 1"},
-        {"supply current negative", {{20, "-1"}}, true, "supply current of stage 1"},
-        {"linear gain negative", {{22, "-16.7"}}, true, "linear power gain of stage 1"},
-        {"OIP3 in watts negative", {{24, "-1"}}, true, "OIP3 in watts of stage 1"},
-        {"OP1dB in watts negative", {{25, "-1E-3"}}, true, "OP1dB in watts of stage 1"},
-        {"noise factor negative", {{26, "-1"}}, true, "noise factor of stage 1"},
+        {"input impedance negative", {{16, "-50"}}, false, ""},
+        {"output impedance negative and tiny", {{17, "-1E-300"}}, false, ""},
+        {"supply voltage negative", {{19, "-5"}}, false, ""},
+        {"supply current negative", {{20, "-1"}}, false, ""},
+        {"both supplies negative", {{19, "-5"}, {20, "-80"}, {27, ".4"}}, false, ""},
+        {"linear gain negative", {{22, "-16.7"}}, false, ""},
+        {"OIP3 in watts negative", {{24, "-1"}}, false, ""},
+        {"OP1dB in watts negative", {{25, "-.001"}}, false, ""},
+        {"noise factor negative", {{26, "-1"}}, false, ""},
         {"noise factor zero", {{26, "0"}}, false, ""},
-        {"DC power negative", {{27, "-.5"}}, true, "DC power of stage 1"},
-        {"DC power below the smallest normal double", {{27, "4.9E-324"}}, false, ""},
+        {"DC power negative", {{27, "-.5"}}, false, ""},
+        {"DC power below the smallest normal double", {{27, "5E-324"}}, false, ""},
+        // A field no box shows only has to be a number: typed supplies of 1E+300 V and 179769313486.23155 mA
+        // give such a DC power.
+        {"largest double in fields no box shows",
+         {{7, "1.7976931348623157E+308"}, {22, "1.7976931348623157E+308"}, {27, "1.7976931348623155E+308"}},
+         false,
+         ""},
+        {"frequency beyond", {{6, "1.7976931348623157E+308"}}, true, "Line 7: the frequency of stage 1"},
+        {"supply voltage beyond",
+         {{19, "-1.7976931348623157E+308"}},
+         true,
+         "Line 20: the supply voltage of stage 1"},
         // Receive mode shows OIP3 - gain and OP1dB - gain + 1, which must be numbers too.
         {"receive mode, input-referred IP3 beyond",
          {{12, "-1E+308"}, {13, "1E+308"}},
          true,
          "input-referred IP3 of stage 1"},
+        {"receive mode, gain -1E+15 and IP1dB -8",
+         {{12, "-1E+15"}, {14, "-1.000000000000009E+15"}},
+         false,
+         ""},
         // Transmit mode shows them output-referred, but such an OIP3 has no value in watts either.
-        {"transmit mode shows them output-referred", {{1, "Tx"}, {12, "-1E+308"}, {13, "1E+308"}}, true, "OIP3 of stage 1 in the file is too large to give its value in watts"},
-        {"bandwidth beyond", {{29, "1.7976931348623157E+308"}}, true, "analysis bandwidth"},
+        {"transmit mode shows them output-referred",
+         {{1, "Tx"}, {12, "-1E+308"}, {13, "1E+308"}},
+         true,
+         "Line 14: the OIP3 of stage 1 is too large to give its value in watts"},
+        {"bandwidth beyond", {{29, "1.7976931348623157E+308"}}, true, "Line 30: the analysis bandwidth"},
         {"bandwidth negative: its box takes the magnitude", {{29, "-20"}}, false, ""},
-        {"minimum S/N beyond", {{33, "-1.7976931348623157E+308"}}, true, "minimum S/N"},
+        {"minimum S/N beyond", {{33, "-1.7976931348623157E+308"}}, true, "Line 34: the minimum S/N"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -341,9 +473,11 @@ TEST(ChainFileParser, ValuesNoBoxWouldTakeRefuseTheFile) {
         if (c.refused) {
             EXPECT_EQ(p.status, ChainFileStatus::ValueError);
             EXPECT_NE(p.error.find(c.named), std::string::npos) << p.error;
+            EXPECT_EQ(p.error.rfind("Line " + std::to_string(p.line) + ": ", 0), 0u) << p.error;
         } else {
             ASSERT_EQ(p.status, ChainFileStatus::Read) << p.error;
-            // What is read can be saved and read again unchanged.
+            // What is read is saved as it was read, and read again unchanged.
+            EXPECT_EQ(formatChainFile(p.content), text);
             EXPECT_EQ(formatChainFile(parseChainFile(formatChainFile(p.content), 20).content),
                       formatChainFile(p.content));
         }
@@ -352,8 +486,9 @@ TEST(ChainFileParser, ValuesNoBoxWouldTakeRefuseTheFile) {
 
 TEST(ChainFileText, WindowsCodePageFilesAreReadAsUtf8) {
     // "PA µW" in Windows-1252; the decoder itself is tested with the form library.
-    const std::string cp1252 = withHeader("Signal Chain", "Tx", "1", "0") + "Amp\r\nPA \xB5W\r\n";
-    const ChainFileParse p = parseChainFile(cp1252, 20);
+    std::vector<std::string> lines = linesOf(formatChainFile(sampleContent(1)));
+    lines[5] = "PA \xB5W";
+    const ChainFileParse p = parseChainFile(joined(lines), 20);
     ASSERT_EQ(p.status, ChainFileStatus::Read);
     EXPECT_EQ(p.content.stages[0].device.PartNumber, "PA \xC2\xB5W");
 }

@@ -74,6 +74,10 @@ TEST(NumberTextRandom, FileNumbersReadBackAsWritten) {
         if (v != 0 && std::isfinite(v)) {
             ASSERT_LE(std::fabs(back - v), std::fabs(v) * 1e-14) << line;
         }
+        // And the very double written.
+        if (!std::isnan(v)) {
+            ASSERT_EQ(back, v) << line;
+        }
     }
 }
 

@@ -155,6 +155,28 @@ TEST(FileNumbers, AlwaysPointAndNoLeadingZero) {
     EXPECT_THROW(parseFileNumber("nan"), form::RuntimeError);
 }
 
+TEST(FileNumbers, TheShortestTextThatReadsBackToTheSameDouble) {
+    const struct {
+        double v;
+        const char* text;
+    } cases[] = {{0.1 + 0.2, ".30000000000000004"},
+                 {-1e15 - 9, "-1.000000000000009E+15"},
+                 {123456789012345.67, "123456789012345.67"},
+                 {0.1, ".1"},
+                 {1.7976931348623157e308, "1.7976931348623157E+308"},
+                 {4.9406564584124654e-324, "5E-324"},
+                 {-2.2250738585072014e-308, "-2.2250738585072014E-308"},
+                 {1e15, "1E+15"},
+                 {999999999999999.9, "999999999999999.9"},
+                 {0.00012345678901234567, ".00012345678901234567"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatFileNumber(c.v), c.text);
+        EXPECT_EQ(parseFileNumber(c.text), c.v) << c.text;
+    }
+    // The screen keeps fifteen digits.
+    EXPECT_EQ(formatGeneral(0.1 + 0.2, '.'), "0.3");
+}
+
 TEST(FileNumbers, RoundTripKeepsFifteenDigitValues) {
     const double inf = std::numeric_limits<double>::infinity();
     for (double v : {0.0, 1.0, -1.0, 0.5, 2400.0, 3.06443, 0.0031622776601683, 1e-21, 4.14e-21,

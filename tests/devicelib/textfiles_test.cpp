@@ -17,8 +17,12 @@ TEST(TextFiles, TheSameBytesReadAlikeInAChainFileAndInTheCustomDevicesFile) {
     const std::string part = "DEMO-\x81\x80\xB5\x9D";
     const std::string expected = "DEMO-\xEF\xBF\xBD\xE2\x82\xAC\xC2\xB5\xEF\xBF\xBD";
 
-    const core::ChainFileParse chain =
-        core::parseChainFile("Signal Chain\r\nTx\r\n 1 \r\n0\r\nAmp\r\n" + part + "\r\n", 20);
+    core::ChainFileContent content;
+    content.stages.resize(1);
+    content.stages[0].device.PartNumber = "PART";
+    std::string text = core::formatChainFile(content);
+    text.replace(text.find("PART"), 4, part);
+    const core::ChainFileParse chain = core::parseChainFile(text, 20);
     ASSERT_EQ(chain.status, core::ChainFileStatus::Read);
     EXPECT_EQ(chain.content.stages[0].device.PartNumber, expected);
 

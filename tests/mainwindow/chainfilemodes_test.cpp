@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -51,6 +52,16 @@ void writeText(const fs::path& p, const std::string& text) {
 bool writeBitsOff(const fs::path& p) {
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0 && (st.st_mode & 0222) == 0;
+}
+
+// The lines after a chain file's header: n cleared stages and five chain inputs of 0.
+std::string clearedStagesAndInputs(int n) {
+    core::ChainFileContent c;
+    c.NumStages = static_cast<std::int16_t>(n);
+    const std::string text = core::formatChainFile(c);
+    std::size_t at = 0;
+    for (int k = 0; k < core::ChainFileHeaderLines; ++k) at = text.find("\r\n", at) + 2;
+    return text.substr(at);
 }
 
 class ChainOnProgram : public ::testing::Test {
@@ -250,7 +261,10 @@ TEST_F(ChainOnProgram, AnUnreadableScratchFileLeavesTheNewModeCleared) {
     EXPECT_EQ(chain().NumStages, 10);
     EXPECT_FALSE(chain().StageSpecs[0].SpecValid);
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].rfind("Error: ", 0), 0u);
+    EXPECT_EQ(dialogs.messages()[0].rfind(
+                  "Error: The file " + chain().RxAutoChainFile + " was not read. Line 3 ", 0),
+              0u)
+        << dialogs.messages()[0];
 }
 
 // ---- chain files ----
@@ -279,11 +293,29 @@ TEST_F(ChainOnProgram, ASavedChainOpensAsItWasSaved) {
     EXPECT_EQ(f().Text_Pgain(1).text(), "-3");
     EXPECT_EQ(chain().StageDevices[0].PartNumber, dev0.PartNumber);
     EXPECT_EQ(chain().StageDevices[0].TempPart, dev0.TempPart);
-    EXPECT_NEAR(chain().StageSpecs[0].OIP3_W, spec0.OIP3_W, 1e-14 * spec0.OIP3_W);  // 15 digits in the file
+    EXPECT_EQ(chain().StageSpecs[0].OIP3_W, spec0.OIP3_W);  // the very double
     EXPECT_EQ(chain().StageSpecs[0].SpecRead, spec0.SpecRead);
     EXPECT_EQ(f().Label_casc_gain.caption(), gain);
     EXPECT_EQ(chain().ChainFileName, "");
     EXPECT_TRUE(chain().ChainModified);
+    EXPECT_TRUE(dialogs.recorded().empty());
+}
+
+// Typed supplies whose DC power is just below the largest double: no box shows that figure, and the file
+// reads back.
+TEST_F(ChainOnProgram, ADcPowerNearTheLargestDoubleSavesAndOpens) {
+    typeStage(0, "20", "30", "20", "3");
+    enter(f().Text_freq(0), "900");
+    enter(f().Text_Vcc(0), "1E+300");
+    enter(f().Text_Isup(0), "179769313486.23155");
+    const double dcPower = chain().StageSpecs[0].DcPower;
+    ASSERT_TRUE(std::isfinite(dcPower));
+    const std::string shown = f().Label_casc_Pconsm.caption();
+    ASSERT_TRUE(file().writeSignalChainFile(path("supply.sgc")));
+    ops().clearAllStages();
+    ASSERT_EQ(file().readSignalChainFile(path("supply.sgc")), core::ChainReadResult::Read);
+    EXPECT_EQ(chain().StageSpecs[0].DcPower, dcPower);
+    EXPECT_EQ(f().Label_casc_Pconsm.caption(), shown);
     EXPECT_TRUE(dialogs.recorded().empty());
 }
 
@@ -324,18 +356,122 @@ TEST_F(ChainOnProgram, AReceiveFileSwitchesTheModeAndShowsInputReferredFigures) 
     EXPECT_TRUE(dialogs.recorded().empty());
 }
 
-TEST_F(ChainOnProgram, AFileEndingAfterItsHeaderGivesClearedStagesAndZeroInputs) {
+// File > Open of a file that is not a whole chain file: one message naming the file and the first line that
+// fails; the chain, mode, caption, undo backup and modified flag stay as they were.
+TEST_F(ChainOnProgram, OpeningAFileThatIsNotAWholeChainFileSaysWhyAndChangesNothing) {
+    setStageCount(3);
     typeStage(0, "20", "30", "20", "3");
-    writeText(folder / "short.sgc", "Signal Chain\r\nTx\r\n 5 \r\n-3\r\n");
-    ASSERT_EQ(file().readSignalChainFile(path("short.sgc")), core::ChainReadResult::Read);
-    EXPECT_EQ(chain().NumStages, 5);
-    EXPECT_FALSE(chain().StageSpecs[0].SpecValid);
+    ASSERT_TRUE(file().writeSignalChainFile(path("good.sgc")));
+    std::vector<std::string> good;
+    {
+        const std::string text = fileText(folder / "good.sgc");
+        for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+            good.push_back(text.substr(at, end - at));
+    }
+    ASSERT_EQ(good.size(), 84u);
+    good[1] = "Rx";  // applied, it would switch the mode
+    auto lines = [&good](std::size_t from, std::size_t to,
+                         std::vector<std::pair<std::size_t, std::string>> set) {
+        std::vector<std::string> l(good.begin() + static_cast<long>(from),
+                                   good.begin() + static_cast<long>(to));
+        for (const auto& [at, value] : set) l.at(at) = value;
+        std::string text;
+        for (const auto& x : l) text += x + "\r\n";
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string why;  // the message after "Error: The file <path> was not read. "
+    };
+    const Case cases[] = {
+        {"cut after the header", lines(0, 4, {}),
+         "The file ends after line 4, before line 5 (the device type of stage 1): it is not a whole signal "
+         "chain "
+         "file."},
+        {"cut in the second stage", lines(0, 40, {}),
+         "The file ends after line 40, before line 41 (the noise figure of stage 2): it is not a whole "
+         "signal "
+         "chain file."},
+        {"cut inside the last line",
+         [&] {
+             std::string t = lines(0, 84, {});
+             t.resize(t.size() - 3);
+             return t;
+         }(),
+         ""},
+        {"power gain NaN", lines(0, 84, {{12, "NaN"}}),
+         "Line 13 (the power gain of stage 1) is not a number (\"NaN\")."},
+        {"OIP3 Inf", lines(0, 84, {{13, "Inf"}}), "Line 14 (the OIP3 of stage 1) is not a number (\"Inf\")."},
+        {"NF three", lines(0, 84, {{15, "three"}}),
+         "Line 16 (the noise figure of stage 1) is not a number (\"three\")."},
+        {"wrong marker", lines(0, 84, {{0, "signal chain"}}),
+         "Line 1 is not \"Signal Chain\": the file is not a signal chain file."},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18),
+         "Line 1 is not \"Signal Chain\": the file is not a signal chain file."},
+        {"empty", "", "The file is empty: it is not a signal chain file."},
+    };
+    chain().ChainFileName = "current.sgc";
+    chain().ChainFilePath = path("current.sgc");
+    f().setCaption("Vantrel Rev. 1.8 - current.sgc");
+    const std::string backup = fileText(chain().BackupChainFile);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string p = path(std::string(c.name) + ".sgc");
+        writeText(p, c.text);
+        chain().ChainModified = false;
+        dialogs.clearRecorded();
+        dialogs.answerText(p);
+        f().file_open_stages.userClick();
+        const std::vector<std::string> shown = dialogs.messages();
+        ASSERT_EQ(shown.size(), 1u);
+        const std::string prefix = "Error: The file " + p + " was not read. ";
+        EXPECT_EQ(shown[0].substr(0, prefix.size()), prefix);
+        if (!c.why.empty()) {
+            EXPECT_EQ(shown[0].substr(std::min(prefix.size(), shown[0].size())), c.why);
+        }
+        EXPECT_EQ(chain().TxRxMode, "Tx");
+        EXPECT_EQ(f().Label_mode.caption(), "Transmit");
+        EXPECT_EQ(chain().NumStages, 3);
+        EXPECT_EQ(f().Text_Pgain(0).text(), "20");
+        EXPECT_EQ(f().Text_OIP3(0).text(), "30");
+        EXPECT_EQ(chain().ChainFileName, "current.sgc");
+        EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8 - current.sgc");
+        EXPECT_FALSE(chain().ChainModified);
+        EXPECT_EQ(fileText(chain().BackupChainFile), backup);
+    }
+    // The whole file opens.
+    writeText(path("whole.sgc"), lines(0, 84, {}));
+    dialogs.clearRecorded();
+    dialogs.answerText(path("whole.sgc"));
+    f().file_open_stages.userClick();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(chain().TxRxMode, "Rx");
+    EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8 - whole.sgc");
+}
+
+// A scratch file read back by Undo Clear All that is not whole: the message, and the cleared chain and the
+// caption stay.
+TEST_F(ChainOnProgram, UndoClearAllOfADamagedBackupSaysWhyAndChangesNothing) {
+    typeStage(0, "20", "30", "20", "3");
+    chain().ChainFileName = "mine.sgc";
+    chain().ChainFilePath = path("mine.sgc");
+    ops().clearAllStages();
+    ASSERT_EQ(f().caption(), "Vantrel Rev. 1.8");
+    std::string text = fileText(chain().BackupChainFile);
+    text.resize(text.size() / 2);
+    core::setReadOnlyAttribute(chain().BackupChainFile, false);
+    writeText(chain().BackupChainFile, text);
+    dialogs.clearRecorded();
+    ops().undoClearAllStages();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].rfind(
+                  "Error: The file " + chain().BackupChainFile + " was not read. The file ends", 0),
+              0u)
+        << dialogs.messages()[0];
     EXPECT_EQ(f().Text_Pgain(0).text(), "");
-    EXPECT_EQ(f().Text_Pin.text(), "-3");
-    for (form::TextBox* box :
-         {&f().Text_Analysis_Bandwidth, &f().Text_Peak_to_Average_Ratio, &f().Text_RMS_Backoff_Warning,
-          &f().Text_Peak_Backoff_Warning, &f().Text_Min_SN_For_Demodulation})
-        EXPECT_EQ(box->text(), "0") << box->name();
+    EXPECT_EQ(chain().ChainFileName, "");
+    EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8");
 }
 
 TEST_F(ChainOnProgram, InACommaLocaleTheFileKeepsThePointAndTheBoxesShowTheComma) {
@@ -365,7 +501,7 @@ TEST_F(ChainOnProgram, UnusableFilesAreRefusedWithNothingChanged) {
     };
     const Case cases[] = {
         {"missing file", "", true},
-        {"wrong marker", "signal chain\r\nTx\r\n 3 \r\n0\r\n", false},
+        {"wrong marker", "signal chain\r\nTx\r\n 3 \r\n0\r\n" + clearedStagesAndInputs(3), true},
         {"count 21", "Signal Chain\r\nRx\r\n 21 \r\n0\r\n", true},
         {"count 0", "Signal Chain\r\nRx\r\n 0 \r\n0\r\n", true},
         {"count not a number", "Signal Chain\r\nRx\r\n ten \r\n0\r\n", true},
@@ -373,7 +509,12 @@ TEST_F(ChainOnProgram, UnusableFilesAreRefusedWithNothingChanged) {
         {"input power missing", "Signal Chain\r\nRx\r\n 3 \r\n", true},
         {"a directory", "/", true},
         {"input power too large to show", "Signal Chain\r\nRx\r\n 3 \r\n1.7976931348623157E+308\r\n", true},
-        {"noise factor negative", "Signal Chain\r\nRx\r\n 1 \r\n0\r\n" + std::string(22, '\n') + "-1\r\n", true},
+        {"ends after the header", "Signal Chain\r\nRx\r\n 1 \r\n0\r\n", true},
+        {"power gain beyond its linear gain",
+         "Signal Chain\r\nRx\r\n 1 \r\n0\r\nAmp\r\nTemp "
+         "Part\r\n0\r\n0\r\n0\r\n#FALSE#\r\n#TRUE#\r\n#TRUE#\r\n1E+300\r\n" +
+             clearedStagesAndInputs(1).substr(clearedStagesAndInputs(1).find("\r\n100\r\n") + 2),
+         true},
     };
     typeStage(0, "20", "30", "20", "3");
     chain().ChainFileName = "current.sgc";
@@ -388,10 +529,11 @@ TEST_F(ChainOnProgram, UnusableFilesAreRefusedWithNothingChanged) {
             writeText(p, c.text);
         }
         const core::ChainReadResult r = file().readSignalChainFile(p);
-        EXPECT_EQ(r, c.message ? core::ChainReadResult::Failed : core::ChainReadResult::WrongMarker);
+        EXPECT_EQ(r, core::ChainReadResult::Failed);
         ASSERT_EQ(dialogs.recorded().size(), c.message ? 1u : 0u);
         if (c.message) {
             EXPECT_EQ(dialogs.recorded()[0].text.rfind("Error: ", 0), 0u);
+            EXPECT_NE(dialogs.recorded()[0].text.find(p), std::string::npos) << dialogs.recorded()[0].text;
             EXPECT_EQ(dialogs.recorded()[0].icon, form::MsgBoxIcon::Critical);
             EXPECT_EQ(dialogs.recorded()[0].title, "Vantrel Rev. 1.8");
         }
@@ -575,6 +717,7 @@ TEST_F(ChainOnProgram, CopyingAGainControlledPartCopiesItsGainSettings) {
         "VGA/"
         "VVA\r\nDEMO-VGA-01\r\n1000\r\n0\r\n3\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n3\r\n33\r\n18\r\n5\r\n50\r\n"
         "50\r\n-20\r\n5\r\n100\r\n3\r\n2\r\n-17\r\n2\r\n.06\r\n3.1\r\n.5\r\n#TRUE#\r\n";
+    text += clearedStagesAndInputs(3);
     writeText(folder / "vga.sgc", text);
     ASSERT_EQ(file().readSignalChainFile(path("vga.sgc")), core::ChainReadResult::Read);
     ASSERT_EQ(f().Combo_gain(0).text(), "3");
