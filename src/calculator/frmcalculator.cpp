@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numbertext.h"
+#include "form/locale.h"
 #include "form/runtimeerror.h"
 
 namespace vantrel::calculator {
@@ -46,9 +47,14 @@ bool nonBlank(const TextBox& box) {
     return !trimBlanks(box.text()).empty();
 }
 
+// The calculator reads the whole range of a double and refuses what it cannot show by its own rules.
+double readNumber(const std::string& text) {
+    return core::parseNumber(text, form::numberLocale().decimalSeparator);
+}
+
 bool isDouble(const std::string& text) {
     try {
-        core::parseNumber(text);
+        readNumber(text);
         return true;
     } catch (const form::RuntimeError&) {
         return false;
@@ -57,7 +63,7 @@ bool isDouble(const std::string& text) {
 
 // The box's number once validation has accepted its text.
 double numberOf(const TextBox& box) {
-    return core::parseNumber(box.text());
+    return readNumber(box.text());
 }
 
 std::string upperAscii(std::string s) {
@@ -485,7 +491,7 @@ bool frmCalculator::validate_txtNumeric(TextBox& box, int mode) {
                 return refuseWith(box, "Value must be Binary");
         } else {
             if (!isDouble(text)) return refuseWith(box, "Value must be numeric");
-            number = core::parseNumber(text);
+            number = readNumber(text);
         }
 
         switch (mode) {

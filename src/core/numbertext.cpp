@@ -199,7 +199,19 @@ double parseNumber(std::string_view text, char decimalSeparator) {
 }
 
 double parseNumber(std::string_view text) {
-    return parseStrict(text, form::numberLocale().decimalSeparator);
+    const char sep = form::numberLocale().decimalSeparator;
+    const double v = parseStrict(text, sep);
+    // A box shows its number in the general format; near the end of the double range that text rounds up
+    // beyond it (1.7976931348623157E+308 shows as 1.79769313486232E+308), and a chain holding such a
+    // number could be saved but not shown again. Too large, like a number beyond the range.
+    if (std::fabs(v) >= 1e308) {
+        try {
+            parseStrict(formatGeneral(v, sep), sep);
+        } catch (const form::RuntimeError&) {
+            throw form::RuntimeError(form::errOverflow);
+        }
+    }
+    return v;
 }
 
 double leadingNumber(std::string_view text, char decimalSeparator) {

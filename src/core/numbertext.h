@@ -12,7 +12,8 @@ namespace vantrel::core {
 // inf, nan or hex. Empty or malformed: RuntimeError 13; beyond the range of a double: RuntimeError 6
 // (a value too small for a double reads as 0).
 double parseNumber(std::string_view text, char decimalSeparator);
-// The same with the separator of form::numberLocale().
+// The same with the separator of form::numberLocale(), for a box's text: a number whose general format
+// (formatGeneral) lies beyond the range of a double, and so could not be shown, is also RuntimeError 6.
 double parseNumber(std::string_view text);
 
 // Leading-number value for sign checks: the number formed by the longest leading part of the text that

@@ -87,6 +87,29 @@ TEST(ParseNumber, UsesTheUserLocale) {
     EXPECT_THROW(parseNumber("1,5"), form::RuntimeError);
 }
 
+// A box never takes a number that its own text could not show again: the general format of the largest
+// doubles rounds beyond the range. The largest it can show is taken, in both locales.
+TEST(ParseNumber, ABoxRefusesWhatItCouldNotShow) {
+    for (char sep : {'.', ','}) {
+        LocaleGuard guard(sep);
+        const std::string largest = std::string("1") + sep + "79769313486231E+308";
+        EXPECT_EQ(parseNumber(formatGeneral(parseNumber(largest))), parseNumber(largest));
+        EXPECT_EQ(parseNumber("-" + largest), -parseNumber(largest));
+        for (std::string text : {std::string("1") + sep + "7976931348623157E+308",
+                                 std::string("-1") + sep + "797693134862316E+308",
+                                 std::string("1") + sep + "79769313486232E+308"}) {
+            try {
+                parseNumber(text);
+                ADD_FAILURE() << text << " was taken";
+            } catch (const form::RuntimeError& e) {
+                EXPECT_EQ(e.number(), form::errOverflow) << text;
+            }
+        }
+    }
+    // Files keep the whole range.
+    EXPECT_EQ(parseFileNumber("1.7976931348623157E+308"), std::numeric_limits<double>::max());
+}
+
 TEST(LeadingNumber, SignOfTheLeadingNumber) {
     EXPECT_EQ(leadingNumber("-3abc", '.'), -3);
     EXPECT_EQ(leadingNumber("  -2", '.'), -2);
