@@ -54,6 +54,14 @@ Qt::Alignment toQt(form::Alignment a) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// A label's caption starts at its top edge, as the window was designed: a unit label placed a little below
+// its row's top then reads on the row. A bordered label centres it in the box inside its border.
+Qt::Alignment labelAlignment(const form::Label& m) {
+    const Qt::Alignment a = toQt(m.alignment());
+    if (m.borderStyle() == form::BorderStyle::FixedSingle) return a;
+    return (a & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+}
+
 // The model counts characters; QString counts UTF-16 units. They agree for the texts the program shows,
 // and the model clamps whatever it is given.
 int caretOf(const QLineEdit* e) { return e->cursorPosition(); }
@@ -792,7 +800,7 @@ void FormView::applyChange(Control& c, Property what) {
                 fitLabelText(m, l);
             }
             if (what == Property::Alignment) {
-                l->setAlignment(toQt(m.alignment()));
+                l->setAlignment(labelAlignment(m));
                 l->setFrameStyle(m.borderStyle() == form::BorderStyle::FixedSingle ? (QFrame::Box | QFrame::Plain)
                                                                                   : QFrame::NoFrame);
             }
