@@ -12,17 +12,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <tuple>
@@ -99,6 +102,7 @@ public:
         endResetModel();
         return true;
     }
+    const std::shared_ptr<const form::ComboBox::ItemList>& items() const { return items_; }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
         return parent.isValid() || !items_ ? 0 : static_cast<int>(items_->size());
     }
@@ -115,14 +119,98 @@ private:
 // A list this long has its popup lay out rows of one height instead of measuring every row.
 constexpr int LongList = 100;
 
+// The widest item of a list in a font: found once per list (the stages' combos share their lists) from
+// the sum of its characters' advances, which needs no text layout per item; only the few items that come
+// closest are then measured as drawn, kerning included.
+class WidestItems {
+public:
+    // The widest item's row (-1 for an empty list).
+    int widestRow(const std::shared_ptr<const form::ComboBox::ItemList>& items, const QFont& font) {
+        if (!items || items->empty()) return -1;
+        std::erase_if(known_, [](const auto& entry) { return entry.second.list.expired(); });
+        Entry& e = known_[items.get()];
+        const QString fontKey = font.key();
+        if (e.list.lock() != items || e.fontKey != fontKey) e = {items, fontKey, find(*items, font)};
+        return e.row;
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<const form::ComboBox::ItemList> list;
+        QString fontKey;
+        int row = -1;
+    };
+    static int find(const form::ComboBox::ItemList& items, const QFont& font) {
+        const QFontMetricsF fm(font);
+        double ascii[128];
+        for (int c = 0; c < 128; ++c) ascii[c] = fm.horizontalAdvance(QChar(c));
+        std::vector<double> width(items.size());
+        double widest = 0;
+        for (std::size_t r = 0; r < items.size(); ++r) {
+            double w = 0;
+            for (unsigned char c : items[r]) {
+                if (c >= 128) {  // other characters are rare in a list: measured as text
+                    w = fm.horizontalAdvance(q(items[r]));
+                    break;
+                }
+                w += ascii[c];
+            }
+            width[r] = w;
+            widest = std::max(widest, w);
+        }
+        // Kerning moves a text by at most a few pixels from its advances' sum: the widest few by that sum
+        // are measured.
+        constexpr double Slack = 4;
+        constexpr std::size_t Measured = 32;
+        std::vector<std::size_t> close;
+        for (std::size_t r = 0; r < items.size(); ++r)
+            if (width[r] >= widest - Slack) close.push_back(r);
+        const auto wider = [&](std::size_t a, std::size_t b) { return width[a] > width[b]; };
+        if (close.size() > Measured) {
+            std::nth_element(close.begin(), close.begin() + Measured, close.end(), wider);
+            close.resize(Measured);
+        }
+        std::size_t best = close.front();
+        double bestWidth = -1;
+        for (std::size_t r : close)
+            if (const double w = fm.horizontalAdvance(q(items[r])); w > bestWidth) {
+                best = r;
+                bestWidth = w;
+            }
+        return static_cast<int>(best);
+    }
+    std::map<const form::ComboBox::ItemList*, Entry> known_;
+};
+
 // The popup list of a combo is made when it is first dropped down (most combos never are).
 class ComboWidget : public QComboBox {
 public:
     using QComboBox::QComboBox;
     void showPopup() override {
-        if (count() > LongList)
-            if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
+        auto* list = qobject_cast<QListView*>(view());
+        if (count() > LongList && list) list->setUniformItemSizes(true);
+        if (list) widenPopup(*list);
         QComboBox::showPopup();
+    }
+
+private:
+    // The popup is at least as wide as its widest item needs, within the screen; the combo itself keeps its
+    // width.
+    void widenPopup(QListView& list) {
+        static WidestItems widest;
+        QWidget* popup = list.parentWidget();
+        if (!popup) return;
+        const int row = widest.widestRow(static_cast<ComboListModel*>(model())->items(), list.font());
+        int width = 0;
+        if (row >= 0) {
+            const QMargins around = popup->contentsMargins() + (popup->layout() ? popup->layout()->contentsMargins()
+                                                                               : QMargins());
+            width = list.sizeHintForIndex(model()->index(row, 0)).width() + 2 * list.frameWidth() + around.left() +
+                    around.right();
+            if (count() > maxVisibleItems()) width += list.verticalScrollBar()->sizeHint().width();
+            if (const QScreen* s = screen()) width = std::min(width, s->availableGeometry().width());
+        }
+        popup->setMinimumWidth(width);
     }
 };
 
