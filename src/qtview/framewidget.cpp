@@ -29,10 +29,16 @@ protected:
         QPainter p(this);
         const QRect r = frame_->borderRect();
         const QColor back = frame_->palette().color(QPalette::Window);
-        p.setPen(back.darker(150));
-        p.drawRect(r);
-        p.setPen(back.lighter(150));
-        p.drawRect(r.translated(1, 1));
+        // Each line as a filled one-pixel band: a stroked outline under the edge's mask costs a hundred
+        // times as much.
+        const auto outline = [&p](const QRect& box, const QColor& c) {
+            p.fillRect(box.left(), box.top(), box.width() + 1, 1, c);
+            p.fillRect(box.left(), box.bottom() + 1, box.width() + 1, 1, c);
+            p.fillRect(box.left(), box.top(), 1, box.height() + 1, c);
+            p.fillRect(box.right() + 1, box.top(), 1, box.height() + 1, c);
+        };
+        outline(r, back.darker(150));
+        outline(r.translated(1, 1), back.lighter(150));
         if (!frame_->caption().isEmpty()) {
             const QRect textRect = frame_->captionRect();
             p.fillRect(textRect, back);
