@@ -737,15 +737,24 @@ void FormView::applyHeldChanges() {
                                          Property::Selection, Property::Caption,   Property::Alignment};
     unsigned ordered = bit(Property::Focus);
     for (Property p : order) ordered |= bit(p);
-    bool focus = false;
+    bool focus = false, shown = false;
     for (const auto& [c, bits] : changes) {
         for (Property p : order)
             if (bits & bit(p)) applyChange(*c, p);
         for (unsigned k = 0; k < 32; ++k)
             if ((bits & ~ordered) & (1u << k)) applyChange(*c, static_cast<Property>(k));
         focus = focus || (bits & bit(Property::Focus));
+        shown = shown || ((bits & bit(Property::Visible)) && c->visible());
     }
     if (focus) syncFocusFromModel();
+    if (shown) takeInFirstUpdates();
+}
+
+void FormView::takeInFirstUpdates() {
+    // A widget shown queues its first update, which Qt delivers after the repaint already queued for the
+    // window (a window that grew, other widgets changed): the widgets shown would be painted in that
+    // repaint and again in a second one. Taken in now, they are painted once, in the one repaint.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void FormView::chartChanged(Control& chart) {
@@ -823,7 +832,7 @@ void FormView::applyChange(Control& c, Property what) {
                 // (a chart shown, hidden or drawn anew) has Qt repaint at once when the event loop comes
                 // to it, which would leave those updates to a second repaint of the same place. Taken in
                 // now, a page shown is one repaint.
-                if (c.visible() && isContainer(c)) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+                if (c.visible() && isContainer(c)) takeInFirstUpdates();
             } else if (onFormVisibility) {
                 onFormVisibility(c.visible());
             }

@@ -135,6 +135,9 @@ private:
     bool handleKey(form::Control& c, QKeyEvent* e);
     void applyChange(form::Control& c, form::Property what);
     void applyHeldChanges();
+    // Delivers the first updates that widgets just shown have queued, so that they join the repaint
+    // already queued instead of following it.
+    void takeInFirstUpdates();
     // A chart is drawn only when it can be seen: a change marks it, and it is drawn once after the user's
     // action (when shown) or when its widget is shown.
     void chartChanged(form::Control& chart);
