@@ -441,6 +441,7 @@ Control* FormView::controlFor(const QObject* widget) const {
 
 void FormView::setPictureResolver(PictureResolver resolver) {
     pictures_ = std::move(resolver);
+    drawnPictures_.clear();
     for (auto& [c, w] : widgets_)
         if (w && (c->kind() == ControlKind::PictureBox || c->kind() == ControlKind::Image))
             applyPicture(*const_cast<Control*>(c), w);
@@ -709,8 +710,18 @@ void FormView::drawPicture(Control& c, QWidget* w) {
     pendingPictures_.erase(&c);
     auto* l = static_cast<QLabel*>(w);
     const std::string& key = static_cast<form::PictureBox&>(c).picture();
-    QPixmap pm = pictures_ ? pictures_(key, l->size()) : QPixmap();
+    const QPixmap pm = resolvedPicture(key, l->size());
+    // A picture shown again as it is (a chain opened over one of the same parts) is not repainted.
+    if (!pm.isNull() && l->pixmap().cacheKey() == pm.cacheKey()) return;
     l->setPixmap(pm);
+}
+
+QPixmap FormView::resolvedPicture(const std::string& key, QSize size) {
+    if (!pictures_) return {};
+    // The stages show a handful of symbols many times over: each key is drawn once per size.
+    auto [it, added] = drawnPictures_.try_emplace({key, size.width(), size.height()});
+    if (added) it->second = pictures_(key, size);
+    return it->second;
 }
 
 void FormView::controlChanged(Control& c, Property what) {

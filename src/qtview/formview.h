@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "form/control.h"
@@ -128,6 +129,8 @@ private:
     // widget is shown or comes into view.
     void applyPicture(form::Control& c, QWidget* w);
     void drawPicture(form::Control& c, QWidget* w);
+    // The resolver's picture for a key at a size, drawn once and kept.
+    QPixmap resolvedPicture(const std::string& key, QSize size);
     void drawPicturesComingIntoView();
     void picturesMayComeIntoView(form::Control& moved);
     // False when the widget cannot be seen in its window: hidden, or outside the box of a container.
@@ -154,6 +157,7 @@ private:
     std::map<const form::Control*, int> rank_;
     std::map<const QObject*, form::Control*> controls_;
     PictureResolver pictures_;
+    std::map<std::tuple<std::string, int, int>, QPixmap> drawnPictures_;
     int syncDepth_ = 0;
     QSize frame_{0, 0};
     // The control whose widget shows its selection (the model's focus as last seen).
