@@ -12,17 +12,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <tuple>
@@ -52,6 +55,14 @@ Qt::Alignment toQt(form::Alignment a) {
         case form::Alignment::Center: return Qt::AlignCenter;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// A label's caption starts at its top edge, as the window was designed: a unit label placed a little below
+// its row's top then reads on the row. A bordered label centres it in the box inside its border.
+Qt::Alignment labelAlignment(const form::Label& m) {
+    const Qt::Alignment a = toQt(m.alignment());
+    if (m.borderStyle() == form::BorderStyle::FixedSingle) return a;
+    return (a & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
 }
 
 // The model counts characters; QString counts UTF-16 units. They agree for the texts the program shows,
@@ -91,6 +102,7 @@ public:
         endResetModel();
         return true;
     }
+    const std::shared_ptr<const form::ComboBox::ItemList>& items() const { return items_; }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
         return parent.isValid() || !items_ ? 0 : static_cast<int>(items_->size());
     }
@@ -107,14 +119,98 @@ private:
 // A list this long has its popup lay out rows of one height instead of measuring every row.
 constexpr int LongList = 100;
 
+// The widest item of a list in a font: found once per list (the stages' combos share their lists) from
+// the sum of its characters' advances, which needs no text layout per item; only the few items that come
+// closest are then measured as drawn, kerning included.
+class WidestItems {
+public:
+    // The widest item's row (-1 for an empty list).
+    int widestRow(const std::shared_ptr<const form::ComboBox::ItemList>& items, const QFont& font) {
+        if (!items || items->empty()) return -1;
+        std::erase_if(known_, [](const auto& entry) { return entry.second.list.expired(); });
+        Entry& e = known_[items.get()];
+        const QString fontKey = font.key();
+        if (e.list.lock() != items || e.fontKey != fontKey) e = {items, fontKey, find(*items, font)};
+        return e.row;
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<const form::ComboBox::ItemList> list;
+        QString fontKey;
+        int row = -1;
+    };
+    static int find(const form::ComboBox::ItemList& items, const QFont& font) {
+        const QFontMetricsF fm(font);
+        double ascii[128];
+        for (int c = 0; c < 128; ++c) ascii[c] = fm.horizontalAdvance(QChar(c));
+        std::vector<double> width(items.size());
+        double widest = 0;
+        for (std::size_t r = 0; r < items.size(); ++r) {
+            double w = 0;
+            for (unsigned char c : items[r]) {
+                if (c >= 128) {  // other characters are rare in a list: measured as text
+                    w = fm.horizontalAdvance(q(items[r]));
+                    break;
+                }
+                w += ascii[c];
+            }
+            width[r] = w;
+            widest = std::max(widest, w);
+        }
+        // Kerning moves a text by at most a few pixels from its advances' sum: the widest few by that sum
+        // are measured.
+        constexpr double Slack = 4;
+        constexpr std::size_t Measured = 32;
+        std::vector<std::size_t> close;
+        for (std::size_t r = 0; r < items.size(); ++r)
+            if (width[r] >= widest - Slack) close.push_back(r);
+        const auto wider = [&](std::size_t a, std::size_t b) { return width[a] > width[b]; };
+        if (close.size() > Measured) {
+            std::nth_element(close.begin(), close.begin() + Measured, close.end(), wider);
+            close.resize(Measured);
+        }
+        std::size_t best = close.front();
+        double bestWidth = -1;
+        for (std::size_t r : close)
+            if (const double w = fm.horizontalAdvance(q(items[r])); w > bestWidth) {
+                best = r;
+                bestWidth = w;
+            }
+        return static_cast<int>(best);
+    }
+    std::map<const form::ComboBox::ItemList*, Entry> known_;
+};
+
 // The popup list of a combo is made when it is first dropped down (most combos never are).
 class ComboWidget : public QComboBox {
 public:
     using QComboBox::QComboBox;
     void showPopup() override {
-        if (count() > LongList)
-            if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
+        auto* list = qobject_cast<QListView*>(view());
+        if (count() > LongList && list) list->setUniformItemSizes(true);
+        if (list) widenPopup(*list);
         QComboBox::showPopup();
+    }
+
+private:
+    // The popup is at least as wide as its widest item needs, within the screen; the combo itself keeps its
+    // width.
+    void widenPopup(QListView& list) {
+        static WidestItems widest;
+        QWidget* popup = list.parentWidget();
+        if (!popup) return;
+        const int row = widest.widestRow(static_cast<ComboListModel*>(model())->items(), list.font());
+        int width = 0;
+        if (row >= 0) {
+            const QMargins around = popup->contentsMargins() + (popup->layout() ? popup->layout()->contentsMargins()
+                                                                               : QMargins());
+            width = list.sizeHintForIndex(model()->index(row, 0)).width() + 2 * list.frameWidth() + around.left() +
+                    around.right();
+            if (count() > maxVisibleItems()) width += list.verticalScrollBar()->sizeHint().width();
+            if (const QScreen* s = screen()) width = std::min(width, s->availableGeometry().width());
+        }
+        popup->setMinimumWidth(width);
     }
 };
 
@@ -345,6 +441,7 @@ Control* FormView::controlFor(const QObject* widget) const {
 
 void FormView::setPictureResolver(PictureResolver resolver) {
     pictures_ = std::move(resolver);
+    drawnPictures_.clear();
     for (auto& [c, w] : widgets_)
         if (w && (c->kind() == ControlKind::PictureBox || c->kind() == ControlKind::Image))
             applyPicture(*const_cast<Control*>(c), w);
@@ -613,8 +710,18 @@ void FormView::drawPicture(Control& c, QWidget* w) {
     pendingPictures_.erase(&c);
     auto* l = static_cast<QLabel*>(w);
     const std::string& key = static_cast<form::PictureBox&>(c).picture();
-    QPixmap pm = pictures_ ? pictures_(key, l->size()) : QPixmap();
+    const QPixmap pm = resolvedPicture(key, l->size());
+    // A picture shown again as it is (a chain opened over one of the same parts) is not repainted.
+    if (!pm.isNull() && l->pixmap().cacheKey() == pm.cacheKey()) return;
     l->setPixmap(pm);
+}
+
+QPixmap FormView::resolvedPicture(const std::string& key, QSize size) {
+    if (!pictures_) return {};
+    // The stages show a handful of symbols many times over: each key is drawn once per size.
+    auto [it, added] = drawnPictures_.try_emplace({key, size.width(), size.height()});
+    if (added) it->second = pictures_(key, size);
+    return it->second;
 }
 
 void FormView::controlChanged(Control& c, Property what) {
@@ -641,15 +748,24 @@ void FormView::applyHeldChanges() {
                                          Property::Selection, Property::Caption,   Property::Alignment};
     unsigned ordered = bit(Property::Focus);
     for (Property p : order) ordered |= bit(p);
-    bool focus = false;
+    bool focus = false, shown = false;
     for (const auto& [c, bits] : changes) {
         for (Property p : order)
             if (bits & bit(p)) applyChange(*c, p);
         for (unsigned k = 0; k < 32; ++k)
             if ((bits & ~ordered) & (1u << k)) applyChange(*c, static_cast<Property>(k));
         focus = focus || (bits & bit(Property::Focus));
+        shown = shown || ((bits & bit(Property::Visible)) && c->visible());
     }
     if (focus) syncFocusFromModel();
+    if (shown) takeInFirstUpdates();
+}
+
+void FormView::takeInFirstUpdates() {
+    // A widget shown queues its first update, which Qt delivers after the repaint already queued for the
+    // window (a window that grew, other widgets changed): the widgets shown would be painted in that
+    // repaint and again in a second one. Taken in now, they are painted once, in the one repaint.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void FormView::chartChanged(Control& chart) {
@@ -727,7 +843,7 @@ void FormView::applyChange(Control& c, Property what) {
                 // (a chart shown, hidden or drawn anew) has Qt repaint at once when the event loop comes
                 // to it, which would leave those updates to a second repaint of the same place. Taken in
                 // now, a page shown is one repaint.
-                if (c.visible() && isContainer(c)) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+                if (c.visible() && isContainer(c)) takeInFirstUpdates();
             } else if (onFormVisibility) {
                 onFormVisibility(c.visible());
             }
@@ -792,7 +908,7 @@ void FormView::applyChange(Control& c, Property what) {
                 fitLabelText(m, l);
             }
             if (what == Property::Alignment) {
-                l->setAlignment(toQt(m.alignment()));
+                l->setAlignment(labelAlignment(m));
                 l->setFrameStyle(m.borderStyle() == form::BorderStyle::FixedSingle ? (QFrame::Box | QFrame::Plain)
                                                                                   : QFrame::NoFrame);
             }

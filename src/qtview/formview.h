@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "form/control.h"
@@ -128,6 +129,8 @@ private:
     // widget is shown or comes into view.
     void applyPicture(form::Control& c, QWidget* w);
     void drawPicture(form::Control& c, QWidget* w);
+    // The resolver's picture for a key at a size, drawn once and kept.
+    QPixmap resolvedPicture(const std::string& key, QSize size);
     void drawPicturesComingIntoView();
     void picturesMayComeIntoView(form::Control& moved);
     // False when the widget cannot be seen in its window: hidden, or outside the box of a container.
@@ -135,6 +138,9 @@ private:
     bool handleKey(form::Control& c, QKeyEvent* e);
     void applyChange(form::Control& c, form::Property what);
     void applyHeldChanges();
+    // Delivers the first updates that widgets just shown have queued, so that they join the repaint
+    // already queued instead of following it.
+    void takeInFirstUpdates();
     // A chart is drawn only when it can be seen: a change marks it, and it is drawn once after the user's
     // action (when shown) or when its widget is shown.
     void chartChanged(form::Control& chart);
@@ -151,6 +157,7 @@ private:
     std::map<const form::Control*, int> rank_;
     std::map<const QObject*, form::Control*> controls_;
     PictureResolver pictures_;
+    std::map<std::tuple<std::string, int, int>, QPixmap> drawnPictures_;
     int syncDepth_ = 0;
     QSize frame_{0, 0};
     // The control whose widget shows its selection (the model's focus as last seen).

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QAbstractItemView>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -175,6 +177,62 @@ TEST(QtBinding, TallLabelsWrapTheirWordsAndEveryLabelKeepsItsDesignedFont) {
     w.label.move(150, 1500, 1500, 600);
     EXPECT_TRUE(l->wordWrap());
     EXPECT_EQ(l->font().pixelSize(), 11);
+}
+
+// A part list's popup is wide enough for its longest part number, within the screen, whichever of the
+// combos sharing the list drops it down; the combos keep the width the model gives them.
+TEST(QtBinding, APartListPopupFitsItsLongestPartNumber) {
+    form::Form form{"frmParts"};
+    form::ComboBox first{&form, "first"}, second{&form, "second"}, list{&form, "list", -1, form::ComboStyle::DropDownList};
+    first.move(150, 150, 1640, 315);
+    second.move(1800, 150, 1640, 315);
+    list.move(150, 600, 1640, 315);
+    form::ComboBox::ItemList parts{"PartNumber", "Temp Part"};
+    for (int k = 0; k < 20000; ++k) parts.push_back("DEMO-GEN-" + std::to_string(10000 + k));
+    const std::string longest = "DEMO-GEN-WIDEBAND-LNA-29990";
+    parts.insert(parts.begin() + 12345, longest);
+    first.setItems(parts);
+    second.setItems(first.sharedItems());
+    list.setItems(first.sharedItems());
+    testing::ScriptedDialogs dialogs;
+    FormView view(form, dialogs);
+    view.window()->resize(600, 200);
+    view.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.window()));
+    const QRect screen = view.window()->screen()->availableGeometry();
+
+    for (form::ComboBox* c : {&first, &second, &list}) {
+        SCOPED_TRACE(c->name());
+        auto* cb = static_cast<QComboBox*>(view.widgetFor(*c));
+        const QRect designed = cb->geometry();
+        c->setListIndex(12345);
+        cb->showPopup();
+        // Where Qt places it (the offscreen platform then shifts a shown window by its own frame margins).
+        QWidget* popup = cb->view()->window();
+        ASSERT_TRUE(popup->isVisible());
+        const QModelIndex row = cb->model()->index(12345, 0);
+        ASSERT_EQ(row.data().toString().toStdString(), longest);
+        // The row has the room its text needs: it is drawn whole, not elided.
+        EXPECT_GE(cb->view()->viewport()->width(), cb->view()->sizeHintForIndex(row).width());
+        EXPECT_GT(popup->width(), cb->width());
+        EXPECT_GE(popup->x(), screen.left());
+        EXPECT_LE(popup->geometry().right(), screen.right());
+        EXPECT_EQ(cb->geometry(), designed);
+        EXPECT_EQ(cb->geometry().width(), toPixels(c->width()));
+        cb->hidePopup();
+    }
+
+    // A part number wider than the screen: the popup takes the screen's width and no more.
+    form::ComboBox::ItemList huge{"PartNumber", "Temp Part", std::string(400, 'W')};
+    first.setItems(huge);
+    auto* cb = static_cast<QComboBox*>(view.widgetFor(first));
+    cb->showPopup();
+    QWidget* popup = cb->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->width(), screen.width());
+    EXPECT_GE(popup->x(), screen.left());
+    EXPECT_LE(popup->geometry().right(), screen.right());
+    cb->hidePopup();
 }
 
 TEST(QtBinding, FileFiltersBecomeQtFilters) {

@@ -39,8 +39,10 @@ TEST(QtCalculator, ConvertsWhatIsTypedIntoTheRealBoxes) {
     owner.screenWidth = 1280 * TwipsPerPixel;
     owner.screenHeight = 1024 * TwipsPerPixel;
     bool ran = false;
-    // Should a check stop the script early, the window still closes and the test ends.
-    QTimer::singleShot(10000, [&] {
+    // Should a check stop the script early, the window still closes and the test ends. The timer ends with
+    // the test (it would otherwise fire into a later one, at a host that is gone).
+    QObject testScope;
+    QTimer::singleShot(10000, &testScope, [&] {
         if (QWidget* dlg = host.dialogFor(*calculator.window()); dlg && dlg->isVisible()) dlg->close();
     });
 
@@ -129,7 +131,8 @@ TEST(QtCalculator, ARealMessageBoxRefusesAndTheFocusComesBack) {
     QtWindowHost host(dialogs, symbolOrPlaceholder);  // after the form it shows: its dialog goes first
     QStringList seen;
     bool ran = false;
-    QTimer::singleShot(10000, [&] {
+    QObject testScope;  // ends the safety timer with the test
+    QTimer::singleShot(10000, &testScope, [&] {
         if (QWidget* dlg = host.dialogFor(*calculator.window()); dlg && dlg->isVisible()) dlg->close();
     });
     QTimer::singleShot(50, [&] {
@@ -172,7 +175,8 @@ TEST(QtCalculator, ReopeningAfterARefusalStartsWithTheFocusInTheList) {
     QtWindowHost host(dialogs, symbolOrPlaceholder);  // after the form it shows: its dialog goes first
     auto session = [&](const std::function<void(QWidget*)>& script) {
         bool ran = false;
-        QTimer::singleShot(10000, [&] {
+        QObject sessionScope;  // ends the safety timer with the session
+        QTimer::singleShot(10000, &sessionScope, [&] {
             if (QWidget* dlg = host.dialogFor(*calculator.window()); dlg && dlg->isVisible()) dlg->close();
         });
         QTimer::singleShot(50, [&] {

@@ -94,8 +94,10 @@ TEST(QtInputDialog, TheDesignedHeightIsTheWholeWindowsAndThePartTypeRowStaysOutO
             }
             QTest::mouseClick(f.child<QPushButton>("Cmd_Cancel"), Qt::LeftButton);
         });
-        // Should a check stop the script early, the dialog still closes.
-        QTimer::singleShot(5000, [&] {
+        // Should a check stop the script early, the dialog still closes. The timer ends with the case (it
+        // would otherwise fire into a later test, at a fixture that is gone).
+        QObject caseScope;
+        QTimer::singleShot(5000, &caseScope, [&] {
             if (QWidget* d = f.window(); d && d->isVisible()) d->close();
         });
         EXPECT_FALSE(stageeditor::runInputDialog(*f.dialog, f.globals, f.host, k.request, nullptr));

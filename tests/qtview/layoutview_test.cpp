@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +12,7 @@
 
 #include "mainwindow/program.h"
 #include "qtview/formview.h"
+#include "qtview/framewidget.h"
 #include "startedwindow.h"
 #include "support/scripteddialogs.h"
 
@@ -17,6 +20,7 @@ namespace vantrel::qtview {
 namespace {
 
 struct LaidOutWindow : StartedMainWindow {
+    using StartedMainWindow::StartedMainWindow;
     // The widget stands where the control's twips say, and is shown exactly when the model shows it.
     void expectPlaced(const form::Control& c) {
         SCOPED_TRACE(c.qualifiedName());
@@ -67,6 +71,84 @@ TEST(LayoutView, WidgetsFollowTheLayoutAfterAStageCountChangeAndAResize) {
     lw.expectPlaced(f.frameSelectionTables);
     lw.expectPlaced(f.gridSelectionTable);
     EXPECT_FALSE(lw.w(f.frameStages)->isVisible());
+}
+
+// The rows of ink (pixels darker than the label's back colour) of what is drawn within `box` of an image of
+// a frame, the box's outer pixel (a border) left out: {first, last}, or {-1, -1} without ink.
+std::pair<int, int> inkRows(const QImage& image, const QRect& box) {
+    const QRect inside = box.adjusted(1, 1, -1, -1).intersected(image.rect());
+    int first = -1, last = -1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 110) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+// The input and result frames on screens of the two common sizes: each frame's etched border runs whole
+// around the box the model gives it (the labels that reach into its edge do not cut it), and each unit
+// label's text stands on its row, level with the row's caption.
+TEST(LayoutView, ResultFramesAreDrawnWholeWithTheirUnitsOnTheirRows) {
+    for (const QSize screen : {QSize(1920, 1080), QSize(1366, 768)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+        LaidOutWindow lw(screen);
+        form::MainForm& f = lw.f();
+        for (form::Frame* frame : {&f.Frame_input, &f.Frame_cascade}) {
+            SCOPED_TRACE(frame->name());
+            lw.expectPlaced(*frame);
+            auto* widget = static_cast<FrameWidget*>(lw.w(*frame));
+            const QImage image = widget->grab().toImage();
+            const QColor back = toQColor(frame->backColor());
+            const QRgb dark = back.darker(150).rgb(), light = back.lighter(150).rgb();
+            const int w = toPixels(frame->width()), h = toPixels(frame->height());
+            ASSERT_EQ(image.size(), QSize(w, h));
+            // The caption sits in the top edge, which runs through the middle of its line; everything else
+            // of the edge is the two lines.
+            const QFontMetrics fm(widget->font());
+            const int top = fm.height() / 2;
+            const int captionEnd = 6 + fm.horizontalAdvance(QString::fromStdString(frame->caption())) + 4;
+            int cut = 0;
+            for (int x = 2; x < w - 2; ++x) {
+                cut += image.pixel(x, h - 2) != dark || image.pixel(x, h - 1) != light;
+                if (x > captionEnd) cut += image.pixel(x, top) != dark || image.pixel(x, top + 1) != light;
+            }
+            for (int y = top + 2; y < h - 2; ++y) {
+                cut += image.pixel(0, y) != dark || image.pixel(1, y) != light;
+                cut += image.pixel(w - 2, y) != dark || image.pixel(w - 1, y) != light;
+            }
+            EXPECT_EQ(cut, 0) << "border pixels not drawn";
+        }
+        // Each result row: its caption label and its unit label, whose text reads on the caption's line.
+        const QImage image = lw.w(f.Frame_cascade)->grab().toImage();
+        struct Row {
+            form::Label* caption;
+            form::Label* unit;
+        };
+        const Row rows[] = {{&f.Label_C_Pout, &f.Label_unit_Pout},       {&f.Label_C_Vopp, &f.Label_unit_Vopp},
+                            {&f.Label_C_gain, &f.Label_unit_gain},       {&f.Label_C_Voltage_Gain, &f.Label_Unit_Voltage_Gain},
+                            {&f.Label_C_NF, &f.Label_unit_nf},           {&f.Label_c_nd, &f.Label_unit_nd},
+                            {&f.Label_C_SNR, &f.Label_unit_snr},         {&f.Label_C_IP3Out, &f.Label_unit_IP3Out},
+                            {&f.Label_C_Pconsm, &f.Label_unit_pconsm}};
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.unit->name());
+            lw.expectPlaced(*r.caption);
+            lw.expectPlaced(*r.unit);
+            const QRect captionBox = lw.w(*r.caption)->geometry(), unitBox = lw.w(*r.unit)->geometry();
+            // The unit's text as far as the row reaches (below it the next row's unit begins).
+            const QRect unitOnRow(unitBox.left() - 1, captionBox.top(), unitBox.width() + 2, captionBox.height());
+            const auto [captionTop, captionBottom] = inkRows(image, captionBox);
+            const auto [unitTop, unitBottom] = inkRows(image, unitOnRow);
+            ASSERT_GE(captionTop, 0);
+            ASSERT_GE(unitTop, 0);
+            // Its letters' tops level with the caption's within a pixel, and the whole line inside the row.
+            EXPECT_LT(unitBottom, captionBox.bottom() - 1);
+            EXPECT_LE(std::abs(unitTop - captionTop), 1) << "caption ink " << captionTop << "-" << captionBottom
+                                                         << ", unit ink " << unitTop << "-" << unitBottom;
+        }
+    }
 }
 
 TEST(LayoutView, ModeCaptionAndSelectionTableListStandAsDesigned) {

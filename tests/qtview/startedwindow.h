@@ -1,6 +1,6 @@
 #pragma once
-// The program started on a 1920 x 1080 screen with the sample parts database, its main window shown
-// through the real Qt view.
+// The program started on a screen of 1920 x 1080 pixels (or the one given) with the sample parts database,
+// its main window shown through the real Qt view.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -23,10 +23,10 @@ struct StartedMainWindow {
     std::unique_ptr<mainwindow::Program> program;
     std::unique_ptr<FormView> view;
 
-    StartedMainWindow() {
+    explicit StartedMainWindow(QSize screen = QSize(1920, 1080)) {
         mainwindow::ProgramEnvironment env;
-        env.screenWidth = 28800;
-        env.screenHeight = 16200;
+        env.screenWidth = screen.width() * TwipsPerPixel;
+        env.screenHeight = screen.height() * TwipsPerPixel;
         env.folderSource = std::make_shared<testing::SampleFolder>();
         program = std::make_unique<mainwindow::Program>(dialogs, desktop.desktop(), env);
         view = std::make_unique<FormView>(program->mainForm(), dialogs);
