@@ -106,6 +106,10 @@ public:
     // missing (a message box, unless the step has shown its own, and a line on standard error), the main
     // window closes the normal way and exitStatus() turns non-zero.
     void start();
+    // Work ahead of the user, for the time the program waits after its window's first frame (the view calls
+    // it): the other mode's parts are read, so that the first switch of the mode costs what later ones do.
+    // A failure is left for the command that needs the parts to report.
+    void readAheadWhenIdle();
     // The process's exit status: 0, or ExitStartUpFailed after a failed start-up.
     int exitStatus() const { return startUpFailure_.empty() ? 0 : ExitStartUpFailed; }
     // What ended start-up (empty when it did not fail).
