@@ -115,8 +115,6 @@ void ResultSet::orderBy(std::initializer_list<std::string_view> names) {
 
 // ---- RowReader ----
 
-bool RowReader::isText(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_TEXT; }
-
 std::int64_t RowReader::whole(int col) const {
     switch (sqlite3_column_type(stmt_, col)) {
     case SQLITE_INTEGER: return sqlite3_column_int64(stmt_, col);
@@ -126,7 +124,8 @@ std::int64_t RowReader::whole(int col) const {
     }
 }
 
-std::string_view RowReader::text(int col) const {
+std::optional<std::string_view> RowReader::textIfText(int col) const {
+    if (sqlite3_column_type(stmt_, col) != SQLITE_TEXT) return std::nullopt;
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
     const int len = sqlite3_column_bytes(stmt_, col);
     return p ? std::string_view(p, static_cast<std::size_t>(len)) : std::string_view();

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -100,12 +101,10 @@ class Database;
 class RowReader {
 public:
     explicit RowReader(sqlite3_stmt* stmt) : stmt_(stmt) {}
-    // True when the column's value is a text (not null, not a number, not a blob).
-    bool isText(int col) const;
+    // The text's bytes when the column's value is a text (not null, not a number, not a blob).
+    std::optional<std::string_view> textIfText(int col) const;
     // Whole numbers (numbers truncated toward zero); null is error 94, text error 13, as DbValue::toInt.
     std::int64_t whole(int col) const;
-    // The text's bytes; the value must be a text (isText).
-    std::string_view text(int col) const;
 
 private:
     sqlite3_stmt* stmt_;

@@ -30,15 +30,20 @@ std::string conditionOf(const std::string& txRxMode, const std::string& prefix =
 
 }  // namespace
 
-std::vector<std::uint32_t> partListOrder(const std::vector<std::string>& names, const std::vector<std::int64_t>& keys) {
-    const std::size_t n = names.size();
+std::vector<std::uint32_t> partListOrder(const std::vector<std::string>& names, std::size_t first,
+                                         const std::vector<std::int64_t>& keys) {
+    const std::size_t n = names.size() - first;
+    const auto name = [&](std::uint32_t r) -> const std::string& { return names[first + r]; };
     // SQLite's NOCASE folds the ASCII capitals only; compared byte by byte, then by length. The folded texts
     // are made once, into one buffer.
     std::string folded;
     std::vector<std::size_t> start(n + 1);
+    std::size_t length = 0;
+    for (std::size_t r = 0; r < n; ++r) length += names[first + r].size();
+    folded.reserve(length);
     for (std::size_t r = 0; r < n; ++r) {
         start[r] = folded.size();
-        folded += names[r];
+        folded += names[first + r];
     }
     start[n] = folded.size();
     for (char& c : folded)
@@ -47,25 +52,55 @@ std::vector<std::uint32_t> partListOrder(const std::vector<std::string>& names, 
         const std::string_view fa(folded.data() + start[a], start[a + 1] - start[a]);
         const std::string_view fb(folded.data() + start[b], start[b + 1] - start[b]);
         if (const int c = fa.compare(fb)) return c < 0;
-        if (const int c = names[a].compare(names[b])) return c < 0;
+        if (const int c = name(a).compare(name(b))) return c < 0;
         return keys[a] < keys[b];
     };
-    std::vector<std::uint32_t> order(n), merged(n);
+    std::vector<std::uint32_t> order(n);
     for (std::size_t r = 0; r < n; ++r) order[r] = static_cast<std::uint32_t>(r);
-    // A merge of the runs already in order: a table that holds its parts mostly in list order (an import of
-    // a sorted catalogue) costs a pass or a few.
+    // The runs already in order, merged: a table that holds its parts mostly in list order (an import of a
+    // sorted catalogue, parts added later at its end) costs little more than a pass. Rows in no order are
+    // sorted at once.
     std::vector<std::size_t> runs{0};
     for (std::size_t r = 1; r < n; ++r)
         if (less(order[r], order[r - 1])) runs.push_back(r);
     runs.push_back(n);
+    if (runs.size() > 2 + n / 16) {
+        std::sort(order.begin(), order.end(), less);
+        return order;
+    }
+    using It = std::vector<std::uint32_t>::iterator;
+    // The end of the part of [first, last) where pred holds (a prefix), looked for in growing steps from the
+    // start: a block of k rows from one run costs about 2 log k comparisons.
+    const auto gallop = [](It first, It last, const auto& pred) {
+        if (first == last || !pred(*first)) return first;
+        ++first;
+        std::ptrdiff_t step = 1;
+        while (last - first > step && pred(first[step - 1])) {
+            first += step;
+            step *= 2;
+        }
+        return std::partition_point(first, first + std::min(step, last - first), pred);
+    };
+    std::vector<std::uint32_t> merged(n);
     while (runs.size() > 2) {
         std::vector<std::size_t> next{0};
         for (std::size_t k = 0; k + 1 < runs.size(); k += 2) {
-            const std::size_t a = runs[k], b = runs[k + 1], c = k + 2 < runs.size() ? runs[k + 2] : b;
-            std::merge(order.begin() + static_cast<std::ptrdiff_t>(a), order.begin() + static_cast<std::ptrdiff_t>(b),
-                       order.begin() + static_cast<std::ptrdiff_t>(b), order.begin() + static_cast<std::ptrdiff_t>(c),
-                       merged.begin() + static_cast<std::ptrdiff_t>(a), less);
-            next.push_back(c);
+            const auto at = [&](std::size_t i) { return order.begin() + static_cast<std::ptrdiff_t>(i); };
+            It a = at(runs[k]), aEnd = at(runs[k + 1]), b = aEnd;
+            const It bEnd = at(k + 2 < runs.size() ? runs[k + 2] : runs[k + 1]);
+            It out = merged.begin() + static_cast<std::ptrdiff_t>(runs[k]);
+            while (a != aEnd && b != bEnd) {
+                const It bStop = gallop(b, bEnd, [&](std::uint32_t x) { return less(x, *a); });
+                out = std::copy(b, bStop, out);
+                b = bStop;
+                if (b == bEnd) break;
+                const It aStop = gallop(a, aEnd, [&](std::uint32_t x) { return less(x, *b); });
+                out = std::copy(a, aStop, out);
+                a = aStop;
+            }
+            out = std::copy(a, aEnd, out);
+            std::copy(b, bEnd, out);
+            next.push_back(static_cast<std::size_t>(bEnd - order.begin()));
         }
         order.swap(merged);
         runs.swap(next);
@@ -139,40 +174,57 @@ DeviceLists::ModeParts& DeviceLists::modeParts(const std::string& mode) {
 
 DeviceLists::ModeParts DeviceLists::readModeParts(const std::string& mode) {
     Database& db = parts_.connection();
-    std::vector<std::int64_t> keys;
-    std::vector<std::string> names;
+    ModeParts read;
+    auto all = std::make_shared<form::ComboBox::ItemList>();
     // Read in the table's order and put in list order here: SQLite would sort every row at every read, with
     // no index that serves the case-blind order (an index would have to be added to the user's database,
     // which may be read-only or shared). Only part numbers that are texts without a zero byte in a UTF-8
     // database are compared here; anything else is left to SQLite, whose order it is.
     bool sortable = db.query("PRAGMA encoding").text(0, "encoding") == "UTF-8";
     if (sortable) {
+        // At most every row of the table (a count that SQLite takes from the table's pages alone).
+        const auto rows = static_cast<std::size_t>(db.query("SELECT count(*) AS n FROM Devices").whole(0, "n"));
+        read.keys.reserve(rows);
+        all->reserve(2 + rows);
+        all->push_back(NoPartNumber);
+        all->push_back(TempPartName);
         db.queryEach("SELECT DeviceKey, PartNumber FROM Devices" + where(mode), {}, [&](const RowReader& row) {
             if (!sortable) return;
-            if (!row.isText(1) || row.text(1).find('\0') != std::string_view::npos) {
+            const std::optional<std::string_view> name = row.textIfText(1);
+            if (!name || name->find('\0') != std::string_view::npos) {
                 sortable = false;
                 return;
             }
-            keys.push_back(row.whole(0));
-            names.emplace_back(row.text(1));
+            read.keys.push_back(row.whole(0));
+            all->emplace_back(*name);
         });
     }
-    ModeParts read;
-    auto all = std::make_shared<form::ComboBox::ItemList>();
     if (sortable) {
-        const std::vector<std::uint32_t> order = partListOrder(names, keys);
-        read.keys.reserve(order.size());
-        all->reserve(2 + order.size());
-        all->push_back(NoPartNumber);
-        all->push_back(TempPartName);
-        for (const std::uint32_t r : order) {
-            read.keys.push_back(keys[r]);
-            all->push_back(std::move(names[r]));
+        // Each row moved once to its place, cycle by cycle.
+        std::vector<std::uint32_t> order = partListOrder(*all, 2, read.keys);
+        std::vector<std::int64_t> keys(order.size());
+        for (std::size_t r = 0; r < order.size(); ++r) keys[r] = read.keys[order[r]];
+        read.keys = std::move(keys);
+        constexpr std::uint32_t Placed = 0xFFFFFFFFu;
+        for (std::size_t r = 0; r < order.size(); ++r) {
+            if (order[r] == Placed || order[r] == r) continue;
+            std::string held = std::move((*all)[2 + r]);
+            std::size_t to = r;
+            while (order[to] != r) {
+                const std::size_t from = order[to];
+                (*all)[2 + to] = std::move((*all)[2 + from]);
+                order[to] = Placed;
+                to = from;
+            }
+            (*all)[2 + to] = std::move(held);
+            order[to] = Placed;
         }
     } else {
         const ResultSet rs = db.query("SELECT DeviceKey, PartNumber FROM Devices" + where(mode) + PartOrder);
         const std::size_t key = rs.column("DeviceKey"), number = rs.column("PartNumber");
+        read.keys.clear();
         read.keys.reserve(rs.size());
+        all->clear();
         all->reserve(2 + rs.size());
         all->push_back(NoPartNumber);
         all->push_back(TempPartName);

@@ -24,9 +24,11 @@ inline constexpr const char* TempPartName = "Temp Part";
 // any other mode -> "" (no filter). column prefix e.g. "Devices.".
 std::string modeCondition(const core::ChainState& chain, const std::string& prefix = "");
 
-// The list order of part numbers with their DeviceKeys (ORDER BY PartNumber COLLATE NOCASE, PartNumber,
-// DeviceKey), for texts without a zero byte: the places of the rows, first to last.
-std::vector<std::uint32_t> partListOrder(const std::vector<std::string>& names, const std::vector<std::int64_t>& keys);
+// The list order of the part numbers names[first..] with their DeviceKeys keys[0..] (ORDER BY PartNumber
+// COLLATE NOCASE, PartNumber, DeviceKey), for texts without a zero byte: the places of the rows (counted from
+// first), first to last.
+std::vector<std::uint32_t> partListOrder(const std::vector<std::string>& names, std::size_t first,
+                                         const std::vector<std::int64_t>& keys);
 
 class DeviceLists {
 public:

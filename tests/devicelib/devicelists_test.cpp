@@ -293,11 +293,25 @@ TEST(PartListOrder, IsTheOrderOfTheListQueryOnTrickyNames) {
         for (int c = 0; c < length; ++c) name += alphabet[rng() % alphabet.size()];
         names.push_back(name);
     }
+    // Also stored mostly in list order, as a sorted catalogue with a few parts added later: runs in order,
+    // merged.
+    std::vector<std::string> mostlyInOrder = names;
+    std::sort(mostlyInOrder.begin(), mostlyInOrder.end(), [](const std::string& a, const std::string& b) {
+        std::string fa = a, fb = b;
+        for (auto* f : {&fa, &fb})
+            for (char& c : *f) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        return fa < fb;
+    });
+    for (int k = 0; k < 40; ++k) std::swap(mostlyInOrder[rng() % names.size()], mostlyInOrder[rng() % names.size()]);
     const struct {
         const char* what;
         const char* encoding;
         bool zeroByte;
-    } kinds[] = {{"UTF-8", "UTF-8", false}, {"UTF-16", "UTF-16le", false}, {"a zero byte", "UTF-8", true}};
+        const std::vector<std::string>& names;
+    } kinds[] = {{"UTF-8", "UTF-8", false, names},
+                 {"UTF-8, mostly in order", "UTF-8", false, mostlyInOrder},
+                 {"UTF-16", "UTF-16le", false, names},
+                 {"a zero byte", "UTF-8", true, names}};
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.what);
         TempFolder folder;
@@ -309,14 +323,10 @@ TEST(PartListOrder, IsTheOrderOfTheListQueryOnTrickyNames) {
         sql << in.rdbuf();
         db.executeScript(sql.str());
         ASSERT_EQ(db.query("PRAGMA encoding").text(0, "encoding"), kind.encoding);
-        // Keys in no relation to the names' order.
-        std::vector<int> keys(names.size());
-        for (std::size_t k = 0; k < keys.size(); ++k) keys[k] = static_cast<int>(k) + 1;
-        std::shuffle(keys.begin(), keys.end(), rng);
         Transaction t(db);
-        for (std::size_t k = 0; k < names.size(); ++k)
-            db.execute("INSERT INTO Devices (DeviceKey, PartNumber, DeviceType, TxMode, RxMode) VALUES (?,?,?,?,?)",
-                       {keys[k], names[k], k % 3 ? "Amp" : "Atten", k % 4 != 0, k % 5 != 0});
+        for (std::size_t k = 0; k < kind.names.size(); ++k)
+            db.execute("INSERT INTO Devices (PartNumber, DeviceType, TxMode, RxMode) VALUES (?,?,?,?)",
+                       {kind.names[k], k % 3 ? "Amp" : "Atten", k % 4 != 0, k % 5 != 0});
         if (kind.zeroByte)
             db.execute("INSERT INTO Devices (PartNumber, DeviceType, TxMode, RxMode) "
                        "VALUES (CAST(X'44454D4F2D0061' AS TEXT), 'Amp', 1, 1), (CAST(X'44454D4F2D0042' AS TEXT), 'Amp', 1, 1)");
