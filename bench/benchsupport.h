@@ -134,6 +134,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
     // nullptr when the benchmark did not run (filtered out).
     const Figure* find(const std::string& name) const;
+    const std::map<std::string, Figure>& figures() const { return figures_; }
     // The median counter in seconds if present, else the time per iteration.
     std::optional<double> seconds(const std::string& name, bool median = false) const;
 
