@@ -969,6 +969,12 @@ void BM_TxRxSwitchFirst(benchmark::State& state) {
     const int parts = static_cast<int>(state.range(0));
     bench::Samples first, later;
     for (auto _ : state) {
+        // The modes' chains of earlier programs in the installation are not this start's: each switch shows
+        // the empty chain of a program just started.
+        std::error_code ec;
+        for (const auto& file : std::filesystem::directory_iterator(installation(parts).userFolder(), ec))
+            if (file.path().extension() == ".sgc" && file.path().filename().string().rfind("bench_", 0) != 0)
+                std::filesystem::remove(file.path(), ec);
         QtProgram p(installation(parts));
         p.show();
         form::MainForm& f = p.form();

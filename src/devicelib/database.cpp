@@ -124,9 +124,9 @@ std::int64_t RowReader::whole(int col) const {
     }
 }
 
-std::optional<std::string_view> RowReader::textIfText(int col) const {
+std::optional<std::string_view> RowReader::storedTextIfText(int col) const {
     if (sqlite3_column_type(stmt_, col) != SQLITE_TEXT) return std::nullopt;
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+    const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, col));
     const int len = sqlite3_column_bytes(stmt_, col);
     return p ? std::string_view(p, static_cast<std::size_t>(len)) : std::string_view();
 }

@@ -101,8 +101,9 @@ class Database;
 class RowReader {
 public:
     explicit RowReader(sqlite3_stmt* stmt) : stmt_(stmt) {}
-    // The text's bytes when the column's value is a text (not null, not a number, not a blob).
-    std::optional<std::string_view> textIfText(int col) const;
+    // The text's bytes as stored (UTF-8 in a UTF-8 database), without the copy that SQLite makes to end a
+    // text with a zero byte, when the column's value is a text (not null, not a number, not a blob).
+    std::optional<std::string_view> storedTextIfText(int col) const;
     // Whole numbers (numbers truncated toward zero); null is error 94, text error 13, as DbValue::toInt.
     std::int64_t whole(int col) const;
 

@@ -190,7 +190,7 @@ DeviceLists::ModeParts DeviceLists::readModeParts(const std::string& mode) {
         all->push_back(TempPartName);
         db.queryEach("SELECT DeviceKey, PartNumber FROM Devices" + where(mode), {}, [&](const RowReader& row) {
             if (!sortable) return;
-            const std::optional<std::string_view> name = row.textIfText(1);
+            const std::optional<std::string_view> name = row.storedTextIfText(1);
             if (!name || name->find('\0') != std::string_view::npos) {
                 sortable = false;
                 return;
