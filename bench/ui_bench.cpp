@@ -1,14 +1,18 @@
-// The program with its Qt view and the real widgets, offscreen:
+// The program with its Qt view and the real widgets:
 // - start-up to the first painted frame, each run in a process of its own (cold, as a user starts it), with
-//   the sample database and with 10,000 parts, against a bare Qt window of the same size started the same way;
-//   the sample database and the bare window also on an X display of the benchmark's own (Xvfb), where every
-//   window pays what the offscreen platform leaves out (the connection to the server, shared-memory images,
-//   the window mapped); and the same three on an X display started cold, the files they read taken out of
-//   the page cache before each start (as after a reboot, or once other work has pushed them out);
+//   the sample database, 10,000 and 100,000 parts, against a bare Qt window of the same size started the
+//   same way, offscreen and on an X display of the benchmark's own (Xvfb), where every window pays what the
+//   offscreen platform leaves out (the connection to the server, shared-memory images, the window mapped);
+//   and the sample database and the bare windows on an X display started cold, the files they read taken
+//   out of the page cache before each start (as after a reboot, or once other work has pushed them out);
 // - Enter in a gain box to the repainted window, 20 stages, the chart tab hidden, and then the Chart tab
 //   clicked to the chart painted, against one full repaint of the same window;
 // - opening a 20-stage chain file of database parts, and the transmit/receive switch with 20 database parts
-//   in each mode, at 1,000 and at 10,000 parts (the ratio shows how they grow with the parts).
+//   in each mode, at 1,000 and at 10,000 parts (the ratio shows how they grow with the parts); the first
+//   open of such a chain after start-up, and the first switch to receive mode after start-up (10,000 and
+//   100,000 parts), each beside a later one.
+// Every interaction is timed to the frame (see toTheFrame), offscreen, and again in a child of the benchmark
+// on its own X display (see x11Interactions); the summary prints both.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
