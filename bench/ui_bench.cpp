@@ -919,7 +919,7 @@ void BM_OpenChainFile(benchmark::State& state) {
     for (auto _ : state) openChain(p, (k++ % 2) ? files.txB : files.txA, &samples);
     if (!chainOpened(p)) state.SkipWithError("the chain was not opened");
     samples.report(state);
-    state.SetLabel(std::to_string(parts) + " parts, 20 stages");
+    state.SetLabel(bench::partsLabel(installation(parts).parts()) + ", 20 stages");
 }
 BENCHMARK(BM_OpenChainFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -936,7 +936,7 @@ void BM_OpenChainFileFirst(benchmark::State& state) {
         if (!chainOpened(p)) state.SkipWithError("the chain was not opened");
     }
     samples.report(state);
-    state.SetLabel(std::to_string(parts) + " parts, 20 stages, first open");
+    state.SetLabel(bench::partsLabel(installation(parts).parts()) + ", 20 stages, first open");
 }
 BENCHMARK(BM_OpenChainFileFirst)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -962,7 +962,7 @@ void BM_TxRxSwitch(benchmark::State& state) {
         state.SkipWithError("the mode's chain did not come back");
     }
     samples.report(state);
-    state.SetLabel(std::to_string(parts) + " parts, 20 stages in each mode");
+    state.SetLabel(bench::partsLabel(installation(parts).parts()) + ", 20 stages in each mode");
 }
 BENCHMARK(BM_TxRxSwitch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
