@@ -62,28 +62,45 @@ private:
     form::WindowHost& windows_;
 };
 
-// The sample database's part count.
-inline constexpr int SamplePartCount = 43;
+// An installation of the sample database alone: Installation(SampleDatabase).
+inline constexpr int SampleDatabase = 0;
+// The parts the sample database holds (its rows of Devices).
+int samplePartCount();
+// "10,000 parts".
+std::string partsLabel(int parts);
 
 // HOME, the XDG folders and the shared data folder with a parts database of `totalParts` parts: the sample
-// database plus generated parts (the sample alone for 43 or fewer).
+// database plus generated parts (the sample alone for SampleDatabase, or fewer parts than it holds). The
+// generated databases are made once per run and copied: a child process started by the benchmark finds them
+// through the variable VANTREL_BENCH_DATABASES, which names their folder.
 class Installation {
 public:
     explicit Installation(int totalParts);
+    // The environment of the installation whose root folder is given (for a program run in a child).
+    static mainwindow::ProgramEnvironment environmentAt(const std::string& root);
     // The program's surroundings: this installation's folders.
     mainwindow::ProgramEnvironment environment() const;
     const std::string& root() const { return folder_.path(); }
     const std::string& userFolder() const { return user_; }
     const std::string& databasePath() const { return database_; }
+    // The parts its database holds (counted), and how many of them were generated.
     int parts() const { return parts_; }
+    int generated() const { return generated_; }
     // Sets HOME and the XDG variables of this process to the installation (for a program run in a child).
     void exportEnvironment() const;
 
 private:
     TempFolder folder_{"vantrel-bench"};
     std::string shared_, user_, database_;
-    int parts_;
+    int parts_ = 0, generated_ = 0;
 };
+
+// A fresh process: runs this program again with the arguments and returns the seconds from just before the
+// spawn to the moment the child called stampNow() (negative when the child failed or stamped nothing). The
+// child has this process's environment and `extraEnvironment` ("NAME=value").
+double timeFreshProcess(const std::vector<std::string>& args, const std::vector<std::string>& extraEnvironment = {});
+// In such a child: the moment that ends its figure.
+void stampNow();
 
 // The part number of generated part i of an installation's database.
 std::string benchPartName(int i);
@@ -117,6 +134,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
     // nullptr when the benchmark did not run (filtered out).
     const Figure* find(const std::string& name) const;
+    const std::map<std::string, Figure>& figures() const { return figures_; }
     // The median counter in seconds if present, else the time per iteration.
     std::optional<double> seconds(const std::string& name, bool median = false) const;
 

@@ -121,6 +121,7 @@ public:
 };
 
 struct PythonRun {
+    std::string version;
     double microseconds = 0;
     std::map<std::string, double> figures;
 };
@@ -131,9 +132,10 @@ double number(std::string_view text) {
     return v;
 }
 
-// Runs the plain-Python cascade; nullopt when python3 cannot run it.
+// Runs the plain-Python cascade with the interpreter the README names (Debian's, whatever else is first on
+// the PATH); nullopt when it cannot run it.
 std::optional<PythonRun> runPythonReference() {
-    const std::string command = "python3 '" VANTREL_CASCADE_REFERENCE "' 0.5 2>/dev/null";
+    const std::string command = VANTREL_REFERENCE_PYTHON " '" VANTREL_CASCADE_REFERENCE "' 0.5 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return std::nullopt;
     std::string out;
@@ -148,6 +150,7 @@ std::optional<PythonRun> runPythonReference() {
         const std::string_view line(out.data() + start, end - start);
         start = end + 1;
         if (line.rfind("python_cascade_us ", 0) == 0) run.microseconds = number(line.substr(18));
+        if (line.rfind("python_version ", 0) == 0) run.version = "Python " + std::string(line.substr(15));
         if (line.rfind("figures ", 0) != 0) continue;
         std::size_t at = 8;
         while (at < line.size()) {
@@ -201,10 +204,12 @@ int main(int argc, char** argv) {
     std::cout << "\nCascade of 20 stages: " << cascade->second << " us (CPU time)\n";
     const std::optional<PythonRun> py = runPythonReference();
     if (!py) {
-        std::cout << "Plain-Python cascade: not measured (python3 could not run " VANTREL_CASCADE_REFERENCE ")\n";
+        std::cout << "Plain-Python cascade: not measured (" VANTREL_REFERENCE_PYTHON
+                     " could not run " VANTREL_CASCADE_REFERENCE ")\n";
         return 0;
     }
-    std::cout << "Plain-Python cascade of the same 20 stages: " << py->microseconds << " us (CPU time)\n";
+    std::cout << "Plain-Python cascade of the same 20 stages (" VANTREL_REFERENCE_PYTHON ", " << py->version
+              << "): " << py->microseconds << " us (CPU time)\n";
     std::cout << "Ratio: " << py->microseconds / cascade->second << "x faster (goal: at least 30x)\n";
     if (!sameFigures(*py)) std::cout << "The Python reference does not compute the same figures.\n";
     return 0;

@@ -126,6 +126,7 @@ def main():
         samples.append((time.process_time() - start) / runs * 1e6)
         if time.perf_counter() >= deadline and len(samples) >= 5:
             break
+    print("python_version %s" % sys.version.split()[0])
     print("python_cascade_us %.4f" % statistics.median(samples))
     c = cascade(chain, *inputs)
     print("figures " + " ".join("%s=%.17g" % (k, c[k]) for k in

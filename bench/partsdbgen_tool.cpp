@@ -1,11 +1,13 @@
-// Writes a parts database of N parts for trying the program with a large library: the sample database and
-// N - 43 generated parts "DEMO-GEN-00000"... (amplifiers for both modes, 10 stored frequencies each).
+// Writes a parts database of N parts for trying the program with a large library: the sample database and as
+// many generated parts "DEMO-GEN-00000"... as make N rows of Devices (amplifiers for both modes, 10 stored
+// frequencies each); the sample alone when it holds N or more.
 //   partsdbgen <output.db> <parts>
 #include <charconv>
 #include <cstring>
 #include <exception>
 #include <iostream>
 
+#include "devicelib/database.h"
 #include "partsdbgen.h"
 
 int main(int argc, char** argv) {
@@ -16,8 +18,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        vantrel::devicelib::Database sample =
+            vantrel::devicelib::Database::open(VANTREL_SAMPLE_DB, vantrel::devicelib::OpenMode::ReadOnly);
+        const auto sampleParts = static_cast<int>(sample.query("SELECT count(*) AS n FROM Devices").whole(0, "n"));
         vantrel::bench::GeneratedParts generated;
-        generated.count = parts > 43 ? parts - 43 : 0;
+        generated.count = parts > sampleParts ? parts - sampleParts : 0;
         vantrel::bench::writePartsDatabase(argv[1], generated, VANTREL_SAMPLE_DB);
     } catch (const std::exception& e) {
         std::cerr << "partsdbgen: " << e.what() << "\n";

@@ -1,14 +1,18 @@
-// The program with its Qt view and the real widgets, offscreen:
+// The program with its Qt view and the real widgets:
 // - start-up to the first painted frame, each run in a process of its own (cold, as a user starts it), with
-//   the sample database and with 10,000 parts, against a bare Qt window of the same size started the same way;
-//   the sample database and the bare window also on an X display of the benchmark's own (Xvfb), where every
-//   window pays what the offscreen platform leaves out (the connection to the server, shared-memory images,
-//   the window mapped); and the same three on an X display started cold, the files they read taken out of
-//   the page cache before each start (as after a reboot, or once other work has pushed them out);
+//   the sample database, 10,000 and 100,000 parts, against a bare Qt window of the same size started the
+//   same way, offscreen and on an X display of the benchmark's own (Xvfb), where every window pays what the
+//   offscreen platform leaves out (the connection to the server, shared-memory images, the window mapped);
+//   and the sample database and the bare windows on an X display started cold, the files they read taken
+//   out of the page cache before each start (as after a reboot, or once other work has pushed them out);
 // - Enter in a gain box to the repainted window, 20 stages, the chart tab hidden, and then the Chart tab
 //   clicked to the chart painted, against one full repaint of the same window;
 // - opening a 20-stage chain file of database parts, and the transmit/receive switch with 20 database parts
-//   in each mode, at 1,000 and at 10,000 parts (the ratio shows how they grow with the parts).
+//   in each mode, at 1,000 and at 10,000 parts (the ratio shows how they grow with the parts); the first
+//   open of such a chain after start-up, and the first switch to receive mode after start-up (10,000 and
+//   100,000 parts), each beside a later one.
+// Every interaction is timed to the frame (see toTheFrame), offscreen, and again in a child of the benchmark
+// on its own X display (see x11Interactions); the summary prints both.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -31,6 +35,7 @@
 #include <QTest>
 #include <QWidget>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -39,6 +44,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,9 +96,16 @@ void showAndWaitForFirstFrame(QWidget* window) {
     if (watch.paints == 0) std::fprintf(stderr, "no frame painted\n");
 }
 
-// Everything posted so far, and what that posts in turn: deferred work, layout, the repaint.
-void settle() {
-    for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+// Until what an action changed is on the screen: the events it posted and all that they post in turn
+// (deferred work, layouts, the repaint) are delivered, round after round of the event loop, until a round
+// finds nothing to do; then the window system has the painted frame (on X, a round trip to the server, which
+// has then drawn every image it was sent). Not a fixed number of rounds: a change that takes more of them is
+// timed to its end.
+void toTheFrame() {
+    QEventLoop loop;
+    for (int k = 0; k < 10000; ++k)
+        if (!loop.processEvents(QEventLoop::AllEvents)) break;
+    QGuiApplication::sync();
 }
 
 // The program as main() builds it, with dialogs that answer without windows.
@@ -110,16 +123,23 @@ struct QtProgram {
         menus = std::make_unique<qtview::MenuBinder>(*view, program->mainForm());
         host.setMainView(view.get());
         view->guard([&] { program->start(); });
-        view->makeRemainingWidgetsWhenIdle();  // as the program does once its window is shown
+        // As the program does once its window is shown.
+        view->makeRemainingWidgetsWhenIdle();
+        view->whenIdleAfterFirstFrame([this] {
+            program->readAheadWhenIdle();
+            readAhead = true;
+        });
     }
+    bool readAhead = false;
     form::MainForm& form() { return program->mainForm(); }
     QWidget* window() { return view->window(); }
     // The window shown and painted, and what the program does in the time after (the widgets of the
-    // controls not shown yet are made): what the user acts on.
+    // controls not shown yet are made, the other mode's parts read): what the user acts on.
     void show() {
         showAndWaitForFirstFrame(window());
-        if (!QTest::qWaitFor([&] { return !view->makingRemainingWidgets(); }, 10000))
-            std::fprintf(stderr, "the remaining widgets were not made\n");
+        if (!QTest::qWaitFor([&] { return !view->makingRemainingWidgets() && readAhead; }, 20000))
+            std::fprintf(stderr, "the idle work after the first frame was not done\n");
+        toTheFrame();
     }
 };
 
@@ -170,7 +190,7 @@ void pickTwentyParts(QtProgram& p, int offset, int parts) {
     form::MainForm& f = p.form();
     setStageCount(f, 20);
     typeInto(f.Text_Pin, "-40");
-    const int generated = parts - bench::SamplePartCount;
+    const int generated = installation(parts).generated();
     for (int i = 0; i < 20; ++i) {
         typeInto(f.Text_freq(i), std::to_string(200 + 50 * i));
         pickAndApply(f.Combo_devType(i), "Amp");
@@ -476,7 +496,7 @@ private:
 QSize mainWindowSize() {
     static QSize size;
     if (size.isEmpty()) {
-        QtProgram p(installation(bench::SamplePartCount));
+        QtProgram p(installation(bench::SampleDatabase));
         p.show();
         size = p.window()->size();
     }
@@ -487,9 +507,13 @@ QSize mainWindowSize() {
 // that the machine's changing load falls on all three alike; each reports its median.
 constexpr int FirstFrameRounds = 15;
 
+// The large library's size in the rounds (not in the cold ones).
+constexpr int LargeLibrary = 100000;
+
 struct FirstFrameRuns {
     std::string size;
     bench::Samples bare, text, program;
+    bench::Samples programLarge;  // the program with LargeLibrary parts
     std::string failure;
     // Cold rounds, when this process can tell: how much of the children's files stayed in the page cache
     // after each eviction (median), of their size (see cachedBytes).
@@ -603,7 +627,7 @@ void runFirstFrameRounds(FirstFrameRuns& runs, const std::string& display, bool 
                          int rounds = FirstFrameRounds) {
     const QSize s = mainWindowSize();
     runs.size = std::to_string(s.width()) + "x" + std::to_string(s.height());
-    bench::Installation& inst = installation(bench::SamplePartCount);
+    bench::Installation& inst = installation(bench::SampleDatabase);
     std::set<std::string> files;
     if (cold) files = filesReadByChildren(runs, display, inst);
     bench::Samples cached;  // bytes, not seconds
@@ -618,15 +642,18 @@ void runFirstFrameRounds(FirstFrameRuns& runs, const std::string& display, bool 
         }
         return timeChild(args, in, display);
     };
+    bench::Installation* large = cold ? nullptr : &installation(LargeLibrary);
     for (int k = 0; k < rounds && runs.failure.empty(); ++k) {
         const double bare = start({"--child=bare", runs.size}, nullptr);
         const double text = start({"--child=text", runs.size}, nullptr);
         const double program = start({"--child=program", ""}, &inst);
+        const double programLarge = large ? start({"--child=program", ""}, large) : 0;
         if (bare < 0 || text < 0) runs.failure = "the bare window did not start";
-        else if (program < 0) runs.failure = "the program did not start";
+        else if (program < 0 || programLarge < 0) runs.failure = "the program did not start";
         runs.bare.add(bare);
         runs.text.add(text);
         runs.program.add(program);
+        if (large) runs.programLarge.add(programLarge);
     }
     if (filesSize > 0) {
         char text[96];
@@ -688,7 +715,7 @@ const FirstFrameRuns& x11ColdFirstFrameRuns() {
 }
 
 void reportFirstFrame(benchmark::State& state, const FirstFrameRuns& runs, const bench::Samples FirstFrameRuns::*which,
-                      const char* label) {
+                      const std::string& label) {
     for (auto _ : state) {
     }
     if (!runs.failure.empty()) {
@@ -699,7 +726,7 @@ void reportFirstFrame(benchmark::State& state, const FirstFrameRuns& runs, const
     state.SetLabel(runs.size + label + runs.stayedCached);
 }
 
-void reportFirstFrame(benchmark::State& state, const bench::Samples FirstFrameRuns::*which, const char* label) {
+void reportFirstFrame(benchmark::State& state, const bench::Samples FirstFrameRuns::*which, const std::string& label) {
     reportFirstFrame(state, firstFrameRuns(), which, label);
 }
 
@@ -711,10 +738,14 @@ void BM_FirstFrameTextWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrameTextWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+std::string partsOf(int parts) { return ", " + bench::partsLabel(installation(parts).parts()); }
+
+// The sample database and the large library: from the rounds; 10,000 parts: rounds of its own.
 void BM_FirstFrameProgram(benchmark::State& state) {
     const int parts = static_cast<int>(state.range(0));
-    if (parts == bench::SamplePartCount) {
-        reportFirstFrame(state, &FirstFrameRuns::program, ", 43 parts");
+    if (parts == bench::SampleDatabase || parts == LargeLibrary) {
+        reportFirstFrame(state, parts == LargeLibrary ? &FirstFrameRuns::programLarge : &FirstFrameRuns::program,
+                         partsOf(parts));
         return;
     }
     bench::Installation& inst = installation(parts);
@@ -725,9 +756,10 @@ void BM_FirstFrameProgram(benchmark::State& state) {
         else samples.add(t);
     }
     samples.report(state);
-    state.SetLabel(std::to_string(parts) + " parts");
+    state.SetLabel(bench::partsLabel(inst.parts()));
 }
-BENCHMARK(BM_FirstFrameProgram)->Arg(bench::SamplePartCount)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameProgram)->Arg(bench::SampleDatabase)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameProgram)->Arg(LargeLibrary)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstFrameProgram)->Arg(10000)->Iterations(FirstFrameRounds)->Unit(benchmark::kMillisecond);
 
 void BM_FirstFrameBareWindowX11(benchmark::State& state) {
@@ -741,9 +773,12 @@ void BM_FirstFrameTextWindowX11(benchmark::State& state) {
 BENCHMARK(BM_FirstFrameTextWindowX11)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FirstFrameProgramX11(benchmark::State& state) {
-    reportFirstFrame(state, x11FirstFrameRuns(), &FirstFrameRuns::program, ", 43 parts, X display");
+    const bool large = state.range(0) == LargeLibrary;
+    reportFirstFrame(state, x11FirstFrameRuns(), large ? &FirstFrameRuns::programLarge : &FirstFrameRuns::program,
+                     partsOf(static_cast<int>(state.range(0))) + ", X display");
 }
-BENCHMARK(BM_FirstFrameProgramX11)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameProgramX11)->Arg(bench::SampleDatabase)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameProgramX11)->Arg(LargeLibrary)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- Enter in a gain box ----
 
@@ -768,12 +803,12 @@ QWidget* chartViewport(QtProgram& p) {
 enum class GainCase { ChartHidden, ThenChartTab, ChartOnScreen };
 
 void enterInGainBox(benchmark::State& state, GainCase which) {
-    QtProgram p(installation(bench::SamplePartCount));
+    QtProgram p(installation(bench::SampleDatabase));
     p.show();
     typeTwentyStages(p);
     form::MainForm& f = p.form();
     if (which == GainCase::ChartOnScreen) clickTab(p, 1);
-    settle();
+    toTheFrame();
     form::TextBox& box = f.Text_Pgain(7);
     QWidget* widget = p.view->widgetFor(box);
     PaintWatch chartPaints(chartViewport(p));
@@ -784,20 +819,20 @@ void enterInGainBox(benchmark::State& state, GainCase which) {
         state.PauseTiming();
         if (which == GainCase::ThenChartTab) {
             clickTab(p, 0);
-            settle();
+            toTheFrame();
         }
         if (box.isUsable()) box.setFocus();
         box.selectAll();
         box.userType(std::to_string(10 + (++k % 7)));
-        settle();
+        toTheFrame();
         chartPaints.paints = 0;
         state.ResumeTiming();
         samples.start();
         QTest::keyClick(widget, Qt::Key_Return);
-        settle();
+        toTheFrame();
         if (which == GainCase::ThenChartTab) {
             clickTab(p, 1);
-            settle();
+            toTheFrame();
         }
         samples.stop();
         if (which != GainCase::ChartHidden) chartPainted = chartPainted && chartPaints.paints > 0;
@@ -817,10 +852,10 @@ BENCHMARK(BM_EnterInGainBoxChartOnScreen)->Unit(benchmark::kMillisecond);
 
 // The baseline: one full repaint of the same window with the same 20 stages.
 void BM_RepaintMainWindow(benchmark::State& state) {
-    QtProgram p(installation(bench::SamplePartCount));
+    QtProgram p(installation(bench::SampleDatabase));
     p.show();
     typeTwentyStages(p);
-    settle();
+    toTheFrame();
     bench::Samples samples;
     for (auto _ : state) {
         samples.start();
@@ -864,7 +899,7 @@ void openChain(QtProgram& p, const std::string& path, bench::Samples* samples = 
     p.dialogs.nextPath = path;
     if (samples) samples->start();
     p.form().file_open_stages.userClick();
-    settle();
+    toTheFrame();
     if (samples) samples->stop();
 }
 
@@ -884,7 +919,7 @@ void BM_OpenChainFile(benchmark::State& state) {
     for (auto _ : state) openChain(p, (k++ % 2) ? files.txB : files.txA, &samples);
     if (!chainOpened(p)) state.SkipWithError("the chain was not opened");
     samples.report(state);
-    state.SetLabel(std::to_string(parts) + " parts, 20 stages");
+    state.SetLabel(bench::partsLabel(installation(parts).parts()) + ", 20 stages");
 }
 BENCHMARK(BM_OpenChainFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -901,7 +936,7 @@ void BM_OpenChainFileFirst(benchmark::State& state) {
         if (!chainOpened(p)) state.SkipWithError("the chain was not opened");
     }
     samples.report(state);
-    state.SetLabel(std::to_string(parts) + " parts, 20 stages, first open");
+    state.SetLabel(bench::partsLabel(installation(parts).parts()) + ", 20 stages, first open");
 }
 BENCHMARK(BM_OpenChainFileFirst)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -919,7 +954,7 @@ void BM_TxRxSwitch(benchmark::State& state) {
     for (auto _ : state) {
         samples.start();
         f.ModeControl.userClick();
-        settle();
+        toTheFrame();
         samples.stop();
     }
     if (!chainOpened(p)) {
@@ -927,9 +962,44 @@ void BM_TxRxSwitch(benchmark::State& state) {
         state.SkipWithError("the mode's chain did not come back");
     }
     samples.report(state);
-    state.SetLabel(std::to_string(parts) + " parts, 20 stages in each mode");
+    state.SetLabel(bench::partsLabel(installation(parts).parts()) + ", 20 stages in each mode");
 }
 BENCHMARK(BM_TxRxSwitch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The first switch to receive mode after start-up, each iteration in a program of its own (its window shown
+// and the time after its first frame passed, as a user's first action comes), and a later switch to receive
+// mode in the same program (back to transmit, then to receive again), both to the frame.
+void BM_TxRxSwitchFirst(benchmark::State& state) {
+    const int parts = static_cast<int>(state.range(0));
+    bench::Samples first, later;
+    for (auto _ : state) {
+        // The modes' chains of earlier programs in the installation are not this start's: each switch shows
+        // the empty chain of a program just started.
+        std::error_code ec;
+        for (const auto& file : std::filesystem::directory_iterator(installation(parts).userFolder(), ec))
+            if (file.path().extension() == ".sgc" && file.path().filename().string().rfind("bench_", 0) != 0)
+                std::filesystem::remove(file.path(), ec);
+        QtProgram p(installation(parts));
+        p.show();
+        form::MainForm& f = p.form();
+        first.start();
+        f.ModeControl.userClick();
+        toTheFrame();
+        first.stop();
+        f.ModeControl.userClick();
+        toTheFrame();
+        later.start();
+        f.ModeControl.userClick();
+        toTheFrame();
+        later.stop();
+        if (p.program->chain().TxRxMode != "Rx" || f.Combo_part(0).listCount() < 3)
+            state.SkipWithError("the mode was not switched");
+    }
+    first.report(state);
+    state.counters["later_ms"] = later.median() * 1e3;
+    state.SetLabel(bench::partsLabel(installation(parts).parts()) + ", first switch to receive after start-up");
+}
+BENCHMARK(BM_TxRxSwitchFirst)->Arg(10000)->Arg(LargeLibrary)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Last, so that the files these rounds take out of the page cache do not slow the benchmarks above.
 void BM_FirstFrameBareWindowX11Cold(benchmark::State& state) {
@@ -943,9 +1013,86 @@ void BM_FirstFrameTextWindowX11Cold(benchmark::State& state) {
 BENCHMARK(BM_FirstFrameTextWindowX11Cold)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FirstFrameProgramX11Cold(benchmark::State& state) {
-    reportFirstFrame(state, x11ColdFirstFrameRuns(), &FirstFrameRuns::program, ", 43 parts, X display, cold");
+    reportFirstFrame(state, x11ColdFirstFrameRuns(), &FirstFrameRuns::program,
+                     partsOf(bench::SampleDatabase) + ", X display, cold");
 }
 BENCHMARK(BM_FirstFrameProgramX11Cold)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- the interactions on an X display ----
+
+// The benchmarks of user actions; on an X display they run in a child of their own (see x11Interactions).
+constexpr const char* InteractionBenchmarks = "BM_EnterInGainBox|BM_RepaintMainWindow|BM_OpenChainFile|BM_TxRxSwitch";
+
+struct InteractionFigures {
+    std::map<std::string, std::pair<double, double>> byName;  // median, later median (seconds; 0: none)
+    std::string failure;
+};
+
+// Writes the figures of a run (for the parent of an X display child): name, median and later median.
+void writeFigures(const bench::RunCollector& runs, const std::string& path) {
+    std::ofstream out(path);
+    for (const auto& [name, figure] : runs.figures()) {
+        const auto median = figure.counters.find("median_ms"), later = figure.counters.find("later_ms");
+        const auto text = [](double v) {
+            char buf[32];
+            return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+        };
+        out << name << '\t' << text(median != figure.counters.end() ? median->second / 1e3 : figure.seconds) << '\t'
+            << text(later != figure.counters.end() ? later->second / 1e3 : 0.0) << '\n';
+    }
+}
+
+// The interaction benchmarks run again in a child on an X display of their own (an Xvfb): the same actions,
+// each timed until its frame is on that display. `args`: the options of this run to pass on.
+const InteractionFigures& x11Interactions(const std::vector<std::string>& args) {
+    static std::optional<InteractionFigures> figures;
+    if (figures) return *figures;
+    figures.emplace();
+    XServer server;
+    if (!server.failure.empty()) {
+        figures->failure = "no X display: " + server.failure;
+        return *figures;
+    }
+    static const bench::TempFolder folder("vantrel-x11-figures");
+    const std::string path = folder.path() + "/figures";
+    std::vector<std::string> envText;
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        if (v.rfind("QT_QPA_PLATFORM=", 0) == 0 || v.rfind("DISPLAY=", 0) == 0 || v.rfind("XDG_RUNTIME_DIR=", 0) == 0)
+            continue;
+        envText.push_back(v);
+    }
+    for (auto& v : childScreenEnvironment(server.display)) envText.push_back(std::move(v));
+    std::vector<std::string> all = {selfPath(), std::string("--benchmark_filter=") + InteractionBenchmarks,
+                                    "--figures-to=" + path};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> envp, argv;
+    for (auto& v : envText) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, all[0].c_str(), &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        figures->failure = "the benchmarks did not run on the X display";
+        return *figures;
+    }
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        const auto a = line.find('\t'), b = line.rfind('\t');
+        if (a == std::string::npos || b == a) continue;
+        double median = 0, later = 0;
+        std::from_chars(line.data() + a + 1, line.data() + b, median);
+        std::from_chars(line.data() + b + 1, line.data() + line.size(), later);
+        figures->byName[line.substr(0, a)] = {median, later};
+    }
+    return *figures;
+}
 
 }  // namespace
 
@@ -954,23 +1101,52 @@ int main(int argc, char** argv) {
     for (int k = 1; k < argc; ++k)
         if (std::strncmp(argv[k], "--child=", 8) == 0)
             return runChild(argv[k] + 8, k + 1 < argc ? argv[k + 1] : "");
+    // --figures-to=<file>: a child on an X display, which writes its figures there for its parent. The
+    // options passed on to such a child: the time per benchmark.
+    std::string figuresTo;
+    std::vector<std::string> passedOn;
+    int kept = 1;
+    for (int k = 1; k < argc; ++k) {
+        if (std::strncmp(argv[k], "--figures-to=", 13) == 0) {
+            figuresTo = argv[k] + 13;
+            continue;
+        }
+        if (std::strncmp(argv[k], "--benchmark_min_time=", 21) == 0) passedOn.emplace_back(argv[k]);
+        argv[kept++] = argv[k];
+    }
+    argc = kept;
     QApplication app(argc, argv);
     QApplication::setStyle(qtview::createApplicationStyle());
     form::setNumberLocale({'.'});
     auto runs = bench::runBenchmarks(argc, argv);
-    const auto med = [&](const char* name) { return runs->seconds(name, true); };
+    if (!figuresTo.empty()) {
+        writeFigures(*runs, figuresTo);
+        return 0;
+    }
+    const auto med = [&](const std::string& name) { return runs->seconds(name, true); };
+    const auto later = [&](const std::string& name) -> std::optional<double> {
+        const auto* f = runs->find(name);
+        if (!f || !f->counters.count("later_ms")) return std::nullopt;
+        return f->counters.at("later_ms") / 1e3;
+    };
+    const auto times = [](std::optional<double> v, double k) -> std::optional<double> {
+        if (!v) return std::nullopt;
+        return *v * k;
+    };
     const auto bare = med("BM_FirstFrameBareWindow/iterations:1");
     const auto repaint = med("BM_RepaintMainWindow");
-    std::optional<double> bareGoal;
-    if (bare) bareGoal = *bare * 1.5;
+    const std::string sample = "BM_FirstFrameProgram/" + std::to_string(bench::SampleDatabase) + "/iterations:1";
+    const std::string large = "BM_FirstFrameProgram/" + std::to_string(LargeLibrary) + "/iterations:1";
+    const std::string sampleX11 = "BM_FirstFrameProgramX11/" + std::to_string(bench::SampleDatabase) + "/iterations:1";
+    const std::string largeX11 = "BM_FirstFrameProgramX11/" + std::to_string(LargeLibrary) + "/iterations:1";
+    const std::string sampleParts = bench::partsLabel(installation(bench::SampleDatabase).parts());
     // On the X display: nothing when it could not be had, with the reason on the line.
     const auto& x11 = x11Runs();
     const bool x11Failed = x11 && !x11->failure.empty();
-    const auto medX11 = [&](const char* name) { return x11Failed ? std::nullopt : med(name); };
+    const auto medX11 = [&](const std::string& name) { return x11Failed ? std::nullopt : med(name); };
     const auto bareX11 = medX11("BM_FirstFrameBareWindowX11/iterations:1");
-    const auto programX11 = medX11("BM_FirstFrameProgramX11/iterations:1");
-    std::optional<double> bareGoalX11;
-    if (bareX11) bareGoalX11 = *bareX11 * 1.5;
+    const auto programX11 = medX11(sampleX11);
+    const auto largeProgramX11 = medX11(largeX11);
     const std::string x11Line = "start-up to the first frame on an X display (Xvfb), sample database" +
                                 (x11Failed ? " (" + x11->failure + ")" : std::string());
     // The same, cold.
@@ -979,37 +1155,80 @@ int main(int argc, char** argv) {
     const auto medCold = [&](const char* name) { return coldFailed ? std::nullopt : med(name); };
     const auto bareCold = medCold("BM_FirstFrameBareWindowX11Cold/iterations:1");
     const auto programCold = medCold("BM_FirstFrameProgramX11Cold/iterations:1");
-    std::optional<double> bareGoalCold;
-    if (bareCold) bareGoalCold = *bareCold * 1.5;
     const std::string coldLine =
         "start-up to the first frame on an X display, cold (its files out of the page cache), sample database" +
         (coldFailed ? " (" + cold->failure + ")" : std::string());
+    // Every interaction again, to the frame on an X display, in a child of its own.
+    std::vector<std::string> interactionArgs = passedOn;
+    const bool anyInteraction = runs->find("BM_RepaintMainWindow") || runs->find("BM_OpenChainFile/10000") ||
+                                runs->find("BM_TxRxSwitch/10000") ||
+                                runs->find("BM_TxRxSwitchFirst/10000/iterations:5");
+    const InteractionFigures* onX = anyInteraction ? &x11Interactions(interactionArgs) : nullptr;
+    const auto x = [&](const std::string& name, bool laterFigure = false) -> std::optional<double> {
+        if (!onX || !onX->failure.empty()) return std::nullopt;
+        const auto it = onX->byName.find(name);
+        if (it == onX->byName.end()) return std::nullopt;
+        const double v = laterFigure ? it->second.second : it->second.first;
+        if (v <= 0) return std::nullopt;
+        return v;
+    };
+    const std::string onXText =
+        "  the same to the frame on an X display" + (onX && !onX->failure.empty() ? " (" + onX->failure + ")" : "");
+    const std::string firstSwitch10k = "BM_TxRxSwitchFirst/10000/iterations:5";
+    const std::string firstSwitchLarge = "BM_TxRxSwitchFirst/" + std::to_string(LargeLibrary) + "/iterations:5";
+    const std::string largeParts = bench::partsLabel(installation(LargeLibrary).parts());
+    const std::string parts10k = bench::partsLabel(installation(10000).parts());
     bench::printSummary(
         "The program with its Qt view, offscreen unless said (medians)",
-        {{"start-up to the first frame, sample database", med("BM_FirstFrameProgram/43/iterations:1"), bareGoal,
+        {{"start-up to the first frame, sample database (" + sampleParts + ")", med(sample), times(bare, 1.5),
           "a bare window of the same size", bare, "(goal: within 1.5)"},
-         {"  the same against the floor for text", med("BM_FirstFrameProgram/43/iterations:1"), std::nullopt, "that window with one line of text",
+         {"  the same against the floor for text", med(sample), std::nullopt, "that window with one line of text",
           med("BM_FirstFrameTextWindow/iterations:1"), "(any text: font database and a font)"},
-         {x11Line, programX11, bareGoalX11, "a bare window of the same size, same display", bareX11, "(goal: within 1.5)"},
+         {x11Line, programX11, times(bareX11, 1.5), "a bare window of the same size, same display", bareX11,
+          "(goal: within 1.5)"},
          {"  the same against the floor for text", programX11, std::nullopt, "that window with one line of text",
           medX11("BM_FirstFrameTextWindowX11/iterations:1"), "(any text: font database and a font)"},
-         {coldLine, programCold, bareGoalCold, "a bare window of the same size, same display, cold", bareCold,
+         {coldLine, programCold, times(bareCold, 1.5), "a bare window of the same size, same display, cold", bareCold,
           "(goal: within 1.5)"},
          {"  the same against the floor for text", programCold, std::nullopt, "that window with one line of text, cold",
           medCold("BM_FirstFrameTextWindowX11Cold/iterations:1"), "(any text: font database and a font)"},
-         {"start-up to the first frame, 10,000 parts", med("BM_FirstFrameProgram/10000/iterations:15"), 1.0,
-          "the sample database", med("BM_FirstFrameProgram/43/iterations:1"), "(10,000 parts vs 43)"},
+         {"start-up to the first frame, " + parts10k, med("BM_FirstFrameProgram/10000/iterations:15"), 1.0,
+          "the sample database", med(sample), ""},
+         {"start-up to the first frame, " + largeParts, med(large), times(med(sample), 1.5), "the sample database",
+          med(sample), "(goal: within 1.5)"},
+         {"  the same on the X display", largeProgramX11, times(programX11, 1.5), "the sample database, same display",
+          programX11, "(goal: within 1.5)"},
          {"Enter in a gain box to the repaint, chart tab hidden", med("BM_EnterInGainBoxChartHidden"), 0.004,
           "one full repaint of the window", repaint, ""},
+         {onXText, x("BM_EnterInGainBoxChartHidden"), 0.004, "", std::nullopt, ""},
          {"Enter in a gain box, then the Chart tab, to the chart painted", med("BM_EnterInGainBoxThenChartTab"),
           0.016, "one full repaint of the window", repaint, ""},
+         {onXText, x("BM_EnterInGainBoxThenChartTab"), 0.016, "", std::nullopt, ""},
          {"  the same Enter with the chart on the screen (keys to the hidden box)",
           med("BM_EnterInGainBoxChartOnScreen"), 0.016, "one full repaint of the window", repaint, ""},
-         {"open a 20-stage chain file, 10,000 parts", med("BM_OpenChainFile/10000"), 0.030, "the same at 1,000 parts",
+         {onXText, x("BM_EnterInGainBoxChartOnScreen"), 0.016, "one full repaint of the window, same display",
+          x("BM_RepaintMainWindow"), ""},
+         {"open a 20-stage chain file, " + parts10k, med("BM_OpenChainFile/10000"), 0.030, "the same at 1,000 parts",
           med("BM_OpenChainFile/1000"), "(10x the parts)"},
-         {"  the first open after start-up (window grows to 20 stages)", med("BM_OpenChainFileFirst/10000/iterations:5"),
-          std::nullopt, "an open with 20 stages shown", med("BM_OpenChainFile/10000"), ""},
-         {"Tx/Rx switch, 20 stages each, 10,000 parts", med("BM_TxRxSwitch/10000"), 0.030, "the same at 1,000 parts",
-          med("BM_TxRxSwitch/1000"), "(10x the parts)"}});
+         {onXText, x("BM_OpenChainFile/10000"), 0.030, "the same at 1,000 parts, same display",
+          x("BM_OpenChainFile/1000"), "(10x the parts)"},
+         {"first open of a 20-stage chain after start-up (window grows to 20 stages), " + parts10k,
+          med("BM_OpenChainFileFirst/10000/iterations:5"), std::nullopt, "a later open", med("BM_OpenChainFile/10000"),
+          ""},
+         {onXText, x("BM_OpenChainFileFirst/10000/iterations:5"), times(x("BM_OpenChainFile/10000"), 1.5),
+          "a later open, same display", x("BM_OpenChainFile/10000"), "(goal: within 1.5)"},
+         {"Tx/Rx switch, 20 stages each, " + parts10k, med("BM_TxRxSwitch/10000"), 0.030, "the same at 1,000 parts",
+          med("BM_TxRxSwitch/1000"), "(10x the parts)"},
+         {onXText, x("BM_TxRxSwitch/10000"), 0.030, "the same at 1,000 parts, same display", x("BM_TxRxSwitch/1000"),
+          "(10x the parts)"},
+         {"first switch to receive after start-up, " + parts10k, med(firstSwitch10k), std::nullopt,
+          "a later switch to receive, same program", later(firstSwitch10k), ""},
+         {onXText, x(firstSwitch10k), std::nullopt, "a later switch to receive, same display",
+          x(firstSwitch10k, true), ""},
+         {"first switch to receive after start-up, " + largeParts, med(firstSwitchLarge),
+          times(later(firstSwitchLarge), 1.5), "a later switch to receive, same program", later(firstSwitchLarge),
+          "(goal: within 1.5)"},
+         {onXText, x(firstSwitchLarge), times(x(firstSwitchLarge, true), 1.5),
+          "a later switch to receive, same display", x(firstSwitchLarge, true), "(goal: within 1.5)"}});
     return 0;
 }

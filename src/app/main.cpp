@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     if (program.ended()) return program.exitStatus();
     view.window()->show();
     view.makeRemainingWidgetsWhenIdle();
+    view.whenIdleAfterFirstFrame([&] { program.readAheadWhenIdle(); });
     return app.exec();
     // Leaving, the main window's view goes first and takes the dialogs of the other windows with it,
     // while the program that holds their forms is still there.

@@ -113,6 +113,24 @@ void ResultSet::orderBy(std::initializer_list<std::string_view> names) {
     });
 }
 
+// ---- RowReader ----
+
+std::int64_t RowReader::whole(int col) const {
+    switch (sqlite3_column_type(stmt_, col)) {
+    case SQLITE_INTEGER: return sqlite3_column_int64(stmt_, col);
+    case SQLITE_FLOAT: return DbValue(sqlite3_column_double(stmt_, col)).toInt();
+    case SQLITE_NULL: nullUse();
+    default: throw form::RuntimeError(form::errTypeMismatch);
+    }
+}
+
+std::optional<std::string_view> RowReader::storedTextIfText(int col) const {
+    if (sqlite3_column_type(stmt_, col) != SQLITE_TEXT) return std::nullopt;
+    const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, col));
+    const int len = sqlite3_column_bytes(stmt_, col);
+    return p ? std::string_view(p, static_cast<std::size_t>(len)) : std::string_view();
+}
+
 // ---- Statement ----
 
 namespace {
@@ -211,6 +229,20 @@ ResultSet readAll(sqlite3* db, sqlite3_stmt* stmt) {
         rows.push_back(std::move(row));
     }
     return ResultSet(std::move(columns), std::move(rows));
+}
+
+void readEach(sqlite3* db, sqlite3_stmt* stmt, const std::function<void(const RowReader&)>& onRow) {
+    ResetOnExit reset(stmt);
+    const RowReader row(stmt);
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) {
+            sqlite3_reset(stmt);
+            throwDb(db, rc);
+        }
+        onRow(row);
+    }
 }
 
 int runToEnd(sqlite3* db, sqlite3_stmt* stmt) {
@@ -342,6 +374,14 @@ ResultSet Database::query(std::string_view sql, const DbParams& params) {
     if (!sqlite3_stmt_readonly(stmt)) ++writes_;
     bindValues(db_, stmt, params);
     return readAll(db_, stmt);
+}
+
+void Database::queryEach(std::string_view sql, const DbParams& params,
+                         const std::function<void(const RowReader&)>& onRow) {
+    sqlite3_stmt* stmt = cachedStatement(sql);
+    if (!sqlite3_stmt_readonly(stmt)) ++writes_;
+    bindValues(db_, stmt, params);
+    readEach(db_, stmt, onRow);
 }
 
 int Database::execute(std::string_view sql, const DbParams& params) {

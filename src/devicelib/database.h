@@ -2,9 +2,11 @@
 // A small wrapper over the sqlite3 C API: a connection, prepared statements with bound parameters, result
 // sets read fully into memory, a transaction that rolls back unless committed, and the database error.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -94,6 +96,21 @@ private:
 
 class Database;
 
+// The current row of a statement being read (see Database::queryEach); columns by index from 0. Its texts
+// are valid until the next row.
+class RowReader {
+public:
+    explicit RowReader(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    // The text's bytes as stored (UTF-8 in a UTF-8 database), without the copy that SQLite makes to end a
+    // text with a zero byte, when the column's value is a text (not null, not a number, not a blob).
+    std::optional<std::string_view> storedTextIfText(int col) const;
+    // Whole numbers (numbers truncated toward zero); null is error 94, text error 13, as DbValue::toInt.
+    std::int64_t whole(int col) const;
+
+private:
+    sqlite3_stmt* stmt_;
+};
+
 // One prepared statement. Parameters are numbered from 1 in the order of their places ("?").
 class Statement {
 public:
@@ -158,6 +175,9 @@ public:
     // One statement with its values bound; all rows read. The statement is prepared once per connection and
     // kept, reset and with its values cleared, for the next call with the same text.
     ResultSet query(std::string_view sql, const DbParams& params = {});
+    // One statement with its values bound, each row handed to onRow as it is read and nothing kept: many rows
+    // read without a copy of each (prepared once and kept, like query).
+    void queryEach(std::string_view sql, const DbParams& params, const std::function<void(const RowReader&)>& onRow);
     // One statement without rows (prepared once and kept, like query); the number of rows it changed.
     int execute(std::string_view sql, const DbParams& params = {});
     // Number of statements kept prepared (at most MaxCachedStatements).

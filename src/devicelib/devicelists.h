@@ -1,6 +1,7 @@
 #pragma once
 // The stages' device-type and part lists: each StageList and its combo box filled in step from the parts
 // database for the current mode, and the device type of a part number.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,12 @@ inline constexpr const char* TempPartName = "Temp Part";
 // SQL condition of the current mode on a table with TxMode/RxMode columns: "Tx" -> TxMode, "Rx" -> RxMode,
 // any other mode -> "" (no filter). column prefix e.g. "Devices.".
 std::string modeCondition(const core::ChainState& chain, const std::string& prefix = "");
+
+// The list order of the part numbers names[first..] with their DeviceKeys keys[0..] (ORDER BY PartNumber
+// COLLATE NOCASE, PartNumber, DeviceKey), for texts without a zero byte: the places of the rows (counted from
+// first), first to last.
+std::vector<std::uint32_t> partListOrder(const std::vector<std::string>& names, std::size_t first,
+                                         const std::vector<std::int64_t>& keys);
 
 class DeviceLists {
 public:
@@ -52,6 +59,14 @@ public:
     // Device type of the part number among the parts of the mode (first by key), "" when there is none.
     std::string getPartDeviceType(const std::string& partNumber);
 
+    // Reads the parts of a mode ("Tx" or "Rx") ahead, as the part lists of that mode will need them, so that
+    // the first switch to it costs no more than a later one; kept like the lists below. Nothing for another
+    // mode.
+    void readPartsAhead(const std::string& txRxMode);
+    // True when the parts of the mode ("Tx" or "Rx") are kept: the next list of the mode needs no read, unless
+    // the database changed meanwhile.
+    bool partsKeptFor(const std::string& txRxMode) const;
+
     // The part lists are read from the database once and kept, shared by the stages that show them, for as
     // long as the database is unchanged: each list asks the database whether another connection changed it
     // (one small query), and is read again after any write of this connection. While a ReadListsOnce
@@ -73,13 +88,14 @@ public:
 
 private:
     using PartItems = std::shared_ptr<const form::ComboBox::ItemList>;
-    // The parts of one mode in list order, as read, and the lists made of them.
+    // The parts of one mode in list order and the lists made of them.
     struct ModeParts {
-        std::vector<std::int64_t> keys;  // DeviceKey of each row
-        std::vector<DbValue> numbers;    // PartNumber of each row
-        PartItems all;                   // every part of the mode
+        std::vector<std::int64_t> keys;  // DeviceKey of each part, in list order
+        PartItems all;                   // "PartNumber", "Temp Part" and every part of the mode, in list order
         std::map<std::string, PartItems> byType;
     };
+    // The mode's parts in list order, read from the database.
+    ModeParts readModeParts(const std::string& mode);
     int stageCount() const;
     // The mode's parts, read when the database changed since they were read.
     ModeParts& modeParts(const std::string& mode);

@@ -52,6 +52,14 @@ struct StartUpError : std::runtime_error {
 };
 }  // namespace
 
+void Program::readAheadWhenIdle() {
+    if (ended() || !partsDb_.isConnected()) return;
+    try {
+        deviceLists_.readPartsAhead(chain_.TxRxMode == "Tx" ? "Rx" : chain_.TxRxMode == "Rx" ? "Tx" : "");
+    } catch (...) {
+    }
+}
+
 void Program::start() {
     // A failed step ends start-up: the main window closes the normal way, which ends the program, and the
     // failure is said once, with a non-zero exit status, so that it never passes for a normal end.

@@ -107,6 +107,10 @@ public:
     // window closes the normal way and exitStatus() turns non-zero. A per-user data folder that is missing is
     // made; one that cannot be made is said in one message at the end of start-up, which goes on.
     void start();
+    // Work ahead of the user, for the time the program waits after its window's first frame (the view calls
+    // it): the other mode's parts are read, so that the first switch of the mode costs what later ones do.
+    // A failure is left for the command that needs the parts to report.
+    void readAheadWhenIdle();
     // The process's exit status: 0, or ExitStartUpFailed after a failed start-up.
     int exitStatus() const { return startUpFailure_.empty() ? 0 : ExitStartUpFailed; }
     // What ended start-up (empty when it did not fail).

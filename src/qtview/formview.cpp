@@ -388,6 +388,16 @@ void FormView::makeRemainingWidgetsWhenIdle() {
     if (firstFramePainted_) startMakingRemainingWidgets();
 }
 
+void FormView::whenIdleAfterFirstFrame(std::function<void()> task) {
+    afterFirstFrame_.push_back(std::move(task));
+    if (firstFramePainted_) startTasksAfterFirstFrame();
+}
+
+void FormView::startTasksAfterFirstFrame() {
+    for (auto& task : afterFirstFrame_) QTimer::singleShot(0, this, std::move(task));
+    afterFirstFrame_.clear();
+}
+
 void FormView::startMakingRemainingWidgets() {
     idleMaking_ = IdleMaking::Running;
     QTimer::singleShot(0, this, [this] { makeSomeRemainingWidgets(); });
@@ -1071,6 +1081,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Paint:
             if (c == &form_ && !firstFramePainted_) {
                 firstFramePainted_ = true;
+                startTasksAfterFirstFrame();
                 if (idleMaking_ == IdleMaking::AfterFirstFrame) startMakingRemainingWidgets();
             }
             return false;

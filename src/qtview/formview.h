@@ -72,6 +72,9 @@ public:
     // while the program waits for the user, so that showing them later (more stages, another tab) costs
     // only the showing. The model sees nothing of it.
     void makeRemainingWidgetsWhenIdle();
+    // Runs the task once in the program's idle time after the window's first frame (soon, if that frame has
+    // been painted): the program's own work ahead of the user. Nothing before the first frame.
+    void whenIdleAfterFirstFrame(std::function<void()> task);
     // True until every control has its widget, once asked to make them.
     bool makingRemainingWidgets() const {
         return idleMaking_ != IdleMaking::Off && idleNext_ < order_.size();
@@ -178,6 +181,8 @@ private:
     enum class IdleMaking { Off, AfterFirstFrame, Running } idleMaking_ = IdleMaking::Off;
     std::size_t idleNext_ = 0;
     bool firstFramePainted_ = false;
+    std::vector<std::function<void()>> afterFirstFrame_;  // tasks waiting for the first frame
+    void startTasksAfterFirstFrame();
     // While a container's colours or font are applied again to everything it holds.
     int reapplying_ = 0;
     // Lent to each new editable combo's line edit while it is set up, so that no completer is made for it.

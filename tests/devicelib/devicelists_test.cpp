@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <memory>
 #include <vector>
 
@@ -271,6 +274,112 @@ TEST_F(FixtureLists, EveryListIsWhatItsOwnQueryLists) {
             EXPECT_EQ(h.form.Combo_part(4).items(), expected);
         }
     }
+}
+
+// The program puts the mode's parts in list order itself: on any database the lists must be exactly what
+// "ORDER BY PartNumber COLLATE NOCASE, PartNumber, DeviceKey" gives. Names made of the characters where the
+// case-blind and the exact orders part: capitals and small letters, the signs between them in ASCII ('[',
+// '_', '`'), digits, a space, letters beyond ASCII (not folded), names that are the start of others, the same
+// name many times; stored in no order. In a UTF-16 database and with a zero byte in a part number SQLite's
+// own order is kept.
+TEST(PartListOrder, IsTheOrderOfTheListQueryOnTrickyNames) {
+    const Strings alphabet = {"a", "A", "b", "B", "z", "Z", "_", "[", "`", "0", "9", " ", "-", "é", "É", "ÿ", "Ā", "Ω"};
+    std::mt19937 rng(21);
+    std::vector<std::string> names = {"DEMO-10", "DEMO-9", "DEMO-1", "demo-01", "DEMO-01", "Demo-1", "", "DEMO-É",
+                                      "DEMO-é", "DEMO-E", "DEMO-e", "DEMO-_", "DEMO-[", "DEMO-`", "DEMO-a"};
+    for (int k = 0; k < 3000; ++k) {
+        std::string name = "DEMO-";
+        const int length = static_cast<int>(rng() % 5);
+        for (int c = 0; c < length; ++c) name += alphabet[rng() % alphabet.size()];
+        names.push_back(name);
+    }
+    // Also stored mostly in list order, as a sorted catalogue with a few parts added later: runs in order,
+    // merged.
+    std::vector<std::string> mostlyInOrder = names;
+    std::sort(mostlyInOrder.begin(), mostlyInOrder.end(), [](const std::string& a, const std::string& b) {
+        std::string fa = a, fb = b;
+        for (auto* f : {&fa, &fb})
+            for (char& c : *f) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        return fa < fb;
+    });
+    for (int k = 0; k < 40; ++k) std::swap(mostlyInOrder[rng() % names.size()], mostlyInOrder[rng() % names.size()]);
+    const struct {
+        const char* what;
+        const char* encoding;
+        bool zeroByte;
+        const std::vector<std::string>& names;
+    } kinds[] = {{"UTF-8", "UTF-8", false, names},
+                 {"UTF-8, mostly in order", "UTF-8", false, mostlyInOrder},
+                 {"UTF-16", "UTF-16le", false, names},
+                 {"a zero byte", "UTF-8", true, names}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        TempFolder folder;
+        const std::string path = folder.file("order.db");
+        Database db = Database::open(path, OpenMode::ReadWriteCreate);
+        db.executeScript(std::string("PRAGMA encoding = '") + kind.encoding + "'");
+        std::ifstream in(VANTREL_SCHEMA_SQL);
+        std::ostringstream sql;
+        sql << in.rdbuf();
+        db.executeScript(sql.str());
+        ASSERT_EQ(db.query("PRAGMA encoding").text(0, "encoding"), kind.encoding);
+        Transaction t(db);
+        for (std::size_t k = 0; k < kind.names.size(); ++k)
+            db.execute("INSERT INTO Devices (PartNumber, DeviceType, TxMode, RxMode) VALUES (?,?,?,?)",
+                       {kind.names[k], k % 3 ? "Amp" : "Atten", k % 4 != 0, k % 5 != 0});
+        if (kind.zeroByte)
+            db.execute("INSERT INTO Devices (PartNumber, DeviceType, TxMode, RxMode) "
+                       "VALUES (CAST(X'44454D4F2D0061' AS TEXT), 'Amp', 1, 1), (CAST(X'44454D4F2D0042' AS TEXT), 'Amp', 1, 1)");
+        t.commit();
+        for (const char* mode : {"Tx", "Rx"}) {
+            for (const std::string type : {"Device", "Amp"}) {
+                SCOPED_TRACE(std::string(mode) + " / " + type);
+                const std::string where = std::string(" WHERE ") + mode + "Mode = 1" +
+                                          (type == "Device" ? "" : " AND DeviceType = 'Amp'");
+                const ResultSet rs = db.query("SELECT PartNumber FROM Devices" + where +
+                                              " ORDER BY PartNumber COLLATE NOCASE, PartNumber, DeviceKey");
+                Strings expected{"PartNumber", "Temp Part"};
+                for (std::size_t r = 0; r < rs.size(); ++r) expected.push_back(rs.text(r, "PartNumber"));
+                DeviceLibHarness h(path, mode);
+                h.lists.loadStagePartList(type, 2);
+                EXPECT_EQ(items(h.chain.StagePartLists[2]), expected);
+            }
+        }
+    }
+}
+
+// The other mode's parts, read ahead while the program waits for the user, are what that mode's first lists
+// show; a change of the database after the read (another program's commit or the program's own write) still
+// shows in them.
+TEST_F(FixtureLists, PartsReadAheadAreKeptUntilTheDatabaseChanges) {
+    testing::addDevice(db, "DEMO-A", "Amp", true, true);
+    testing::addDevice(db, "DEMO-B", "Amp", false, true);
+    DeviceLibHarness h(path, "Tx");
+    const auto partList = [&](const char* mode) {
+        h.chain.TxRxMode = mode;
+        h.lists.loadPartNumberLists();
+        return Strings(h.chain.StagePartLists[0].Items.begin() + 2, h.chain.StagePartLists[0].Items.end());
+    };
+    EXPECT_EQ(partList("Tx"), (Strings{"DEMO-A"}));
+    EXPECT_FALSE(h.lists.partsKeptFor("Rx"));
+    h.lists.readPartsAhead("Rx");
+    EXPECT_TRUE(h.lists.partsKeptFor("Rx"));
+    EXPECT_TRUE(h.lists.partsKeptFor("Tx"));
+    EXPECT_EQ(partList("Rx"), (Strings{"DEMO-A", "DEMO-B"}));
+
+    h.chain.TxRxMode = "Tx";
+    h.lists.readPartsAhead("Rx");
+    testing::addDevice(db, "DEMO-C", "Amp", false, true);  // another connection
+    EXPECT_EQ(partList("Rx"), (Strings{"DEMO-A", "DEMO-B", "DEMO-C"}));
+
+    h.lists.readPartsAhead("Tx");
+    h.parts.runCommand("DELETE FROM Devices WHERE PartNumber = 'DEMO-A'");  // the program's own
+    EXPECT_EQ(partList("Tx"), Strings{});
+    EXPECT_EQ(partList("Rx"), (Strings{"DEMO-B", "DEMO-C"}));
+
+    // Only the two modes are read ahead.
+    h.lists.readPartsAhead("");
+    EXPECT_FALSE(h.lists.partsKeptFor(""));
 }
 
 // The lists are kept between commands and read again whenever the database changed: by another connection

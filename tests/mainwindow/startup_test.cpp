@@ -116,6 +116,32 @@ TEST(StartUp, LeavesTenEmptyTransmitStagesUnderTheProgramsTitle) {
     EXPECT_EQ(run.standardError.str(), "");
 }
 
+// In the time after the first frame the program reads the other mode's parts, so that the first switch
+// costs what later ones do; the switch then lists them, and back again the first mode's parts.
+TEST(StartUp, TheOtherModesPartsAreReadAheadForTheFirstSwitch) {
+    Installation inst;
+    StartedRun run(inst);
+    Program& p = *run.program;
+    EXPECT_TRUE(p.deviceLists().partsKeptFor("Tx"));
+    EXPECT_FALSE(p.deviceLists().partsKeptFor("Rx"));
+    p.readAheadWhenIdle();
+    EXPECT_TRUE(p.deviceLists().partsKeptFor("Rx"));
+    const auto txParts = p.mainForm().Combo_part(0).items();
+    p.mainForm().ModeControl.userClick();
+    ASSERT_EQ(p.chain().TxRxMode, "Rx");
+    const devicelib::ResultSet rx = p.partsDatabase().runQuery(
+        "SELECT PartNumber FROM Devices WHERE RxMode = 1 ORDER BY PartNumber COLLATE NOCASE, PartNumber, DeviceKey");
+    std::vector<std::string> expected{"PartNumber", "Temp Part"};
+    for (std::size_t r = 0; r < rx.size(); ++r) expected.push_back(rx.text(r, "PartNumber"));
+    EXPECT_EQ(p.mainForm().Combo_part(0).items(), expected);
+    EXPECT_NE(expected, txParts);
+    p.readAheadWhenIdle();
+    EXPECT_TRUE(p.deviceLists().partsKeptFor("Tx"));
+    p.mainForm().ModeControl.userClick();
+    EXPECT_EQ(p.mainForm().Combo_part(0).items(), txParts);
+    EXPECT_TRUE(run.dialogs.recorded().empty());
+}
+
 TEST(StartUp, AFailedStepEndsTheProgramWithOneMessageNamingWhatIsMissingAndAFailureStatus) {
     using Damage = std::function<void(Installation&)>;
     auto onDatabase = [](const char* sql) -> Damage {

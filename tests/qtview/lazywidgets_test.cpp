@@ -78,6 +78,38 @@ TEST(QtLazyWidgets, OnlyWhatCanBeShownHasAWidgetWhenTheWindowFirstShows) {
     EXPECT_EQ(w.found("under"), nullptr);
 }
 
+// The program's work ahead of the user runs once in the idle time after the first frame, never before it; a
+// task asked for once the frame is painted runs soon, not inside the call.
+TEST(QtLazyWidgets, IdleTasksRunOnceAfterTheFirstFrame) {
+    LazyWindow w;
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++count;
+            return false;
+        }
+    } paints;
+    w.view->window()->installEventFilter(&paints);
+    int ran = 0, paintsWhenRun = 0;
+    w.view->whenIdleAfterFirstFrame([&] {
+        ++ran;
+        paintsWhenRun = paints.count;
+    });
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(ran, 0) << "nothing before the first frame";
+    w.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran > 0; }, 5000));
+    EXPECT_GT(paintsWhenRun, 0);
+    int later = 0;
+    w.view->whenIdleAfterFirstFrame([&] { ++later; });
+    EXPECT_EQ(later, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later > 0; }, 5000));
+    w.view->window()->repaint();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(later, 1);
+}
+
 // As the program does it: after the first frame, the widgets not made yet are made while nothing else
 // happens, each as the model has it then, hidden where the model hides it; the model sees nothing of it.
 TEST(QtLazyWidgets, TheRemainingWidgetsAreMadeAfterTheFirstFrameAsTheModelHasThem) {
