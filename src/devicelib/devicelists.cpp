@@ -1,6 +1,7 @@
 #include "devicelib/devicelists.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/numbers.h"
 #include "core/stagedisplay.h"
@@ -188,16 +189,44 @@ DeviceLists::ModeParts DeviceLists::readModeParts(const std::string& mode) {
         all->reserve(2 + rows);
         all->push_back(NoPartNumber);
         all->push_back(TempPartName);
-        db.queryEach("SELECT DeviceKey, PartNumber FROM Devices" + where(mode), {}, [&](const RowReader& row) {
-            if (!sortable) return;
-            const std::optional<std::string_view> name = row.storedTextIfText(1);
-            if (!name || name->find('\0') != std::string_view::npos) {
-                sortable = false;
-                return;
-            }
-            read.keys.push_back(row.whole(0));
-            all->emplace_back(*name);
-        });
+        // The device types come with the parts, so that a type's list needs no query of its own (a stage's
+        // first pick of a type, or the first open of a chain, would otherwise read the table again). Types are
+        // few: each row keeps the index of its type's name.
+        bool typesRead = true;
+        std::vector<std::uint32_t> types;
+        types.reserve(rows);
+        std::unordered_map<std::string, std::uint32_t> typeIndex;
+        std::string lastType;
+        std::uint32_t lastIndex = 0;
+        db.queryEach("SELECT DeviceKey, PartNumber, DeviceType FROM Devices" + where(mode), {},
+                     [&](const RowReader& row) {
+                         if (!sortable) return;
+                         const std::optional<std::string_view> name = row.storedTextIfText(1);
+                         if (!name || name->find('\0') != std::string_view::npos) {
+                             sortable = false;
+                             return;
+                         }
+                         read.keys.push_back(row.whole(0));
+                         all->emplace_back(*name);
+                         if (!typesRead) return;
+                         // A type stored as anything but text (a database made without the schema's
+                         // strict tables) is compared by the database, as the list's query compares it.
+                         const std::optional<std::string_view> type = row.storedTextIfText(2);
+                         if (!type) {
+                             typesRead = false;
+                             return;
+                         }
+                         if (types.empty() || *type != lastType) {
+                             lastType.assign(type->data(), type->size());
+                             const auto [it, added] = typeIndex.try_emplace(
+                                 lastType, static_cast<std::uint32_t>(read.typeNames.size()));
+                             if (added) read.typeNames.push_back(lastType);
+                             lastIndex = it->second;
+                         }
+                         types.push_back(lastIndex);
+                     });
+        if (typesRead) read.types = std::move(types);
+        else read.typeNames.clear();
     }
     if (sortable) {
         // Each row moved once to its place, cycle by cycle.
@@ -205,6 +234,11 @@ DeviceLists::ModeParts DeviceLists::readModeParts(const std::string& mode) {
         std::vector<std::int64_t> keys(order.size());
         for (std::size_t r = 0; r < order.size(); ++r) keys[r] = read.keys[order[r]];
         read.keys = std::move(keys);
+        if (!read.types.empty()) {
+            std::vector<std::uint32_t> types(order.size());
+            for (std::size_t r = 0; r < order.size(); ++r) types[r] = read.types[order[r]];
+            read.types = std::move(types);
+        }
         constexpr std::uint32_t Placed = 0xFFFFFFFFu;
         for (std::size_t r = 0; r < order.size(); ++r) {
             if (order[r] == Placed || order[r] == r) continue;
@@ -220,6 +254,8 @@ DeviceLists::ModeParts DeviceLists::readModeParts(const std::string& mode) {
             order[to] = Placed;
         }
     } else {
+        read.types.clear();
+        read.typeNames.clear();
         const ResultSet rs = db.query("SELECT DeviceKey, PartNumber FROM Devices" + where(mode) + PartOrder);
         const std::size_t key = rs.column("DeviceKey"), number = rs.column("PartNumber");
         read.keys.clear();
@@ -242,6 +278,19 @@ DeviceLists::PartItems DeviceLists::partItems(const std::string& mode, const std
     if (!deviceType) return m.all;
     PartItems& kept = m.byType[*deviceType];
     if (kept) return kept;
+    if (m.types.size() == m.keys.size() && !m.keys.empty()) {
+        // Types read as texts with the parts: the same byte-for-byte comparison as the query's.
+        const auto name = std::find(m.typeNames.begin(), m.typeNames.end(), *deviceType);
+        const auto wanted = static_cast<std::uint32_t>(name - m.typeNames.begin());
+        auto items = std::make_shared<form::ComboBox::ItemList>();
+        items->push_back(NoPartNumber);
+        items->push_back(TempPartName);
+        if (name != m.typeNames.end())
+            for (std::size_t r = 0; r < m.keys.size(); ++r)
+                if (m.types[r] == wanted) items->push_back((*m.all)[r + 2]);
+        kept = std::move(items);
+        return kept;
+    }
     // Which of the mode's parts have the type: the database compares, as it would in the list's query.
     const ResultSet rs = parts_.runQuery("SELECT DeviceKey FROM Devices WHERE DeviceType = ?" +
                                              (mode.empty() ? std::string() : " AND " + mode),

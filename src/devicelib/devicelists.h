@@ -92,6 +92,10 @@ private:
     struct ModeParts {
         std::vector<std::int64_t> keys;  // DeviceKey of each part, in list order
         PartItems all;                   // "PartNumber", "Temp Part" and every part of the mode, in list order
+        // The device type of each part, in list order, as an index into typeNames; empty when the types were
+        // not read with the parts (then a type's parts are asked of the database).
+        std::vector<std::uint32_t> types;
+        std::vector<std::string> typeNames;
         std::map<std::string, PartItems> byType;
     };
     // The mode's parts in list order, read from the database.
