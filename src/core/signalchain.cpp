@@ -33,12 +33,15 @@ double pow10Checked(double exponent) {
 }
 
 // A receive-mode entry is stored output-referred; beside a gain so large that the entry is lost in the sum,
-// the record could no longer give back what the box shows. Agreement is judged at the box's own precision
-// (one decimal, or the 15 digits of a large figure).
+// the record could no longer give back what the box shows. Agreement is judged at the box's own precision:
+// the figure given back, shown at one decimal as the box shows it again, reads as the entry does (so that a
+// figure shown that way is taken again when the stage is re-read), or it differs by no more than rounding
+// (an entry of more decimals, or the 15 digits of a large figure).
 double outputReferred(double typed, double gain, double shift) {
     const double stored = finite((typed + gain) + shift);
     const double back = (stored - gain) - shift;
-    if (!(std::fabs(back - typed) <= std::max(0.05, std::fabs(typed) * 1e-14)))
+    if (roundTo(back, 1) != roundTo(typed, 1) &&
+        !(std::fabs(back - typed) <= std::max(1e-9, std::fabs(typed) * 1e-14)))
         throw RuntimeError(form::errOverflow);
     return stored;
 }

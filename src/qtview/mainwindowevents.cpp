@@ -42,8 +42,12 @@ void MainWindowEvents::commitData(SessionRequest& request) {
     const bool mayAsk = request.allowsInteraction();
     bool goOn = true;
     view_.guard([&] { goOn = program_.shell().sessionEnding(mayAsk); });
-    if (mayAsk) request.release();
-    if (!goOn) request.cancel();
+    // The session learns of a cancel only while the program still has its turn: giving the turn back first
+    // would tell it to go on, and the session would end with the chain the user chose to keep.
+    if (!goOn)
+        request.cancel();
+    else if (mayAsk)
+        request.release();
 }
 
 // The close box closes the form the normal way (its Unload ends the program); the activation is the form's

@@ -20,7 +20,8 @@ public:
     MainWindowEvents(mainwindow::Program& program, FormView& view);
 
     // What one session-end request offers the program: whether it may ask the user (asking first waits for
-    // the session's turn), giving the turn back, and cancelling the session's end.
+    // the session's turn), giving the turn back (the session then goes on), and cancelling the session's end
+    // (heard only while the program has its turn, or never had one).
     class SessionRequest {
     public:
         virtual ~SessionRequest() = default;

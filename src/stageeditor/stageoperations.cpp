@@ -63,7 +63,12 @@ void StageOperations::clearStage(int stage, bool keepDevice) {
             if (f.Combo_devType(stage).listCount() > 0) f.Combo_devType(stage).setListIndex(0);
         });
         step([&] { deviceLists_.loadStagePartList(devicelib::NoDeviceType, stage); });
-        step([&] { f.Text_freq(stage).setText(""); });
+        // A box the user emptied, marked as not taken, is empty already: clearing does not change its text,
+        // and so does not take the mark away by itself.
+        step([&] {
+            f.Text_freq(stage).setText("");
+            core::markEntryNotTaken(f.Text_freq(stage), false);
+        });
     }
     step([&] {
         for (form::TextBox* box :
@@ -76,6 +81,11 @@ void StageOperations::clearStage(int stage, bool keepDevice) {
         f.Text_Peak_Backoff_Stage(stage).setBackColor(form::colorLightGrey);
         for (form::TextBox* box : {&f.Text_NF(stage), &f.Text_Isup(stage), &f.Text_Vcc(stage)})
             box->setText("");
+        // The same for an emptied figure box.
+        for (form::TextBox* box : {&f.Text_Zin(stage), &f.Text_Zout(stage), &f.Text_Pgain(stage),
+                                   &f.Text_OIP3(stage), &f.Text_OP1dB(stage), &f.Text_NF(stage),
+                                   &f.Text_Isup(stage), &f.Text_Vcc(stage)})
+            core::markEntryNotTaken(*box, false);
     });
     step([&] { f.Text_Pgain(stage).setVisible(stage < chain_.NumStages); });
     step([&] {

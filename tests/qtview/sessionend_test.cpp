@@ -12,15 +12,21 @@
 namespace vantrel::qtview {
 namespace {
 
+// As the X session protocol goes: release() ends the program's turn and tells the session to go on; a
+// cancel() reaches the session only while the program still has its turn (or never had one).
 struct ScriptedSessionRequest : MainWindowEvents::SessionRequest {
     bool interaction = true;
     int asked = 0, released = 0, cancelled = 0;
+    bool endCancelled = false;
     bool allowsInteraction() override {
         ++asked;
         return interaction;
     }
     void release() override { ++released; }
-    void cancel() override { ++cancelled; }
+    void cancel() override {
+        ++cancelled;
+        if (released == 0) endCancelled = true;
+    }
 };
 
 // The window's events as the window system delivers them.
@@ -40,8 +46,8 @@ TEST(SessionEndTest, TheSessionsEndAsksAndCancelKeepsTheProgramAndItsChain) {
     events.commitData(request);
     ASSERT_EQ(w.dialogs.recorded().size(), 1u);
     EXPECT_EQ(w.dialogs.recorded()[0].text, "Do you want to save the current Signal Chain before closing?");
-    EXPECT_EQ(request.released, 1);
     EXPECT_EQ(request.cancelled, 1);
+    EXPECT_TRUE(request.endCancelled) << "the turn given back before the cancel lets the session end";
     EXPECT_FALSE(w.program->ended());
     EXPECT_TRUE(w.view->window()->isVisible());
     EXPECT_EQ(w.f().Text_freq(0).text(), "900");
@@ -60,6 +66,7 @@ TEST(SessionEndTest, TheSessionsEndAsksAndCancelKeepsTheProgramAndItsChain) {
     events.commitData(goOn);
     EXPECT_EQ(w.dialogs.recorded().size(), 2u);
     EXPECT_EQ(goOn.cancelled, 0);
+    EXPECT_EQ(goOn.released, 1);
     EXPECT_FALSE(w.program->ended());
     QCloseEvent closeBox;
     QSpontaneKeyEvent::setSpontaneous(&closeBox);

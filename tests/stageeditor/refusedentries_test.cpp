@@ -163,5 +163,45 @@ TEST_F(RefusedEntryTest, AnInputReferredEntryTheRecordCannotHoldIsRefused) {
     EXPECT_EQ(chain.StageDevices[1].PartNumber, "Temp Part");
 }
 
+// Beside a gain of -1E+15 the record holds input-referred figures only to an eighth of a dB. An entry is
+// taken when the box, shown again from the record (at one decimal, as Open and a mode switch show it), reads
+// as it was typed; otherwise it is refused. A figure shown that way is always taken again when the stage is
+// re-read for an entry in another box.
+TEST_F(RefusedEntryTest, BesideAHugeGainWhatIsTakenIsWhatTheBoxShowsAgain) {
+    chain.TxRxMode = "Rx";
+    struct Case {
+        const char* box;
+        const char* kind;
+        const char* typed;
+    };
+    for (const Case& c :
+         {Case{"Text_OIP3", "IP3", "0.3"}, Case{"Text_OIP3", "IP3", "-7.3"}, Case{"Text_OIP3", "IP3", "0.7"},
+          Case{"Text_OIP3", "IP3", "0.75"}, Case{"Text_OIP3", "IP3", "0.2"}, Case{"Text_OIP3", "IP3", "29.5"},
+          Case{"Text_OP1dB", "P1dB", "0.75"}, Case{"Text_OP1dB", "P1dB", "-8.3"},
+          Case{"Text_OP1dB", "P1dB", "21"}}) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        databaseStages({-1E+15, -1E+15 + 30, -1E+15 + 20, 3});
+        form::TextBox& b = *static_cast<form::TextBox*>(f.find(c.box, 1));
+        type(b, c.typed);
+        enter(b);
+        const double shownAgain = core::calcStageInputReferred(chain, 1, c.kind);
+        if (messages().empty())
+            EXPECT_EQ(core::roundTo(core::parseNumber(b.text()), 1), shownAgain)
+                << "taken, but shown again as " << shownAgain;
+        else
+            EXPECT_EQ(b.text(), core::formatGeneral(shownAgain));
+        dialogs.clearRecorded();
+
+        // Shown again from the record, then an entry in another box of the stage.
+        core::displayStageSpec(f, chain, 1);
+        type(f.Text_NF(1), "2");
+        enter(f.Text_NF(1));
+        EXPECT_TRUE(messages().empty()) << messages().front();
+        EXPECT_EQ(chain.StageSpecs[1].NF, 2);
+        EXPECT_EQ(core::calcStageInputReferred(chain, 1, c.kind), shownAgain);
+        dialogs.clearRecorded();
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::stageeditor
