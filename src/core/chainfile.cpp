@@ -507,7 +507,9 @@ void ChainFile::fillStage(int i, const ChainFileStage& st, double pin) {
     });
     step([&] { f.Combo_part(i).setListIndex(findInStageList(d.PartNumber, chain.StagePartLists[si])); });
     step([&] {
-        if ((d.DeviceType == "VGA/VVA" || d.DeviceType == "DGA/DSA") && d.PartNumber != "Temp Part") {
+        // A gain-controlled type whose part was not chosen yet shows no gain list, as when it was saved.
+        if ((d.DeviceType == "VGA/VVA" || d.DeviceType == "DGA/DSA") && d.PartNumber != "Temp Part" &&
+            d.PartNumber != "PartNumber") {
             f.Combo_gain(i).setVisible(true);
             const std::string part = d.PartNumber;
             deviceLibrary_.loadStageGainList(i, part, d.Frequency);
@@ -517,7 +519,12 @@ void ChainFile::fillStage(int i, const ChainFileStage& st, double pin) {
         }
     });
     step([&] { setStagePicture(f, d.DeviceType, f.StagePic(i)); });
-    step([&] { f.Text_freq(i).setText(chain.StageSpecs[si].SpecValid ? formatGeneral(d.Frequency) : ""); });
+    // A stage not valid yet may still hold the frequency the user typed (only the frequency so far, or a box
+    // beside it not taken): it is shown again. A cleared stage's frequency is 0 and its box stays empty.
+    step([&] {
+        f.Text_freq(i).setText(chain.StageSpecs[si].SpecValid || d.Frequency != 0 ? formatGeneral(d.Frequency)
+                                                                                  : "");
+    });
     step([&] {
         if (d.TempPart) resetStageFieldColors(f, chain, i, true);
     });

@@ -340,7 +340,7 @@ TEST_F(ChainOnProgram, AReceiveFileSwitchesTheModeAndShowsInputReferredFigures) 
     EXPECT_EQ(chain().TxRxMode, "Rx");
     EXPECT_EQ(f().Label_mode.caption(), "Receive");
     EXPECT_EQ(chain().NumStages, 2);
-    EXPECT_EQ(f().Text_freq(0).text(), "");  // not SpecValid
+    EXPECT_EQ(f().Text_freq(0).text(), "900");  // not SpecValid, but its frequency is kept in sight
     EXPECT_EQ(f().Text_Pgain(0).text(), "15");
     EXPECT_EQ(f().Text_OIP3(0).text(), "-5");    // 10 - 15
     EXPECT_EQ(f().Text_OP1dB(0).text(), "-14");  // 0 - 15 + 1

@@ -225,6 +225,17 @@ TEST_F(ChainRoundTrip, RandomChainsReadBackExactlyThroughSaveOpenModeSwitchAndUn
 
         for (int i = 0; i < stages; ++i) {
             scrollTo(i);
+            if (v.chance(10)) {
+                // A stage left half built: only its frequency typed, or only its device type picked (not a
+                // gain-controlled one: whether its empty gain list stays in front depends on how the pick was
+                // left, Enter or a click elsewhere, which no file records).
+                const Part& part = Parts[rng() % std::size(Parts)];
+                if (v.chance(50) || part.gainSetting)
+                    enter(f().Text_freq(i), v.tenths(1, 60000));
+                else
+                    pick(f().Combo_devType(i), part.type);
+                continue;
+            }
             if (v.chance(45)) {
                 // A database part at a frequency inside its stored range.
                 const Part& part = Parts[rng() % std::size(Parts)];
