@@ -123,8 +123,13 @@ double timeFreshProcess(const std::vector<std::string>& args, const std::vector<
         if (std::string(*e).rfind(std::string(StampVariable) + "=", 0) != 0) envText.emplace_back(*e);
     envText.push_back(std::string(StampVariable) + "=" + stampPath);
     for (const auto& v : extraEnvironment) envText.push_back(v);
+    return spawnSelfUntilStamp(args, envText, stampPath);
+}
+
+double spawnSelfUntilStamp(const std::vector<std::string>& args, std::vector<std::string> environment,
+                           const std::string& stampPath) {
     std::vector<char*> envp, argv;
-    for (auto& v : envText) envp.push_back(v.data());
+    for (auto& v : environment) envp.push_back(v.data());
     envp.push_back(nullptr);
     std::string exe = fs::read_symlink("/proc/self/exe").string();
     std::vector<std::string> all = {exe};

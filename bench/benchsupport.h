@@ -99,6 +99,11 @@ private:
 // spawn to the moment the child called stampNow() (negative when the child failed or stamped nothing). The
 // child has this process's environment and `extraEnvironment` ("NAME=value").
 double timeFreshProcess(const std::vector<std::string>& args, const std::vector<std::string>& extraEnvironment = {});
+// Runs this program again with the arguments and exactly the given environment, waits for it, and returns the
+// seconds from just before the spawn to the steady-clock time (nanoseconds) the child wrote into `stampPath`;
+// negative when the child failed or wrote no time.
+double spawnSelfUntilStamp(const std::vector<std::string>& args, std::vector<std::string> environment,
+                           const std::string& stampPath);
 // In such a child: the moment that ends its figure.
 void stampNow();
 

@@ -373,27 +373,7 @@ double timeChild(const std::vector<std::string>& args, const bench::Installation
     std::filesystem::remove(stampPath);
     envText.push_back(std::string(FrameStampVariable) + "=" + stampPath);
     if (!fileList.empty()) envText.push_back(std::string(FileListVariable) + "=" + fileList);
-    std::vector<char*> envp, argv;
-    for (auto& v : envText) envp.push_back(v.data());
-    envp.push_back(nullptr);
-    std::string exe = selfPath();
-    std::vector<std::string> all = {exe};
-    all.insert(all.end(), args.begin(), args.end());
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    long long stamp = 0;
-    std::FILE* f = std::fopen(stampPath.c_str(), "r");
-    const bool read = f && std::fscanf(f, "%lld", &stamp) == 1;
-    if (f) std::fclose(f);
-    if (!read) return -1;
-    const std::chrono::steady_clock::time_point frame{std::chrono::nanoseconds(stamp)};
-    return std::chrono::duration<double>(frame - t0).count();
+    return bench::spawnSelfUntilStamp(args, std::move(envText), stampPath);
 }
 
 // An X server of the benchmark's own (Xvfb, no window manager) on a free display, ended and reaped with the

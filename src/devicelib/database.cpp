@@ -246,15 +246,7 @@ void readEach(sqlite3* db, sqlite3_stmt* stmt, const std::function<void(const Ro
 }
 
 int runToEnd(sqlite3* db, sqlite3_stmt* stmt) {
-    ResetOnExit reset(stmt);
-    for (;;) {
-        const int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) {
-            sqlite3_reset(stmt);
-            throwDb(db, rc);
-        }
-    }
+    readEach(db, stmt, [](const RowReader&) {});
     return sqlite3_changes(db);
 }
 
