@@ -80,7 +80,9 @@ int main(int argc, char** argv) {
     const int sample = installation(bench::SampleDatabase).parts();
     const auto tS = t(bench::SampleDatabase), t1k = t(1000), t10k = t(10000), t100k = t(100000);
     const auto perPart = [&](std::optional<double> tN, int parts) -> std::optional<double> {
-        if (!tS || !tN) return std::nullopt;
+        // A difference that is not above 0 is lost in the noise of the fixed cost: no figure rather than a
+        // negative one.
+        if (!tS || !tN || *tN <= *tS) return std::nullopt;
         return (*tN - *tS) / (installation(parts).parts() - sample);
     };
     const auto p1k = perPart(t1k, 1000), p10k = perPart(t10k, 10000), p100k = perPart(t100k, 100000);
