@@ -1,6 +1,7 @@
 #include "qtview/formview.h"
 
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -29,6 +30,7 @@
 #include <chrono>
 #include <iostream>
 #include <tuple>
+#include <utility>
 
 #include "core/numbertext.h"
 #include "form/controls.h"
@@ -413,7 +415,15 @@ void FormView::makeSomeRemainingWidgets() {
     const auto start = std::chrono::steady_clock::now();
     while (idleNext_ < order_.size()) {
         Control* c = order_[idleNext_++];
-        if (!existingWidget(*c)) materialize(*c);
+        if (!existingWidget(*c))
+            if (QWidget* w = materialize(*c)) {
+                // Qt makes a widget's accessible interface at its first change of text or state (a chain
+                // opened fills the stage columns not shown so far): made here, that change costs what a
+                // later one does.
+                QAccessible::queryAccessibleInterface(w);
+                for (QWidget* inner : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    QAccessible::queryAccessibleInterface(inner);
+            }
         if (std::chrono::steady_clock::now() - start >= Slice) break;
     }
     if (idleNext_ < order_.size()) QTimer::singleShot(0, this, [this] { makeSomeRemainingWidgets(); });
@@ -708,7 +718,12 @@ void FormView::picturesMayComeIntoView(Control& moved) {
         moved.kind() == ControlKind::Image)
         return;
     QWidget* w = existingWidget(moved);
-    if (w && (w == window_ || !w->children().isEmpty())) drawPicturesComingIntoView();
+    if (!w || (w != window_ && w->children().isEmpty())) return;
+    // A chain opened moves and shows a hundred containers at once: each would look at every waiting picture.
+    if (applyingHeld_)
+        picturesMayHaveMoved_ = true;
+    else
+        drawPicturesComingIntoView();
 }
 
 void FormView::drawPicturesComingIntoView() {
@@ -759,6 +774,15 @@ void FormView::applyHeldChanges() {
     unsigned ordered = bit(Property::Focus);
     for (Property p : order) ordered |= bit(p);
     bool focus = false, shown = false;
+    const bool outer = !applyingHeld_;
+    struct Applying {
+        FormView& v;
+        bool outer;
+        ~Applying() {
+            if (outer) v.applyingHeld_ = false;
+        }
+    } applying{*this, outer};
+    applyingHeld_ = true;
     for (const auto& [c, bits] : changes) {
         for (Property p : order)
             if (bits & bit(p)) applyChange(*c, p);
@@ -766,6 +790,10 @@ void FormView::applyHeldChanges() {
             if ((bits & ~ordered) & (1u << k)) applyChange(*c, static_cast<Property>(k));
         focus = focus || (bits & bit(Property::Focus));
         shown = shown || ((bits & bit(Property::Visible)) && c->visible());
+    }
+    if (outer) {
+        applyingHeld_ = false;
+        if (std::exchange(picturesMayHaveMoved_, false)) drawPicturesComingIntoView();
     }
     if (focus) syncFocusFromModel();
     if (shown) takeInFirstUpdates();

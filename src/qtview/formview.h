@@ -176,6 +176,9 @@ private:
     bool built_ = false;
     // While the widgets are first made every picture waits.
     bool building_ = false;
+    // While held changes are applied, pictures that may have come into view are looked for once, at the end.
+    bool applyingHeld_ = false;
+    bool picturesMayHaveMoved_ = false;
     bool chartDrawQueued_ = false;
     // The remaining widgets: asked for, waiting for the first frame, being made (from order_[idleNext_]).
     enum class IdleMaking { Off, AfterFirstFrame, Running } idleMaking_ = IdleMaking::Off;
