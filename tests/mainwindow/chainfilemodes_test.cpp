@@ -16,6 +16,7 @@
 #include "form/colors.h"
 #include "form/locale.h"
 #include "mainwindow/program.h"
+#include "mainwindow/onefolder.h"
 #include "support/headlessdesktop.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedwindowhost.h"
@@ -24,18 +25,6 @@ namespace vantrel::mainwindow {
 namespace {
 
 namespace fs = std::filesystem;
-
-class OneFolder : public SpecialFolderSource {
-public:
-    explicit OneFolder(std::string path) : path_(std::move(path)) {}
-    std::int32_t folderPath(int, std::string& path) override {
-        path = path_;
-        return FolderFound;
-    }
-
-private:
-    std::string path_;
-};
 
 std::string fileText(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -17,6 +17,7 @@
 #include "core/numbertext.h"
 #include "devicelib/database.h"
 #include "mainwindow/program.h"
+#include "mainwindow/onefolder.h"
 #include "support/headlessdesktop.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedwindowhost.h"
@@ -25,18 +26,6 @@ namespace vantrel::mainwindow {
 namespace {
 
 namespace fs = std::filesystem;
-
-class OneFolder : public SpecialFolderSource {
-public:
-    explicit OneFolder(std::string path) : path_(std::move(path)) {}
-    std::int32_t folderPath(int, std::string& path) override {
-        path = path_;
-        return FolderFound;
-    }
-
-private:
-    std::string path_;
-};
 
 // A database part, the frequencies inside its stored range (no range message) and whether its gain is set
 // from the gain combo.
