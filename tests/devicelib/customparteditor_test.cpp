@@ -642,13 +642,7 @@ TEST_P(SaveIntoAMovedDatabase, IsRefusedBeforeAnythingIsAskedOrWritten) {
     std::string name = "MY-AMP";
     ASSERT_TRUE(save(name));
     ASSERT_FALSE(editor->lastSaveFailed());
-    if (GetParam()) {
-        std::filesystem::remove(path);
-    } else {
-        const std::string other = folder.file("other.db");
-        std::filesystem::copy_file(testing::sampleDatabasePath(), other);
-        std::filesystem::rename(other, path);
-    }
+    testing::removeOrReplaceDatabaseFile(folder, path, GetParam());
     h->dialogs.clearRecorded();
     typeFigures({});
     name = "MY-AMP-2";

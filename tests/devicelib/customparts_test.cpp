@@ -614,13 +614,7 @@ TEST_F(CustomDevicesFile, TheExportReadsTheOpenDatabaseAndRefusesOneReplacedOrRe
         const std::string listed = readFile(xml);
         ASSERT_NE(listed.find("<PartNumber>CUSTX</PartNumber>"), std::string::npos);
 
-        if (removed) {
-            std::filesystem::remove(path);
-        } else {
-            const std::string other = f.file("other.db");
-            std::filesystem::copy_file(testing::sampleDatabasePath(), other);
-            std::filesystem::rename(other, path);
-        }
+        testing::removeOrReplaceDatabaseFile(f, path, removed);
         dialogs.clearRecorded();
         EXPECT_EQ(exportCustomDevicesFile(dialogs, parts, xml), -1);
         ASSERT_EQ(dialogs.recorded().size(), 1u);

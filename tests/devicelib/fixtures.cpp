@@ -31,6 +31,16 @@ std::string copySampleDatabase(const TempFolder& folder) {
     return to;
 }
 
+void removeOrReplaceDatabaseFile(const TempFolder& folder, const std::string& path, bool remove) {
+    if (remove) {
+        std::filesystem::remove(path);
+    } else {
+        const std::string other = folder.file("other.db");
+        std::filesystem::copy_file(sampleDatabasePath(), other);
+        std::filesystem::rename(other, path);
+    }
+}
+
 Database createSchemaDatabase(const std::string& path) {
     std::ifstream in(VANTREL_SCHEMA_SQL);
     std::ostringstream sql;

@@ -34,6 +34,10 @@ std::string sampleDatabasePath();
 // Copies the sample database into the folder (tests never write the built one); returns the copy's path.
 std::string copySampleDatabase(const TempFolder& folder);
 
+// What another program may do to the database file under an open connection: remove it, or move another
+// library over it (a copy of the sample database, made in the folder first).
+void removeOrReplaceDatabaseFile(const TempFolder& folder, const std::string& path, bool remove);
+
 // A new database at path with the program's schema and no rows.
 devicelib::Database createSchemaDatabase(const std::string& path);
 

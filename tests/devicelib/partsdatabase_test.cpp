@@ -181,13 +181,7 @@ TEST_F(PartsDatabaseTest, AFileReplacedOrRemovedWhileOpenIsNoLongerTheDatabaseAt
         Database::open(path, OpenMode::ReadWrite)
             .execute("UPDATE AppInfo SET Flag_ImportCustomDevicesFromXml = 1");
         EXPECT_FALSE(p.fileReplaced());
-        if (removed) {
-            std::filesystem::remove(path);
-        } else {
-            const std::string other = f.file("other.db");
-            std::filesystem::copy_file(testing::sampleDatabasePath(), other);
-            std::filesystem::rename(other, path);
-        }
+        testing::removeOrReplaceDatabaseFile(f, path, removed);
         EXPECT_TRUE(p.fileReplaced());
         EXPECT_FALSE(p.runQuery("SELECT PartNumber FROM Devices").empty());
     }
