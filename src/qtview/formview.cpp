@@ -763,6 +763,22 @@ void FormView::updatesHeld(bool held) {
     if (!held) applyHeldChanges();
 }
 
+FormView::QuietShows::QuietShows(FormView& view, int shows) {
+    // Qt asks the window system where the pointer is for every widget it shows, to send enter and leave
+    // events: a round trip to the X server each, over a hundred when a chain grows by ten stages. No
+    // such events go out while a widget holds the mouse grab, so a batch of shows holds it, on a widget
+    // that is never shown and so has no window the grab could reach. The widget the pointer ends up
+    // over hears of it at the pointer's next move. An existing grab (a drag, an open list) is left alone.
+    if (shows < QuietShowsFrom || QWidget::mouseGrabber()) return;
+    if (!view.showGrabber_) view.showGrabber_ = std::make_unique<QWidget>();
+    grabber_ = view.showGrabber_.get();
+    grabber_->grabMouse();
+}
+
+FormView::QuietShows::~QuietShows() {
+    if (grabber_) grabber_->releaseMouse();
+}
+
 void FormView::applyHeldChanges() {
     const std::map<Control*, unsigned> changes = std::move(heldChanges_);
     heldChanges_.clear();
@@ -783,6 +799,9 @@ void FormView::applyHeldChanges() {
         }
     } applying{*this, outer};
     applyingHeld_ = true;
+    int shows = 0;
+    for (const auto& [c, bits] : changes) shows += (bits & bit(Property::Visible)) && c->visible();
+    const QuietShows quiet(*this, shows);
     for (const auto& [c, bits] : changes) {
         for (Property p : order)
             if (bits & bit(p)) applyChange(*c, p);

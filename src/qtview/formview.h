@@ -141,6 +141,18 @@ private:
     bool handleKey(form::Control& c, QKeyEvent* e);
     void applyChange(form::Control& c, form::Property what);
     void applyHeldChanges();
+    // Holds Qt's enter and leave events back while a batch of widgets is shown (see the constructor).
+    class QuietShows {
+    public:
+        QuietShows(FormView& view, int shows);
+        ~QuietShows();
+        QuietShows(const QuietShows&) = delete;
+        QuietShows& operator=(const QuietShows&) = delete;
+
+    private:
+        QWidget* grabber_ = nullptr;
+    };
+    static constexpr int QuietShowsFrom = 8;
     // Delivers the first updates that widgets just shown have queued, so that they join the repaint
     // already queued instead of following it.
     void takeInFirstUpdates();
@@ -190,6 +202,8 @@ private:
     int reapplying_ = 0;
     // Lent to each new editable combo's line edit while it is set up, so that no completer is made for it.
     QCompleter* noCompleter_ = nullptr;
+    // Holds the mouse grab while a batch of widgets is shown; never shown itself.
+    std::unique_ptr<QWidget> showGrabber_;
     // The window the view made itself (none when it was given one); declared last, deleted first.
     std::unique_ptr<QWidget> ownWindow_;
 };

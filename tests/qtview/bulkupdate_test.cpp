@@ -203,5 +203,40 @@ TEST(QtBulkUpdate, APageShownInsteadOfAnotherIsPaintedOnceAndItsChartWithItsNewF
     EXPECT_EQ(chartPaints.paints, 1);
 }
 
+// Many widgets shown in one held change (a chain growing by ten stages) are shown without Qt asking the
+// window system about the pointer for each: the mouse grab the view holds for that must be given back, and a
+// grab it found (a drag under way) must be left as it was.
+TEST(QtBulkUpdate, ABatchOfShownWidgetsLeavesTheMouseAsItFoundIt) {
+    form::Form form{"frmMany"};
+    std::vector<std::unique_ptr<form::TextBox>> boxes;
+    for (int i = 0; i < 12; ++i) {
+        boxes.push_back(std::make_unique<form::TextBox>(&form, "box", i));
+        boxes.back()->move(150 + 600 * i, 150 + 450 * (i % 2), 500, 285);
+        boxes.back()->setVisible(i == 0);
+    }
+    testing::ScriptedDialogs dialogs;
+    FormView view(form, dialogs);
+    view.window()->resize(600, 400);
+    view.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.window()));
+    auto showAll = [&](bool shown) {
+        form::ViewUpdateHold hold(form);
+        for (std::size_t i = 1; i < boxes.size(); ++i) boxes[i]->setVisible(shown);
+    };
+    for (QWidget* grab : {static_cast<QWidget*>(nullptr), view.widgetFor(*boxes[0])}) {
+        if (grab) grab->grabMouse();
+        showAll(true);
+        for (auto& b : boxes) EXPECT_TRUE(view.widgetFor(*b)->isVisible()) << b->index();
+        EXPECT_EQ(QWidget::mouseGrabber(), grab);
+        showAll(false);
+        if (grab) grab->releaseMouse();
+    }
+    // The mouse still reaches a widget shown that way.
+    showAll(true);
+    auto* edit = static_cast<QLineEdit*>(view.widgetFor(*boxes[3]));
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    EXPECT_TRUE(edit->hasFocus());
+}
+
 }  // namespace
 }  // namespace vantrel::qtview
