@@ -10,8 +10,14 @@
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <algorithm>
+#include <charconv>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace vantrel::qtview {
 
@@ -72,16 +78,13 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
-        QString colours;
-        if (element != PE_PanelLineEdit || !panel || !copyable(*option, painter, &colours)) {
+        const QString* colours = nullptr;
+        if (element != PE_PanelLineEdit || !panel || !(colours = copyable(*option, painter))) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        const QString key = QStringLiteral("vantrel-box-%1-%2-%3-%4")
-                                .arg(optionKey(*option, painter, colours))
-                                .arg(panel->lineWidth)
-                                .arg(panel->midLineWidth)
-                                .arg(static_cast<int>(panel->features));
+        const QString key = copyKey("vantrel-box", *option, painter, *colours,
+                                    {panel->lineWidth, panel->midLineWidth, static_cast<long long>(panel->features)});
         drawFromCopy(key, *option, painter, [&](QPainter* p, const QRect& rect) {
             QStyleOptionFrame local = *panel;
             local.rect = rect;
@@ -93,17 +96,15 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
         const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
-        QString colours;
-        if (control != CC_ComboBox || !combo || !copyable(*option, painter, &colours)) {
+        const QString* colours = nullptr;
+        if (control != CC_ComboBox || !combo || !(colours = copyable(*option, painter))) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
-        const QString key = QStringLiteral("vantrel-combo-%1-%2-%3-%4-%5")
-                                .arg(optionKey(*option, painter, colours))
-                                .arg(static_cast<unsigned>(combo->subControls))
-                                .arg(static_cast<unsigned>(combo->activeSubControls))
-                                .arg(combo->editable ? 1 : 0)
-                                .arg(combo->frame ? 1 : 0);
+        const QString key = copyKey("vantrel-combo", *option, painter, *colours,
+                                    {static_cast<long long>(combo->subControls),
+                                     static_cast<long long>(combo->activeSubControls), combo->editable ? 1 : 0,
+                                     combo->frame ? 1 : 0});
         drawFromCopy(key, *option, painter, [&](QPainter* p, const QRect& rect) {
             QStyleOptionComboBox local = *combo;
             local.rect = rect;
@@ -112,20 +113,34 @@ public:
     }
 
 private:
-    // Only raster painting on the screen, of an option with a size and plain colours, is copied.
-    static bool copyable(const QStyleOption& option, QPainter* painter, QString* colours) {
-        return painter && !option.rect.isEmpty() && onScreen(*painter) && paletteKey(option.palette, colours);
+    mutable std::map<std::pair<qint64, int>, std::optional<QString>> paletteKeys_;
+
+    // Only raster painting on the screen, of an option with a size and plain colours, is copied: the key of
+    // its colours then, none otherwise.
+    const QString* copyable(const QStyleOption& option, QPainter* painter) const {
+        if (!painter || option.rect.isEmpty() || !onScreen(*painter)) return nullptr;
+        return paletteKey(option.palette);
     }
 
-    // What every copy depends on: size, state, colours, direction, pixel ratio.
-    static QString optionKey(const QStyleOption& option, QPainter* painter, const QString& colours) {
-        return QStringLiteral("%1x%2-%3-%4-%5-%6")
-            .arg(option.rect.width())
-            .arg(option.rect.height())
-            .arg(static_cast<unsigned>(option.state))
-            .arg(colours)
-            .arg(static_cast<int>(option.direction))
-            .arg(painter->device()->devicePixelRatioF());
+    // What every copy depends on: size, state, colours, direction, pixel ratio, then what the kind of
+    // control adds. Built once per paint, so without a string formatted piece by piece.
+    static QString copyKey(std::string_view kind, const QStyleOption& option, QPainter* painter,
+                           const QString& colours, std::initializer_list<long long> more) {
+        char text[320];
+        char* const end = text + sizeof(text);
+        char* at = std::copy(kind.begin(), kind.end(), text);
+        const auto number = [&](auto value) {
+            *at++ = '-';
+            at = std::to_chars(at, end, value).ptr;
+        };
+        number(option.rect.width());
+        number(option.rect.height());
+        number(static_cast<unsigned>(option.state));
+        number(static_cast<int>(option.direction));
+        number(painter->device()->devicePixelRatioF());
+        for (long long m : more) number(m);
+        *at++ = '-';
+        return QString::fromLatin1(text, at - text) + colours;
     }
 
     // Draws what `draw` paints into the option's rect from a copy kept under `key`: the first time drawn at
@@ -150,8 +165,15 @@ private:
     // Panels and combo frames are drawn from the palette's colours. Boxes given palettes of their own have
     // palettes with different cache keys even when their colours are the same, so a copy is keyed by the
     // colours: every role of every group, as two hashes of them. A palette with a gradient or texture is not
-    // copied.
-    static bool paletteKey(const QPalette& palette, QString* key) {
+    // copied (none). The hashes are worked out once per palette and kept under its cache key, which changes
+    // whenever the palette does.
+    const QString* paletteKey(const QPalette& palette) const {
+        const std::pair<qint64, int> id{palette.cacheKey(), static_cast<int>(palette.currentColorGroup())};
+        if (auto it = paletteKeys_.find(id); it != paletteKeys_.end()) return it->second ? &*it->second : nullptr;
+        // Palettes come and go with the widgets that change colour: the kept keys are few, and started again
+        // when they are not.
+        if (paletteKeys_.size() >= 512) paletteKeys_.clear();
+        std::optional<QString>& key = paletteKeys_[id];
         constexpr int Colours = int(QPalette::NColorGroups) * int(QPalette::NColorRoles) + 1;
         QRgba64 colours[Colours];
         int n = 0;
@@ -159,14 +181,14 @@ private:
             for (int r = 0; r < QPalette::NColorRoles; ++r) {
                 const QBrush& brush =
                     palette.brush(static_cast<QPalette::ColorGroup>(g), static_cast<QPalette::ColorRole>(r));
-                if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) return false;
+                if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) return nullptr;
                 colours[n++] = brush.style() == Qt::NoBrush ? QRgba64::fromRgba64(0, 0, 0, 0)
                                                            : brush.color().rgba64();
             }
         colours[n++] = QRgba64::fromRgba64(palette.currentColorGroup(), 0, 0, 1);
         const QByteArrayView bytes(reinterpret_cast<const char*>(colours), sizeof(colours));
-        *key = QStringLiteral("%1.%2").arg(qHash(bytes, 0x5eed)).arg(qHash(bytes, 0xc0105));
-        return true;
+        key = QString::number(qHash(bytes, 0x5eed)) + u'.' + QString::number(qHash(bytes, 0xc0105));
+        return &*key;
     }
 
     // Only raster painting on the screen at whole-pixel offsets is copied; a printer, a recording or a
