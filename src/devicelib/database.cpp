@@ -115,19 +115,24 @@ void ResultSet::orderBy(std::initializer_list<std::string_view> names) {
 
 // ---- RowReader ----
 
+// Each column is taken once as SQLite's value and read from that: every sqlite3_column_ call goes through
+// the statement's checks again, and a list of a hundred thousand parts makes several per row. The value
+// is read on this thread only, before the next step, which is how SQLite allows it to be read.
 std::int64_t RowReader::whole(int col) const {
-    switch (sqlite3_column_type(stmt_, col)) {
-    case SQLITE_INTEGER: return sqlite3_column_int64(stmt_, col);
-    case SQLITE_FLOAT: return DbValue(sqlite3_column_double(stmt_, col)).toInt();
+    sqlite3_value* v = sqlite3_column_value(stmt_, col);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return sqlite3_value_int64(v);
+    case SQLITE_FLOAT: return DbValue(sqlite3_value_double(v)).toInt();
     case SQLITE_NULL: nullUse();
     default: throw form::RuntimeError(form::errTypeMismatch);
     }
 }
 
 std::optional<std::string_view> RowReader::storedTextIfText(int col) const {
-    if (sqlite3_column_type(stmt_, col) != SQLITE_TEXT) return std::nullopt;
-    const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, col));
-    const int len = sqlite3_column_bytes(stmt_, col);
+    sqlite3_value* v = sqlite3_column_value(stmt_, col);
+    if (sqlite3_value_type(v) != SQLITE_TEXT) return std::nullopt;
+    const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+    const int len = sqlite3_value_bytes(v);
     return p ? std::string_view(p, static_cast<std::size_t>(len)) : std::string_view();
 }
 

@@ -280,8 +280,8 @@ TEST_F(FixtureLists, EveryListIsWhatItsOwnQueryLists) {
 // "ORDER BY PartNumber COLLATE NOCASE, PartNumber, DeviceKey" gives. Names made of the characters where the
 // case-blind and the exact orders part: capitals and small letters, the signs between them in ASCII ('[',
 // '_', '`'), digits, a space, letters beyond ASCII (not folded), names that are the start of others, the same
-// name many times; stored in no order. In a UTF-16 database and with a zero byte in a part number SQLite's
-// own order is kept.
+// name many times; stored in no order. In a UTF-16 database, with a zero byte in a part number, and with a
+// part number or a type stored as a blob, SQLite's own order is kept.
 TEST(PartListOrder, IsTheOrderOfTheListQueryOnTrickyNames) {
     const Strings alphabet = {"a", "A", "b", "B", "z", "Z", "_", "[", "`", "0", "9", " ", "-", "é", "É", "ÿ", "Ā", "Ω"};
     std::mt19937 rng(21);
@@ -308,10 +308,15 @@ TEST(PartListOrder, IsTheOrderOfTheListQueryOnTrickyNames) {
         const char* encoding;
         bool zeroByte;
         const std::vector<std::string>& names;
+        // Tables made without STRICT, with rows that hold blobs (which a text column keeps as they are): as
+        // part numbers, or as a device type.
+        const char* blobs = nullptr;
     } kinds[] = {{"UTF-8", "UTF-8", false, names},
                  {"UTF-8, mostly in order", "UTF-8", false, mostlyInOrder},
                  {"UTF-16", "UTF-16le", false, names},
-                 {"a zero byte", "UTF-8", true, names}};
+                 {"a zero byte", "UTF-8", true, names},
+                 {"part numbers stored as blobs", "UTF-8", false, names, "(X'39', 'Amp', 1, 1), (X'3130', 'Amp', 1, 0)"},
+                 {"a device type stored as a blob", "UTF-8", false, names, "('DEMO-N', X'416D70', 1, 1)"}};
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.what);
         TempFolder folder;
@@ -321,7 +326,10 @@ TEST(PartListOrder, IsTheOrderOfTheListQueryOnTrickyNames) {
         std::ifstream in(VANTREL_SCHEMA_SQL);
         std::ostringstream sql;
         sql << in.rdbuf();
-        db.executeScript(sql.str());
+        std::string schema = sql.str();
+        if (kind.blobs)
+            for (std::size_t at; (at = schema.find(") STRICT;")) != std::string::npos;) schema.replace(at, 9, ");");
+        db.executeScript(schema);
         ASSERT_EQ(db.query("PRAGMA encoding").text(0, "encoding"), kind.encoding);
         Transaction t(db);
         for (std::size_t k = 0; k < kind.names.size(); ++k)
@@ -330,6 +338,9 @@ TEST(PartListOrder, IsTheOrderOfTheListQueryOnTrickyNames) {
         if (kind.zeroByte)
             db.execute("INSERT INTO Devices (PartNumber, DeviceType, TxMode, RxMode) "
                        "VALUES (CAST(X'44454D4F2D0061' AS TEXT), 'Amp', 1, 1), (CAST(X'44454D4F2D0042' AS TEXT), 'Amp', 1, 1)");
+        if (kind.blobs)
+            db.executeScript(std::string("INSERT INTO Devices (PartNumber, DeviceType, TxMode, RxMode) VALUES ") +
+                             kind.blobs);
         t.commit();
         for (const char* mode : {"Tx", "Rx"}) {
             for (const std::string type : {"Device", "Amp"}) {
