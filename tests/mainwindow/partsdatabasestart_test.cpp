@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "mainwindow/onefolder.h"
 #include "mainwindow/program.h"
 #include "support/headlessdesktop.h"
 #include "support/scripteddialogs.h"
@@ -16,19 +17,6 @@ namespace vantrel::mainwindow {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every special folder is the given folder.
-class FixedFolder : public SpecialFolderSource {
-public:
-    explicit FixedFolder(std::string path) : path_(std::move(path)) {}
-    std::int32_t folderPath(int, std::string& path) override {
-        path = path_;
-        return FolderFound;
-    }
-
-private:
-    std::string path_;
-};
 
 struct StartedWithDatabase {
     std::string root;
@@ -45,7 +33,7 @@ struct StartedWithDatabase {
         if (withDatabase) fs::copy_file(VANTREL_SAMPLE_DB, shared / "Vantrel_Database.db");
         ProgramEnvironment env;
         env.programFolder = root;
-        env.folderSource = std::make_shared<FixedFolder>(root);
+        env.folderSource = std::make_shared<OneFolder>(root);
         program = std::make_unique<Program>(dialogs, desktop.desktop(), env);
         program->start();
     }

@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "core/chainfixture.h"
 #include "core/chainstate.h"
 #include "core/corefakes.h"
 #include "core/signalchain.h"
+#include "core/stagedisplay.h"
 #include "form/mainform.h"
 #include "stageeditor/stageeditor.h"
 #include "support/scripteddialogs.h"
@@ -33,6 +35,13 @@ protected:
         box.selectAll();
         if (text.empty()) box.userKey(form::vbKeyBack);
         box.userType(text);
+    }
+    // A stage as the database lookup leaves it: records unrounded, boxes rounded to one decimal, read.
+    void readStage(int i, const Figures& fig) {
+        setStage(chain, i, fig);
+        core::displayStageSpec(f, chain, i);
+        core.recalculateChain();
+        dialogs.clearRecorded();
     }
     void enter(form::TextBox& box) { box.userKey(form::vbKeyReturn); }
     void escape(form::TextBox& box) { box.userKey(form::vbKeyEscape); }

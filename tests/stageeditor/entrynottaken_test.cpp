@@ -13,12 +13,6 @@ namespace {
 
 class EntryNotTakenTest : public testing::EditorTest {
 protected:
-    void readStage(int i, const testing::Figures& fig) {
-        testing::setStage(chain, i, fig);
-        core::displayStageSpec(f, chain, i);
-        core.recalculateChain();
-        dialogs.clearRecorded();
-    }
     static bool marked(const form::TextBox& box) {
         return box.backColor() == form::colorRed && box.foreColor() == form::colorYellow;
     }

@@ -10,16 +10,7 @@ namespace {
 
 using testing::EditorTest;
 
-class FigureBoxTest : public EditorTest {
-protected:
-    // A stage as the database lookup leaves it: records unrounded, boxes rounded to one decimal, read.
-    void readStage(int i, const testing::Figures& fig) {
-        testing::setStage(chain, i, fig);
-        core::displayStageSpec(f, chain, i);
-        core.recalculateChain();
-        dialogs.clearRecorded();
-    }
-};
+class FigureBoxTest : public EditorTest {};
 
 TEST_F(FigureBoxTest, EnterWithANegativeValueIsRefused) {
     type(f.Text_NF(2), "-3");

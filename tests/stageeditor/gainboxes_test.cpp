@@ -7,15 +7,7 @@
 namespace vantrel::stageeditor {
 namespace {
 
-class GainBoxTest : public testing::EditorTest {
-protected:
-    void readStage(int i, const testing::Figures& fig) {
-        testing::setStage(chain, i, fig);
-        core::displayStageSpec(f, chain, i);
-        core.recalculateChain();
-        dialogs.clearRecorded();
-    }
-};
+class GainBoxTest : public testing::EditorTest {};
 
 TEST_F(GainBoxTest, NegativeGainOfADatabasePartIsAccepted) {
     f.Combo_part(0).addItem("DEMO-A580");
