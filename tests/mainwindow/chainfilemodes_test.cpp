@@ -56,11 +56,6 @@ std::string clearedStagesAndInputs(int n) {
 class ChainOnProgram : public ::testing::Test {
 protected:
     ChainOnProgram() {
-        std::string pattern = (fs::temp_directory_path() / "vantrel-chain-XXXXXX").string();
-        root = mkdtemp(pattern.data()) ? pattern : std::string();
-        folder = fs::path(root) / "Tessoral" / "Vantrel";
-        fs::create_directories(folder);
-        fs::copy_file(VANTREL_SAMPLE_DB, folder / "Vantrel_Database.db");
         ProgramEnvironment env;
         env.programFolder = root;
         env.folderSource = std::make_shared<OneFolder>(root);
@@ -68,14 +63,6 @@ protected:
         program->start();
         dialogs.clearRecorded();
     }
-    ~ChainOnProgram() override {
-        program.reset();
-        std::error_code ec;
-        for (const auto& e : fs::recursive_directory_iterator(root, ec))
-            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(root, ec);
-    }
-
     form::MainForm& f() { return program->mainForm(); }
     core::ChainState& chain() { return program->chain(); }
     core::ChainFile& file() { return program->chainFile(); }
@@ -101,8 +88,9 @@ protected:
     void setStageCount(int n) { enter(f().Text_num_stage, std::to_string(n)); }
     std::string path(const std::string& name) const { return (folder / name).string(); }
 
-    std::string root;
-    fs::path folder;
+    SampleDataFolder data{"vantrel-chain"};  // first made, last gone: after the program
+    const std::string& root = data.root;
+    const fs::path& folder = data.folder;
     testing::ScriptedDialogs dialogs;
     testing::ScriptedWindowHost host;
     testing::HeadlessDesktop desktop{host};

@@ -51,26 +51,13 @@ using Snapshot = std::map<std::string, std::string>;
 class ChainRoundTrip : public ::testing::Test {
 protected:
     ChainRoundTrip() {
-        std::string pattern = (fs::temp_directory_path() / "vantrel-roundtrip-XXXXXX").string();
-        root = mkdtemp(pattern.data()) ? pattern : std::string();
-        folder = fs::path(root) / "Tessoral" / "Vantrel";
-        fs::create_directories(folder);
         const fs::path db = folder / "Vantrel_Database.db";
-        fs::copy_file(VANTREL_SAMPLE_DB, db);
         // Negative supplies are ordinary (a -5 V bias supply, a current drawn from it).
         devicelib::Database parts = devicelib::Database::open(db.string(), devicelib::OpenMode::ReadWrite);
         parts.execute("UPDATE Devices SET Voltage = -5 WHERE PartNumber = 'DEMO-AMP-02'");
         parts.execute("UPDATE Devices SET Current = -80 WHERE PartNumber = 'DEMO-AMP-01'");
         parts.execute("UPDATE Devices SET Voltage = -12, Current = -35 WHERE PartNumber = 'DEMO-DRV-01'");
     }
-    ~ChainRoundTrip() override {
-        program.reset();
-        std::error_code ec;
-        for (const auto& e : fs::recursive_directory_iterator(root, ec))
-            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(root, ec);
-    }
-
     void start() {
         program.reset();
         for (const char* scratch : {"temp.sgc", "tx_auto.sgc", "rx_auto.sgc"}) {
@@ -170,8 +157,9 @@ protected:
         return out;
     }
 
-    std::string root;
-    fs::path folder;
+    SampleDataFolder data{"vantrel-roundtrip"};  // first made, last gone: after the program
+    const std::string& root = data.root;
+    const fs::path& folder = data.folder;
     testing::ScriptedDialogs dialogs;
     testing::ScriptedWindowHost host;
     testing::HeadlessDesktop desktop{host};
