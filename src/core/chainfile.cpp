@@ -41,11 +41,10 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(a, b - a);
 }
 
-// Lines of the text; CR LF, LF and CR each end one. A last line without an end counts too (lastEnded
-// false).
-std::vector<std::string_view> splitLines(std::string_view text, bool& lastEnded) {
+// Lines of the text; CR LF, LF and CR each end one. A last line without an end counts too: files edited by
+// hand often lose their final line end.
+std::vector<std::string_view> splitLines(std::string_view text) {
     std::vector<std::string_view> lines;
-    lastEnded = true;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' || text[i] == '\n') {
@@ -54,10 +53,7 @@ std::vector<std::string_view> splitLines(std::string_view text, bool& lastEnded)
             start = i + 1;
         }
     }
-    if (start < text.size()) {
-        lines.push_back(text.substr(start));
-        lastEnded = false;
-    }
+    if (start < text.size()) lines.push_back(text.substr(start));
     return lines;
 }
 
@@ -298,8 +294,7 @@ std::string formatChainFile(const ChainFileContent& c) {
 ChainFileParse parseChainFile(std::string_view bytes, int maxStages) {
     ChainFileParse r;
     const std::string text = form::utf8::decodeText(bytes);
-    bool lastEnded = true;
-    const std::vector<std::string_view> lines = splitLines(text, lastEnded);
+    const std::vector<std::string_view> lines = splitLines(text);
     auto fail = [&r](ChainFileStatus status, std::size_t line, std::string error) {
         r.status = status;
         r.line = static_cast<int>(line);
@@ -364,11 +359,6 @@ ChainFileParse parseChainFile(std::string_view bytes, int maxStages) {
         if (next >= lines.size()) return cutShort(TrailerLines[k]);
         if (!readNumber(lines[next], *inputs[k])) return notConverted(TrailerLines[k], "a number");
     }
-    // A file cut inside its last line may still leave a number there ("12" cut to "1").
-    if (next == lines.size() && !lastEnded)
-        return fail(ChainFileStatus::LineError, next,
-                    "The file ends inside line " + lineNumber(next) + " (" +
-                        TrailerLines[ChainFileTrailerLines - 1] + "): it is not a whole signal chain file.");
     r.error = firstValueOutOfDomain(c, r.line);
     r.status = r.error.empty() ? ChainFileStatus::Read : ChainFileStatus::ValueError;
     return r;

@@ -316,8 +316,7 @@ TEST(ChainFileParser, NumberSpellingsReadAlike) {
     }
 }
 
-// A file cut anywhere, at a line end or inside a line, is not read; the message names the first line
-// missing (or the last line, cut inside).
+// A file cut at a line end is not read; the message names the first line missing.
 TEST(ChainFileParser, AFileCutShortIsRefusedNamingTheFirstLineMissing) {
     const std::string text = formatChainFile(sampleContent(2));
     const std::vector<std::string> lines = linesOf(text);
@@ -340,12 +339,29 @@ TEST(ChainFileParser, AFileCutShortIsRefusedNamingTheFirstLineMissing) {
               std::string::npos);
     EXPECT_NE(parseChainFile(joined({lines.begin(), lines.begin() + 58}), 20).error.find("the minimum S/N"),
               std::string::npos);
-    // Cut inside the last line: "12" becomes "1".
-    const ChainFileParse cut = parseChainFile(text.substr(0, text.size() - 3), 20);
+}
+
+// A whole file whose last line lost its line end, as after editing it by hand, reads as written; a last
+// line cut so that it no longer converts is still refused.
+TEST(ChainFileParser, AWholeFileWithoutItsFinalLineEndIsRead) {
+    const ChainFileContent c = sampleContent(2);
+    const std::string text = formatChainFile(c);
+    ASSERT_EQ(text.substr(text.size() - 4), "12\r\n");
+    for (const std::string& edited : {text.substr(0, text.size() - 2), text.substr(0, text.size() - 1),
+                                      text.substr(0, text.size() - 2) + " \t"}) {
+        const ChainFileParse p = parseChainFile(edited, 20);
+        ASSERT_EQ(p.status, ChainFileStatus::Read) << p.error;
+        EXPECT_EQ(p.content.MinSnForDemodulation, 12);
+        EXPECT_EQ(p.content.PeakBackoffWarning, 2);
+        ASSERT_EQ(p.content.stages.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) expectSameStage(p.content.stages[i], c.stages[i]);
+    }
+    // "12" cut to "1" still converts and cannot be told from a whole file; "1E-5" cut to "1E-" cannot.
+    std::string exponent = text.substr(0, text.size() - 4) + "1E-";
+    const ChainFileParse cut = parseChainFile(exponent, 20);
     EXPECT_EQ(cut.status, ChainFileStatus::LineError);
     EXPECT_EQ(cut.line, 59);
-    EXPECT_EQ(parseChainFile(text.substr(0, text.size() - 1), 20).status,
-              ChainFileStatus::Read);  // CR ends it
+    EXPECT_NE(cut.error.find("the minimum S/N"), std::string::npos) << cut.error;
 }
 
 TEST(ChainFileParser, ALineThatDoesNotConvertRefusesTheFileNamingIt) {

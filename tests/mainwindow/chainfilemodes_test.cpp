@@ -370,13 +370,8 @@ TEST_F(ChainOnProgram, OpeningAFileThatIsNotAWholeChainFileSaysWhyAndChangesNoth
          "The file ends after line 40, before line 41 (the noise figure of stage 2): it is not a whole "
          "signal "
          "chain file."},
-        {"cut inside the last line",
-         [&] {
-             std::string t = lines(0, 84, {});
-             t.resize(t.size() - 3);
-             return t;
-         }(),
-         ""},
+        {"cut inside the last line", lines(0, 83, {}) + "1E-",
+         "Line 84 (the minimum S/N) is not a number (\"1E-\")."},
         {"power gain NaN", lines(0, 84, {{12, "NaN"}}),
          "Line 13 (the power gain of stage 1) is not a number (\"NaN\")."},
         {"OIP3 Inf", lines(0, 84, {{13, "Inf"}}), "Line 14 (the OIP3 of stage 1) is not a number (\"Inf\")."},
@@ -417,7 +412,17 @@ TEST_F(ChainOnProgram, OpeningAFileThatIsNotAWholeChainFileSaysWhyAndChangesNoth
         EXPECT_FALSE(chain().ChainModified);
         EXPECT_EQ(fileText(chain().BackupChainFile), backup);
     }
-    // The whole file opens.
+    // The whole file opens, also when its last line has lost its line end in a text editor.
+    std::string edited = lines(0, 84, {});
+    edited.resize(edited.size() - 2);
+    writeText(path("edited.sgc"), edited);
+    dialogs.clearRecorded();
+    dialogs.answerText(path("edited.sgc"));
+    f().file_open_stages.userClick();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(chain().TxRxMode, "Rx");
+    EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8 - edited.sgc");
+    EXPECT_EQ(f().Text_Min_SN_For_Demodulation.text(), good[83]);
     writeText(path("whole.sgc"), lines(0, 84, {}));
     dialogs.clearRecorded();
     dialogs.answerText(path("whole.sgc"));
