@@ -2,6 +2,7 @@
 // The device choice of the stage columns: the frequency box, the device-type and part combos and the
 // gain-setting combo, wired to the main window's control events. They pick a device type and a part from
 // the parts database, look its figures up at the stage's frequency and recalculate the chain.
+#include <functional>
 #include <string>
 
 #include "core/chainstate.h"
@@ -81,6 +82,11 @@ private:
     // Writes the stored choice back into a combo whose text the user changed; true when it had differed.
     bool revertTypedText(form::ComboBox& combo, const std::string& stored);
     void applyDeviceType(int i, bool enter);
+    // Stores the applied type `t` and sets the lists, symbol and gain entry that go with it.
+    void takeDeviceType(int i, const std::string& t, bool enter);
+    // Runs the rest of an apply; when it fails and the stage was cleared, recalculates before passing the
+    // failure on, so that the results never count a part the stage no longer has.
+    void recalculateIfCleared(bool cleared, const std::function<void()>& rest);
     void applyPartByEnter(int i);
     void applyPartByLeaving(int i);
     // Refills the stage's part list for its device type and re-selects the stage's part in it; the stage

@@ -47,10 +47,30 @@ void StageDeviceChoice::applyDeviceType(int i, bool enter) {
     form::ComboBox& type = f.Combo_devType(i);
     const std::string t = type.text();
 
+    bool cleared = false;
     if (t != d.DeviceType && type.listIndex() != 1 && d.PartNumber != TempPartName &&
-        d.DeviceType != TempPartName)
+        d.DeviceType != TempPartName) {
         clearKeepingDevice(i);
+        cleared = true;
+    }
+    // A type change looks nothing up, so nothing else would recalculate the chain: the cascade would go on
+    // counting the part the stage no longer has.
+    recalculateIfCleared(cleared, [&] { takeDeviceType(i, t, enter); });
+    if (cleared) core_.recalculateChain();
+}
 
+void StageDeviceChoice::recalculateIfCleared(bool cleared, const std::function<void()>& rest) {
+    try {
+        rest();
+    } catch (...) {
+        if (cleared) core_.recalculateChain();
+        throw;
+    }
+}
+
+void StageDeviceChoice::takeDeviceType(int i, const std::string& t, bool enter) {
+    form::MainForm& f = form_;
+    core::StageDevice& d = device(i);
     if (d.DeviceType == TempPartName || t == TempPartName) {
         // A typed-figures stage keeps "Temp Part" as its part and its figures; it only takes the type.
         core::resetStageFieldColors(f, chain_, i, true);
@@ -149,8 +169,12 @@ void StageDeviceChoice::applyPartByEnter(int i) {
         return;
     }
     const std::string t = part.text();
+    bool cleared = false;
     if (t != d.PartNumber) {
-        if (t != TempPartName && d.PartNumber != TempPartName) clearKeepingDevice(i);
+        if (t != TempPartName && d.PartNumber != TempPartName) {
+            clearKeepingDevice(i);
+            cleared = true;
+        }
         // A gain typed on the Temp Part stage is no setting of the database part taking over (left chosen,
         // the lookup would find no row and the typed figures would pass for the part's).
         if (t != TempPartName && d.PartNumber == TempPartName) d.GainChosen = false;
@@ -161,15 +185,19 @@ void StageDeviceChoice::applyPartByEnter(int i) {
         core::resetStageFieldColors(f, chain_, i, true);
         return;
     }
-    if (d.PartNumber != NoPartNumber) {
-        takePartFromDatabase(i);
-        if (isGainControlledType(d.DeviceType)) {
-            bringGainComboForward(i);
-        } else {
-            showPowerGainBox(i, true);
+    // The lookup recalculates; a cleared stage whose apply ends before it (a frequency box without a number,
+    // a failed query) is recalculated on the way out.
+    recalculateIfCleared(cleared, [&] {
+        if (d.PartNumber != NoPartNumber) {
+            takePartFromDatabase(i);
+            if (isGainControlledType(d.DeviceType)) {
+                bringGainComboForward(i);
+            } else {
+                showPowerGainBox(i, true);
+            }
         }
-    }
-    lookUpPartAtBoxFrequency(i);
+        lookUpPartAtBoxFrequency(i);
+    });
 }
 
 void StageDeviceChoice::applyPartByLeaving(int i) {
@@ -181,29 +209,32 @@ void StageDeviceChoice::applyPartByLeaving(int i) {
         core::resetStageFieldColors(f, chain_, i, true);
         return;
     }
-    if (t != d.PartNumber) {
+    const bool cleared = t != d.PartNumber;
+    if (cleared) {
         clearKeepingDevice(i);
         d.PartNumber = t;
     }
     spec(i).SpecValid = false;
     d.PartNumber = t;
-    core::resetStageFieldColors(f, chain_, i, false);
-    if (d.PartNumber != NoPartNumber) {
-        takePartFromDatabase(i);
-        form::ComboBox& gain = f.Combo_gain(i);
-        if (isGainControlledType(d.DeviceType)) {
-            showGainCombo(i);
-            if (!f.Text_freq(i).text().empty()) {
-                lookup_.loadStageGainList(i, d.PartNumber, gainListFrequency(i));
-                gain.setEnabled(true);
+    recalculateIfCleared(cleared, [&] {
+        core::resetStageFieldColors(f, chain_, i, false);
+        if (d.PartNumber != NoPartNumber) {
+            takePartFromDatabase(i);
+            form::ComboBox& gain = f.Combo_gain(i);
+            if (isGainControlledType(d.DeviceType)) {
+                showGainCombo(i);
+                if (!f.Text_freq(i).text().empty()) {
+                    lookup_.loadStageGainList(i, d.PartNumber, gainListFrequency(i));
+                    gain.setEnabled(true);
+                } else {
+                    gain.setEnabled(false);
+                }
             } else {
-                gain.setEnabled(false);
+                showPowerGainBox(i, false);
             }
-        } else {
-            showPowerGainBox(i, false);
         }
-    }
-    lookUpPartAtBoxFrequency(i);
+        lookUpPartAtBoxFrequency(i);
+    });
 }
 
 }  // namespace vantrel::stageeditor

@@ -164,9 +164,13 @@ TEST_F(DeviceChoiceTest, TypedTextSnapsBackWithOneMessageAndCodeChangesPassSilen
 
 // ---- device type ----
 
-TEST_F(DeviceChoiceTest, ChangedTypeClearsTheStageKeepsItsPartAndDoesNotRecalculate) {
+// The cleared stage no longer counts in the results: the type change recalculates the chain.
+TEST_F(DeviceChoiceTest, ChangedTypeClearsTheStageKeepsItsPartAndRecalculates) {
     choosePart(0, "Amp", "DEMO-AMP-02", "200");
     ASSERT_EQ(f.Text_Pgain(0).text(), "11.5");
+    choosePart(1, "Amp", "DEMO-AMP-01", "400");
+    ASSERT_EQ(f.Text_Pgain(1).text(), "14.1");
+    ASSERT_EQ(f.Label_casc_gain.caption(), "25.6");
 
     // The same type again: nothing is cleared, the part stays selected.
     enter(f.Combo_devType(0));
@@ -175,6 +179,7 @@ TEST_F(DeviceChoiceTest, ChangedTypeClearsTheStageKeepsItsPartAndDoesNotRecalcul
     EXPECT_EQ(f.Combo_part(0).text(), "DEMO-AMP-02");
     EXPECT_TRUE(spec(0).SpecValid);
 
+    chain.ChainModified = false;
     pick(f.Combo_devType(0), "LPF");
     enter(f.Combo_devType(0));
     EXPECT_EQ(device(0).DeviceType, "LPF");
@@ -188,7 +193,18 @@ TEST_F(DeviceChoiceTest, ChangedTypeClearsTheStageKeepsItsPartAndDoesNotRecalcul
     EXPECT_FALSE(spec(0).SpecValid);
     EXPECT_EQ(device(0).Frequency, 0);
     EXPECT_EQ(f.Text_freq(0).text(), "200");
-    EXPECT_EQ(recalculations(), before);
+    EXPECT_EQ(recalculations(), before + 1);
+    EXPECT_EQ(f.Label_casc_gain.caption(), "14.1");  // stage 2 alone
+    EXPECT_TRUE(chain.ChainModified);
+
+    // Leaving the combo applies a type the same way.
+    chain.ChainModified = false;
+    pick(f.Combo_devType(1), "Atten");
+    f.moveFocus(f.Text_Zin(1));
+    EXPECT_EQ(f.Text_Pgain(1).text(), "");
+    EXPECT_EQ(recalculations(), before + 2);
+    EXPECT_EQ(f.Label_casc_gain.caption(), "");
+    EXPECT_TRUE(chain.ChainModified);
 
     // Escape after browsing: the stored type again, nothing else.
     pick(f.Combo_devType(0), "BPF");
@@ -255,19 +271,24 @@ TEST_F(DeviceChoiceTest, PartFromTheFullListTakesItsTypeFromTheDatabaseAndLoadsA
     EXPECT_TRUE(messages().empty());
 }
 
+// Nothing is looked up; the stage the new part cleared is recalculated all the same, so that the results
+// no longer count the part it had.
 TEST_F(DeviceChoiceTest, PartWithoutANumberInTheFrequencyBoxSetsListsButLoadsNothing) {
+    choosePart(0, "Amp", "DEMO-AMP-02", "200");
+    ASSERT_EQ(f.Label_casc_gain.caption(), "11.5");
     for (const std::string text : {"", "abc"}) {
         SCOPED_TRACE(text);
         typeFrequency(0, text);
         mainWindow.chartLoads = 0;
-        pick(f.Combo_part(0), "DEMO-ATT-01");
+        pick(f.Combo_part(0), text.empty() ? "DEMO-AMP-01" : "DEMO-AMP-02");
         enter(f.Combo_part(0));
-        EXPECT_EQ(device(0).DeviceType, "Atten");
-        EXPECT_EQ(f.StagePic(0).picture(), "Atten");
         EXPECT_EQ(f.Text_Pgain(0).text(), "");
         EXPECT_FALSE(spec(0).SpecValid);
-        EXPECT_EQ(recalculations(), 0);
+        EXPECT_EQ(recalculations(), 1);
+        EXPECT_EQ(f.Label_casc_gain.caption(), "");  // no stage holds figures
     }
+    EXPECT_EQ(device(0).DeviceType, "Amp");
+    EXPECT_EQ(f.StagePic(0).picture(), "Amp");
     EXPECT_TRUE(messages().empty());
 }
 
@@ -447,7 +468,7 @@ TEST_F(DeviceChoiceTest, PartWithoutSpecificationRowsListsNoPartWhichNeverConfir
     EXPECT_FALSE(device(0).GainChosen);
     gain.userKey(form::vbKeyEscape);
     EXPECT_FALSE(device(0).GainChosen);
-    EXPECT_EQ(recalculations(), 0);
+    EXPECT_EQ(recalculations(), 1);  // the type change's own
 }
 
 // A frequency that does not convert is not taken: the stage keeps its frequency and figures, and the box
