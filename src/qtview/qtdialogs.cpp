@@ -1,6 +1,8 @@
 #include "qtview/qtdialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QScreen>
@@ -11,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <memory>
 
 namespace vantrel::qtview {
 
@@ -19,6 +22,35 @@ using form::MsgBoxResult;
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A question whose buttons hold no Cancel (Yes/No, Abort/Retry/Ignore) is closed only by one of its answers.
+// Qt would take Escape and the title bar's close button for the last answer, and for the closing question
+// that is No: the program would end and the chain would be lost.
+class AnswerOnlyMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->matches(QKeySequence::Cancel)) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (!clickedButton()) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+};
+
+bool hasCancel(MsgBoxButtons buttons) {
+    return buttons == MsgBoxButtons::OKCancel || buttons == MsgBoxButtons::YesNoCancel ||
+           buttons == MsgBoxButtons::RetryCancel;
+}
 }  // namespace
 
 QWidget* QtDialogs::parentWidget() const {
@@ -47,7 +79,11 @@ QtDialogs::QtDialogs(std::string appTitle, QWidget* owner) : appTitle_(std::move
 
 MsgBoxResult QtDialogs::msgBox(const std::string& text, MsgBoxButtons buttons, form::MsgBoxIcon icon,
                                const std::string& title) {
-    QMessageBox box(parentWidget());
+    const bool answerOnly = buttons != MsgBoxButtons::OKOnly && !hasCancel(buttons);
+    std::unique_ptr<QMessageBox> owned =
+        answerOnly ? std::make_unique<AnswerOnlyMessageBox>(parentWidget()) : std::make_unique<QMessageBox>(parentWidget());
+    QMessageBox& box = *owned;
+    if (answerOnly) box.setWindowFlags((box.windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
     box.setWindowTitle(q(title.empty() ? appTitle_ : title));
     box.setTextFormat(Qt::PlainText);
     box.setText(q(text));
@@ -77,7 +113,7 @@ MsgBoxResult QtDialogs::msgBox(const std::string& text, MsgBoxButtons buttons, f
     for (auto& [b, r] : map) set |= b;
     box.setStandardButtons(set);
     box.setDefaultButton(map.front().first);
-    if (map.size() > 1) box.setEscapeButton(map.back().first);
+    if (map.size() > 1 && !answerOnly) box.setEscapeButton(map.back().first);
     box.exec();
     auto clicked = box.standardButton(box.clickedButton());
     for (auto& [b, r] : map)
