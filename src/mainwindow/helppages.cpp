@@ -506,7 +506,9 @@ Page osPage() {
                      "<i>~/.local/share/Tessoral/Vantrel</i>), holding the parts database "
                      "<i>Vantrel_Database.db</i>. Your own data folder: <i>Tessoral/Vantrel</i> in your documents "
                      "folder, holding the scratch chain files and <i>CustomDevices.Xml</i>. "
-                     "<i>scripts/run.sh</i> creates both; the program itself creates no folders.",
+                     "<i>scripts/run.sh</i> creates both. At start the program makes your own data folder when it "
+                     "is missing, and says once which folder it could not make and what will not work without "
+                     "it; it makes no shared data folder.",
                      "The help and reference pictures are in <i>Reference_Tables</i> beside the program.",
                      "Spreadsheet export needs an application for .xlsx files; printing uses the desktop's "
                      "printers (or prints to a PDF file)."}) +
