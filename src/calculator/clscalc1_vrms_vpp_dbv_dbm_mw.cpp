@@ -39,10 +39,10 @@ std::string clsCalc1_Vrms_Vpp_dBV_dBm_mW::ApplyRounding_PowermW(double value) co
 }
 
 std::string clsCalc1_Vrms_Vpp_dBV_dBm_mW::Display_Resistance() const {
-    return roundedText(calc_, resistance_, resistanceDigits);
+    return displayText(calc_, resistance_, resistanceDigits);
 }
 std::string clsCalc1_Vrms_Vpp_dBV_dBm_mW::Display_PeakEnvelopePowerToRmsRatio() const {
-    return roundedText(calc_, peakEnvelopePowerToRmsRatio_, ratioDigits);
+    return displayText(calc_, peakEnvelopePowerToRmsRatio_, ratioDigits);
 }
 PrefixedText clsCalc1_Vrms_Vpp_dBV_dBm_mW::Display_RmsVoltage() const {
     return prefixedText(calc_, rmsVoltage_, rmsDigits, "VRMS");
@@ -51,10 +51,10 @@ PrefixedText clsCalc1_Vrms_Vpp_dBV_dBm_mW::Display_PeakToPeakVoltage() const {
     return prefixedText(calc_, peakToPeakVoltage_, peakToPeakDigits, "Vpp");
 }
 std::string clsCalc1_Vrms_Vpp_dBV_dBm_mW::Display_Voltage_dBV() const {
-    return roundedText(calc_, voltage_dBV_, dBVDigits);
+    return displayText(calc_, voltage_dBV_, dBVDigits);
 }
 std::string clsCalc1_Vrms_Vpp_dBV_dBm_mW::Display_PowerdBm() const {
-    return roundedText(calc_, powerdBm_, dBmDigits);
+    return displayText(calc_, powerdBm_, dBmDigits);
 }
 PrefixedText clsCalc1_Vrms_Vpp_dBV_dBm_mW::Display_PowermW() const {
     return prefixedText(calc_, power_, powerDigits, "W");

@@ -19,7 +19,8 @@ public:
     std::string ApplyRounding_PowerdBm(double value) const;           // 1 decimal
     std::string ApplyRounding_PowermW(double value) const;            // 1 decimal, no prefix applied
 
-    // The stored value as shown; prefixed quantities give the value text and the unit text.
+    // The stored value as shown; prefixed quantities give the value text and the unit text. A value that is
+    // not 0 but would round to 0 shows as many significant digits instead (below 1 y: the bare unit).
     std::string Display_Resistance() const;                   // ohms, 0 decimals
     std::string Display_PeakEnvelopePowerToRmsRatio() const;  // dB, 0 decimals
     PrefixedText Display_RmsVoltage() const;         // 1 decimal of the scaled value, unit "<prefix>VRMS"

@@ -23,13 +23,13 @@ std::string clsCalc2_Linear_dB_Gain::ApplyRounding_LinearPowerGain(double value)
 }
 
 std::string clsCalc2_Linear_dB_Gain::Display_LinearVoltageGain() const {
-    return roundedText(calc_, linearVoltageGain_, voltageGainDigits);
+    return displayText(calc_, linearVoltageGain_, voltageGainDigits);
 }
 std::string clsCalc2_Linear_dB_Gain::Display_GainInDb() const {
-    return roundedText(calc_, gainInDb_, dBDigits);
+    return displayText(calc_, gainInDb_, dBDigits);
 }
 std::string clsCalc2_Linear_dB_Gain::Display_LinearPowerGain() const {
-    return roundedText(calc_, linearPowerGain_, powerGainDigits);
+    return displayText(calc_, linearPowerGain_, powerGainDigits);
 }
 
 void clsCalc2_Linear_dB_Gain::LinearVoltageGain(double ratio) {

@@ -13,6 +13,8 @@ public:
     std::string ApplyRounding_GainInDb(double value) const;           // general text, 1 decimal
     std::string ApplyRounding_LinearPowerGain(double value) const;    // general text, 5 decimals
 
+    // The stored value as shown: rounded to its decimals, or to as many significant digits where a value
+    // that is not 0 would round to 0.
     std::string Display_LinearVoltageGain() const;  // ratio, 4 decimals
     std::string Display_GainInDb() const;           // dB, 1 decimal
     std::string Display_LinearPowerGain() const;    // ratio, 5 decimals

@@ -18,10 +18,10 @@ std::string clsCalc3_EVMPercent_EVMdB::ApplyRounding_EVMdB(double value) const {
     return roundedText(calc_, value, dBDigits);
 }
 std::string clsCalc3_EVMPercent_EVMdB::Display_EVMPercent() const {
-    return roundedText(calc_, evmPercent_, percentDigits);
+    return displayText(calc_, evmPercent_, percentDigits);
 }
 std::string clsCalc3_EVMPercent_EVMdB::Display_EVMdB() const {
-    return roundedText(calc_, evmdB_, dBDigits);
+    return displayText(calc_, evmdB_, dBDigits);
 }
 
 void clsCalc3_EVMPercent_EVMdB::EVMPercent(double percent) {

@@ -12,6 +12,8 @@ public:
     std::string ApplyRounding_EVMPercent(double value) const;  // general text, 3 decimals
     std::string ApplyRounding_EVMdB(double value) const;       // general text, 1 decimal
 
+    // The stored value as shown: rounded to its decimals, or to as many significant digits where a value
+    // that is not 0 would round to 0.
     std::string Display_EVMPercent() const;  // %, 3 decimals
     std::string Display_EVMdB() const;       // dB, 1 decimal
 

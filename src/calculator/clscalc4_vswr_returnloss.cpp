@@ -18,10 +18,10 @@ std::string clsCalc4_VSWR_ReturnLoss::ApplyRounding_ReturnLoss(double value) con
     return roundedText(calc_, value, returnLossDigits);
 }
 std::string clsCalc4_VSWR_ReturnLoss::Display_VSWR() const {
-    return roundedText(calc_, vswr_, vswrDigits);
+    return displayText(calc_, vswr_, vswrDigits);
 }
 std::string clsCalc4_VSWR_ReturnLoss::Display_ReturnLoss() const {
-    return roundedText(calc_, returnLoss_, returnLossDigits);
+    return displayText(calc_, returnLoss_, returnLossDigits);
 }
 
 void clsCalc4_VSWR_ReturnLoss::VSWR(double ratio) {

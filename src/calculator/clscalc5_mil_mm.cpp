@@ -17,10 +17,10 @@ std::string clsCalc5_mil_mm::ApplyRounding_LengthInmil(double value) const {
     return roundedText(calc_, value, lengthDigits);
 }
 std::string clsCalc5_mil_mm::Display_LengthInmm() const {
-    return roundedText(calc_, lengthInmm_, lengthDigits);
+    return displayText(calc_, lengthInmm_, lengthDigits);
 }
 std::string clsCalc5_mil_mm::Display_LengthInmil() const {
-    return roundedText(calc_, lengthInmil_, lengthDigits);
+    return displayText(calc_, lengthInmil_, lengthDigits);
 }
 
 void clsCalc5_mil_mm::LengthInmm(double mm) {

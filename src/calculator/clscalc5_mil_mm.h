@@ -12,6 +12,8 @@ public:
     std::string ApplyRounding_LengthInmm(double value) const;   // general text, 4 decimals
     std::string ApplyRounding_LengthInmil(double value) const;  // general text, 4 decimals
 
+    // The stored value as shown: rounded to its decimals, or to as many significant digits where a value
+    // that is not 0 would round to 0.
     std::string Display_LengthInmm() const;   // mm, 4 decimals
     std::string Display_LengthInmil() const;  // mil, 4 decimals
 

@@ -22,16 +22,16 @@ std::string clsCalc7_IP3_IMD3::ApplyRounding_IMD3dBm(double value) const {
 }
 
 std::string clsCalc7_IP3_IMD3::Display_IP3() const {
-    return roundedText(calc_, ip3_, digits);
+    return displayText(calc_, ip3_, digits);
 }
 std::string clsCalc7_IP3_IMD3::Display_FundPowerLevel() const {
-    return roundedText(calc_, fundPowerLevel_, digits);
+    return displayText(calc_, fundPowerLevel_, digits);
 }
 std::string clsCalc7_IP3_IMD3::Display_IMD3dBc() const {
-    return roundedText(calc_, imd3dBc_, digits);
+    return displayText(calc_, imd3dBc_, digits);
 }
 std::string clsCalc7_IP3_IMD3::Display_IMD3dBm() const {
-    return roundedText(calc_, imd3dBm_, digits);
+    return displayText(calc_, imd3dBm_, digits);
 }
 
 void clsCalc7_IP3_IMD3::IP3(double dBm) {
@@ -48,22 +48,22 @@ void clsCalc7_IP3_IMD3::IMD3dBm(double dBm) {
 }
 
 void clsCalc7_IP3_IMD3::calcIMD3dBc_using_IP3_FundPowerLevel() {
-    recompute(imd3dBc_, 2 * (fundPowerLevel_ - ip3_));
+    recompute(imd3dBc_, 2 * levelSum(fundPowerLevel_, -ip3_));
 }
 void clsCalc7_IP3_IMD3::calcIMD3dBm_using_IP3_FundPowerLevel() {
-    recompute(imd3dBm_, 3 * fundPowerLevel_ - 2 * ip3_);
+    recompute(imd3dBm_, levelSum(3 * fundPowerLevel_, -2 * ip3_));
 }
 void clsCalc7_IP3_IMD3::calcIP3_using_IMD3dBc_FundPowerLevel() {
-    recompute(ip3_, fundPowerLevel_ - imd3dBc_ / 2);
+    recompute(ip3_, levelSum(fundPowerLevel_, -imd3dBc_ / 2));
 }
 void clsCalc7_IP3_IMD3::calcIMD3dBm_using_IMD3dBc_FundPowerLevel() {
-    recompute(imd3dBm_, fundPowerLevel_ + imd3dBc_);
+    recompute(imd3dBm_, levelSum(fundPowerLevel_, imd3dBc_));
 }
 void clsCalc7_IP3_IMD3::calcIP3_using_IMD3dBm_FundPowerLevel() {
-    recompute(ip3_, (3 * fundPowerLevel_ - imd3dBm_) / 2);
+    recompute(ip3_, levelSum(3 * fundPowerLevel_, -imd3dBm_) / 2);
 }
 void clsCalc7_IP3_IMD3::calcIMD3dBc_using_IMD3dBm_FundPowerLevel() {
-    recompute(imd3dBc_, imd3dBm_ - fundPowerLevel_);
+    recompute(imd3dBc_, levelSum(imd3dBm_, -fundPowerLevel_));
 }
 
 }  // namespace vantrel::calculator

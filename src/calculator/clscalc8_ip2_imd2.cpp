@@ -22,16 +22,16 @@ std::string clsCalc8_IP2_IMD2::ApplyRounding_IMD2dBm(double value) const {
 }
 
 std::string clsCalc8_IP2_IMD2::Display_IP2() const {
-    return roundedText(calc_, ip2_, digits);
+    return displayText(calc_, ip2_, digits);
 }
 std::string clsCalc8_IP2_IMD2::Display_FundPowerLevel() const {
-    return roundedText(calc_, fundPowerLevel_, digits);
+    return displayText(calc_, fundPowerLevel_, digits);
 }
 std::string clsCalc8_IP2_IMD2::Display_IMD2dBc() const {
-    return roundedText(calc_, imd2dBc_, digits);
+    return displayText(calc_, imd2dBc_, digits);
 }
 std::string clsCalc8_IP2_IMD2::Display_IMD2dBm() const {
-    return roundedText(calc_, imd2dBm_, digits);
+    return displayText(calc_, imd2dBm_, digits);
 }
 
 void clsCalc8_IP2_IMD2::IP2(double dBm) {
@@ -48,22 +48,22 @@ void clsCalc8_IP2_IMD2::IMD2dBm(double dBm) {
 }
 
 void clsCalc8_IP2_IMD2::calcIMD2dBc_using_IP2_FundPowerLevel() {
-    recompute(imd2dBc_, fundPowerLevel_ - ip2_);
+    recompute(imd2dBc_, levelSum(fundPowerLevel_, -ip2_));
 }
 void clsCalc8_IP2_IMD2::calcIMD2dBm_using_IP2_FundPowerLevel() {
-    recompute(imd2dBm_, 2 * fundPowerLevel_ - ip2_);
+    recompute(imd2dBm_, levelSum(2 * fundPowerLevel_, -ip2_));
 }
 void clsCalc8_IP2_IMD2::calcIP2_using_IMD2dBc_FundPowerLevel() {
-    recompute(ip2_, fundPowerLevel_ - imd2dBc_);
+    recompute(ip2_, levelSum(fundPowerLevel_, -imd2dBc_));
 }
 void clsCalc8_IP2_IMD2::calcIMD2dBm_using_IMD2dBc_FundPowerLevel() {
-    recompute(imd2dBm_, fundPowerLevel_ + imd2dBc_);
+    recompute(imd2dBm_, levelSum(fundPowerLevel_, imd2dBc_));
 }
 void clsCalc8_IP2_IMD2::calcIP2_using_IMD2dBm_FundPowerLevel() {
-    recompute(ip2_, 2 * fundPowerLevel_ - imd2dBm_);
+    recompute(ip2_, levelSum(2 * fundPowerLevel_, -imd2dBm_));
 }
 void clsCalc8_IP2_IMD2::calcIMD2dBc_using_IMD2dBm_FundPowerLevel() {
-    recompute(imd2dBc_, imd2dBm_ - fundPowerLevel_);
+    recompute(imd2dBc_, levelSum(imd2dBm_, -fundPowerLevel_));
 }
 
 }  // namespace vantrel::calculator

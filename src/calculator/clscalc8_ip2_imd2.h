@@ -15,6 +15,8 @@ public:
     std::string ApplyRounding_IMD2dBc(double value) const;
     std::string ApplyRounding_IMD2dBm(double value) const;
 
+    // The stored value as shown: rounded to its decimals, or to as many significant digits where a value
+    // that is not 0 would round to 0.
     std::string Display_IP2() const;             // dBm, 3 decimals
     std::string Display_FundPowerLevel() const;  // dBm per tone, 3 decimals
     std::string Display_IMD2dBc() const;         // dBc, 3 decimals

@@ -27,13 +27,13 @@ std::string clsCalc9_NF_NSD::ApplyRounding_NoiseSDnV(double value) const {
 }
 
 std::string clsCalc9_NF_NSD::Display_Resistance() const {
-    return roundedText(calc_, resistance_, resistanceDigits);
+    return displayText(calc_, resistance_, resistanceDigits);
 }
 std::string clsCalc9_NF_NSD::Display_NoiseFigure() const {
-    return roundedText(calc_, noiseFigure_, noiseFigureDigits);
+    return displayText(calc_, noiseFigure_, noiseFigureDigits);
 }
 std::string clsCalc9_NF_NSD::Display_NoiseSDdBm() const {
-    return roundedText(calc_, noiseSDdBm_, dBmDigits);
+    return displayText(calc_, noiseSDdBm_, dBmDigits);
 }
 PrefixedText clsCalc9_NF_NSD::Display_NoiseSDnV() const {
     return prefixedText(calc_, noiseSDnV_ / 1000 / 1000 / 1000, nVDigits, "V");

@@ -18,6 +18,8 @@ public:
     std::string ApplyRounding_NoiseSDdBm(double value) const;   // general text, 1 decimal
     std::string ApplyRounding_NoiseSDnV(double value) const;    // general text, 3 decimals, no prefix applied
 
+    // The stored value as shown: rounded to its decimals, or to as many significant digits where a value
+    // that is not 0 would round to 0.
     std::string Display_Resistance() const;   // ohms, 1 decimal
     std::string Display_NoiseFigure() const;  // dB, 2 decimals
     std::string Display_NoiseSDdBm() const;   // dBm/Hz, 1 decimal

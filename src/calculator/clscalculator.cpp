@@ -1,5 +1,6 @@
 #include "calculator/clscalculator.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -207,6 +208,40 @@ double clsCalculator::roundNum(double value, std::int16_t digits) const {
     return whole / std::pow(10.0, digits);
 }
 
+double clsCalculator::roundSignificant(double value, std::int16_t digits) const {
+    if (!std::isfinite(value) || value == 0) return value == 0 ? 0.0 : value;
+    const Decimal15 d = toDecimal15(value);
+    const std::size_t n = static_cast<std::size_t>(std::clamp<int>(digits, 1, 15));
+    if (n >= d.digits.size()) return value;
+    std::string kept = d.digits.substr(0, n);
+    int exponent = d.exponent;
+    if (d.digits[n] >= '5') {
+        // Carry through the kept digits; 9.99 becomes 10.0, one decade up.
+        std::size_t i = n;
+        while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+        if (i == 0) {
+            kept.insert(kept.begin(), '1');
+            kept.pop_back();
+            ++exponent;
+        } else {
+            ++kept[i - 1];
+        }
+    }
+    std::string text;
+    if (d.negative) text.push_back('-');
+    text += kept;
+    text.push_back('e');
+    std::array<char, 8> ebuf{};
+    const auto [eend, eec] =
+        std::to_chars(ebuf.data(), ebuf.data() + ebuf.size(), exponent - static_cast<int>(n) + 1);
+    (void)eec;
+    text.append(ebuf.data(), eend);
+    double result = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), result);
+    (void)end;
+    return ec == std::errc{} ? result : value;
+}
+
 std::string clsCalculator::MyHex(double value) const {
     if (!isWholeNonNegative(value)) throw RuntimeError(form::errInvalidProcedureCall);
     std::string text;
@@ -237,13 +272,17 @@ bool clsCalculator::isHexChar(char c) const {
 
 ScaledValue clsCalculator::getBestMultiplier(double value) const {
     if (value >= 1) return {value, ""};
-    static constexpr const char* prefixes[] = {"m", "u", "n"};
+    // No prefix brings 0 up to 1: it is shown as 0 with "p".
+    if (!(value > 0)) return {value * 1000 * 1000 * 1000 * 1000, "p"};
+    static constexpr const char* prefixes[] = {"m", "u", "n", "p", "f", "a", "z", "y"};
     double v = value;
     for (const char* prefix : prefixes) {
         v = v * 1000;
         if (v >= 1) return {v, prefix};
     }
-    return {v * 1000, "p"};
+    // Beyond the last prefix a number below 1 would need more digits than the box keeps: the value is shown
+    // in the bare unit, where its text takes the exponent form.
+    return {value, ""};
 }
 
 double clsCalculator::getBaseValue(double value, std::string_view unit) const {
@@ -258,6 +297,14 @@ double clsCalculator::getBaseValue(double value, std::string_view unit) const {
         steps = 3;
     } else if (unit.front() == 'p') {
         steps = 4;
+    } else if (unit.front() == 'f') {
+        steps = 5;
+    } else if (unit.front() == 'a') {
+        steps = 6;
+    } else if (unit.front() == 'z') {
+        steps = 7;
+    } else if (unit.front() == 'y') {
+        steps = 8;
     }
     double base = value;
     for (int i = 0; i < steps; ++i) base = base / 1000;

@@ -1,14 +1,16 @@
 #pragma once
 // The RF calculator's own number toolbox: its logarithm and rounding, decimal/binary/hex conversion, the
-// hex test, the unit prefixes m, u, n, p, and the general text of a number. Deliberately separate from the
-// signal chain core's routines: the calculator rounds half away from zero on a 15-digit decimal form.
+// hex test, the unit prefixes m, u, n, p, f, a, z, y, and the general text of a number. Deliberately
+// separate from the signal chain core's routines: the calculator rounds half away from zero on a 15-digit
+// decimal form.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace vantrel::calculator {
 
-// A value scaled to a unit prefix: scaled = value * 1000^k, prefix "" (k = 0), "m", "u", "n" or "p".
+// A value scaled to a unit prefix: scaled = value * 1000^k, prefix "" (k = 0), "m", "u", "n", "p", "f", "a",
+// "z" or "y" (k = 1..8).
 struct ScaledValue {
     double scaled = 0;
     std::string prefix;
@@ -61,6 +63,10 @@ public:
     // double range is returned unchanged (it has no decimals to round). Never fails; a zero result is +0.
     double roundNum(double value, std::int16_t digits) const;
 
+    // Rounds to `digits` significant digits (taken as 1..15) the way roundNum rounds: half away from zero
+    // on the value's 15-significant-digit decimal form. 0 and non-finite values come back unchanged.
+    double roundSignificant(double value, std::int16_t digits) const;
+
     // Whole number >= 0 to upper-case hex digits without prefix or leading zeros ("0" for 0). Negative,
     // fractional or non-finite values fail with error 5.
     std::string MyHex(double value) const;
@@ -71,12 +77,13 @@ public:
     // True for the characters 0-9, A-F and a-f (basic Latin only).
     bool isHexChar(char c) const;
 
-    // Value >= 1: unchanged, no prefix. Else the first of m, u, n (x1000 per step) that reaches >= 1,
-    // otherwise value x1000 four times with "p" (also for 0). Domain: value >= 0.
+    // Value >= 1: unchanged, no prefix. Else the first of m, u, n, p, f, a, z, y (x1000 per step) that
+    // reaches >= 1; a value still below 1 in y: unchanged, no prefix. 0: 0 with "p". Domain: value >= 0.
     ScaledValue getBestMultiplier(double value) const;
 
     // Removes a unit prefix by the unit text's first character, case-sensitive: "m" /1000, "u" or "µ"
-    // /1000 twice, "n" three times, "p" four times; anything else (also "") leaves the value. Never fails.
+    // /1000 twice, "n" three times, "p" four, "f" five, "a" six, "z" seven, "y" eight times; anything else
+    // (also "") leaves the value. Never fails.
     double getBaseValue(double value, std::string_view unit) const;
 };
 

@@ -551,12 +551,21 @@ void frmCalculator::accept(TextBox& box) {
     box.setBackColor(colorAccepted);
 }
 
+void frmCalculator::keepShownFigure(TextBox& box) {
+    if (InvalidEntryFlag(box)) accept(box);
+}
+
 // ---- The entry commit sequence ----
 
+// A box whose text (and unit caption) is what its model shows was not changed, and its commit ends before
+// validating: a figure the model computed need not pass the box's own rounding or range test (a gain of
+// 1E-06 in a box of 5 decimals, an IMD3 of +20 dBc where only levels <= 0 are typed), and a click through
+// the box must not refuse it.
 void frmCalculator::commit(TextBox& box) {
     if (!models_ || takingFocusBack_) return;
     const int i = indexOf(box);
     const BoxRule& rule = rules_[static_cast<std::size_t>(i)];
+    if (rule.unchanged()) return keepShownFigure(box);
     if (!validate_txtNumeric(box, 1)) return refuse(box);
     if (rule.rounding && !showNumber(box, rule.rounding(numberOf(box)))) return refuse(box);
     if (!validate_txtNumeric(box, rule.mode)) return refuse(box);
@@ -618,6 +627,7 @@ ResultLoss& frmCalculator::resultsOf(int n) {
 void frmCalculator::commitDecimal() {
     if (!models_ || takingFocusBack_) return;
     TextBox& box = txtC6Decimal;
+    if (models_->calc6.Display_Decimal() == box.text()) return keepShownFigure(box);
     if (!validate_txtNumeric(box, 1)) return refuse(box);
     if (!validate_txtNumeric(box, 12)) return refuse(box);
     const double number = numberOf(box);
@@ -644,6 +654,7 @@ void frmCalculator::commitDecimal() {
 void frmCalculator::commitBinary() {
     if (!models_ || takingFocusBack_) return;
     TextBox& box = txtC6Binary;
+    if (models_->calc6.Display_Binary() == box.text()) return keepShownFigure(box);
     if (!validate_txtNumeric(box, 1)) return refuse(box);
     if (!validate_txtNumeric(box, 14)) return refuse(box);
     // Blanks around the digits are not part of the number: the model would read them as no number at all.
@@ -673,6 +684,7 @@ void frmCalculator::commitBinary() {
 void frmCalculator::commitHex() {
     if (!models_ || takingFocusBack_) return;
     TextBox& box = txtC6Hex;
+    if (models_->calc6.Display_Hex() == box.text()) return keepShownFigure(box);
     if (!validate_txtNumeric(box, 15)) return refuse(box);
     if (calc_.HexToDecimal(box.text()) > BaseTextLimit) {
         message("Hex Value is too large.", MsgBoxIcon::None);

@@ -187,6 +187,8 @@ private:
     void message(const std::string& text, form::MsgBoxIcon icon);
     void refuse(form::TextBox& box);
     void accept(form::TextBox& box);
+    // Leaving a box that shows its model's figure: nothing to commit; a refused one is accepted as it stands.
+    void keepShownFigure(form::TextBox& box);
     int indexOf(const form::TextBox& box) const;
 
     void commit(form::TextBox& box);

@@ -1,6 +1,7 @@
 #pragma once
 // What the calculator models share beyond their formulas: a record of a result they could not keep.
 #include <cmath>
+#include <limits>
 
 #include "calculator/clscalculator.h"
 
@@ -33,9 +34,11 @@ protected:
         if (std::isfinite(formulaResult)) x = formulaResult;
     }
     // Log10 of a linear value for a level in dB. When the value's true size is not 0 but it underflowed to
-    // 0, the logarithm would give 0 (a level of 0 dB): the level is lost.
+    // 0, the logarithm would give 0 (a level of 0 dB): the level is lost. A ratio within rounding of 1 is 1:
+    // its level is 0 dB, not the 1E-15 dB that the rounding of its factors leaves (and a box would show).
     double levelOf(const clsCalculator& calc, double linear, bool trueValueNonZero) {
         if (trueValueNonZero && linear == 0) resultLost_ = true;
+        if (std::fabs(linear - 1) <= 4 * std::numeric_limits<double>::epsilon()) return 0;
         return calc.Log10(linear);
     }
     // A value converted to its stored unit: lost when it left the double range or underflowed to 0.

@@ -19,8 +19,9 @@ const double kRoot2 = std::sqrt(2.0);
 
 // The factor that a unit text's prefix scales a base value by, as the tests read it.
 double scaleOf(const std::string& unit, const std::string& word) {
-    static const std::map<std::string, double> factors = {
-        {"", 1}, {"m", 1e3}, {"u", 1e6}, {"n", 1e9}, {"p", 1e12}};
+    static const std::map<std::string, double> factors = {{"", 1},     {"m", 1e3},  {"u", 1e6},
+                                                          {"n", 1e9},  {"p", 1e12}, {"f", 1e15},
+                                                          {"a", 1e18}, {"z", 1e21}, {"y", 1e24}};
     return factors.at(unit.substr(0, unit.size() - word.size()));
 }
 
@@ -60,7 +61,7 @@ TEST_F(Calc1, ForwardFormulasAgreeWithAnIndependentComputation) {
     };
     const Case cases[] = {
         {75, 0, 0.37, "Vpp", "mW"}, {600, 3.7, 2.2, "Vpp", "mW"},     {300, 10, 0.0042, "mVpp", "nW"},
-        {1, 12.5, 45, "Vpp", "W"},  {93, 6.02, 1.5e-6, "uVpp", "pW"}, {4.7, 1.3, 0.81, "Vpp", "mW"},
+        {1, 12.5, 45, "Vpp", "W"},  {93, 6.02, 1.5e-6, "uVpp", "fW"}, {4.7, 1.3, 0.81, "Vpp", "mW"},
     };
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.ohms) + " ohms, " + std::to_string(c.vrms) + " V";
@@ -142,6 +143,21 @@ TEST_F(Calc1, PrefixedSettersConvertByTheUnitTextsPrefix) {
                                 std::string(c.unit).replace(std::string(c.unit).find("VRMS"), 4, "Vpp"));
         EXPECT_DOUBLE_EQ(m.PeakToPeakVoltage(), c.stored) << c.unit;
     }
+    const Case belowPico[] = {
+        {20, "fVRMS", 2e-14}, {20, "aVRMS", 2e-17}, {20, "zVRMS", 2e-20}, {20, "yVRMS", 2e-23}};
+    for (const Case& c : belowPico) {
+        m.Set_RmsVoltage(c.value, c.unit);
+        EXPECT_DOUBLE_EQ(m.RmsVoltage(), c.stored) << c.unit;
+        expectPrefixed(m.Display_RmsVoltage(), {"20", c.unit}, c.unit);
+        const std::string vpp = std::string(c.unit).replace(std::string(c.unit).find("VRMS"), 4, "Vpp");
+        m.Set_PeakToPeakVoltage(c.value, vpp);
+        EXPECT_DOUBLE_EQ(m.PeakToPeakVoltage(), c.stored) << vpp;
+        expectPrefixed(m.Display_PeakToPeakVoltage(), {"20", vpp}, vpp);
+        const std::string watts = std::string(c.unit).replace(std::string(c.unit).find("VRMS"), 4, "W");
+        m.Set_PowerW(c.value, watts);
+        EXPECT_DOUBLE_EQ(m.PowerW(), c.stored) << watts;
+        expectPrefixed(m.Display_PowermW(), {"20", watts}, watts);
+    }
     m.Set_PowerW(20, "mW");
     EXPECT_DOUBLE_EQ(m.PowerW(), 0.02);
     m.Set_PowerW(250, "nW");
@@ -157,6 +173,28 @@ TEST_F(Calc1, PrefixIsChosenBeforeRounding) {
     expectPrefixed(m.Display_RmsVoltage(), {"0", "pVRMS"}, "zero");
     m.Set_PowerW(1500, "W");
     expectPrefixed(m.Display_PowermW(), {"1500", "W"}, "no prefix above 1");
+}
+
+// Below 1 y no prefix shows a number of at least 1: the bare unit, the value's significant digits in E form.
+TEST_F(Calc1, BelowTheLastPrefixTheBareUnitShowsSignificantDigits) {
+    m.Set_PowerW(1e-28, "W");
+    expectPrefixed(m.Display_PowermW(), {"1E-28", "W"}, "1E-28 W");
+    m.Set_PowerW(7.943282347242789e-25, "W");
+    expectPrefixed(m.Display_PowermW(), {"8E-25", "W"}, "-211 dBm");
+    m.Set_RmsVoltage(4.6e-25, "VRMS");
+    expectPrefixed(m.Display_RmsVoltage(), {"5E-25", "VRMS"}, "one digit");
+    m.Set_PeakToPeakVoltage(3.14159e-26, "Vpp");
+    expectPrefixed(m.Display_PeakToPeakVoltage(), {"3.1E-26", "Vpp"}, "two digits");
+    // Read back in the bare unit.
+    m.Set_PowerW(8, "W");
+    EXPECT_EQ(m.PowerW(), 8);
+    m.Set_PowerW(8e-25, "W");
+    EXPECT_EQ(m.PowerW(), 8e-25);
+    // From 1 p-unit up, as ever.
+    m.Set_PowerW(1e-12, "W");
+    expectPrefixed(m.Display_PowermW(), {"1", "pW"}, "1 pW");
+    m.Set_PowerW(5.011872336272715e-14, "W");
+    expectPrefixed(m.Display_PowermW(), {"50.1", "fW"}, "-103 dBm");
 }
 
 TEST_F(Calc1, ZeroRmsVoltageGivesZerosNotFailures) {

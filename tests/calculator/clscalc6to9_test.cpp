@@ -258,12 +258,23 @@ TEST_F(Calc6to9, NoiseDensityPrefixesAndTheZeroDensity) {
         double value;
         const char* unit;
         double nV;
-    } stores[] = {{453.674, "pV", 0.453674}, {1, "uV", 1000}, {1, "\xC2\xB5V", 1000}, {3e-9, "V", 3},
-                  {0.002, "mV", 2000},       {7.5, "nV", 7.5}};
+    } stores[] = {{453.674, "pV", 0.453674}, {1, "uV", 1000},  {1, "\xC2\xB5V", 1000}, {3e-9, "V", 3},
+                  {0.002, "mV", 2000},       {7.5, "nV", 7.5}, {20, "fV", 2e-5},       {20, "aV", 2e-8},
+                  {20, "zV", 2e-11},         {20, "yV", 2e-14}};
     for (const auto& c : stores) {
         m.Set_NoiseSDnV(c.value, c.unit);
         EXPECT_NEAR(m.NoiseSDnV(), c.nV, 1e-12 * c.nV) << c.unit;
     }
+    // Below 1 pV the density is shown in the prefix that reads it back, and below 1 yV in volts.
+    for (const char* unit : {"fV", "aV", "zV", "yV"}) {
+        m.Set_NoiseSDnV(20, unit);
+        const PrefixedText t = m.Display_NoiseSDnV();
+        EXPECT_EQ(t.value, "20") << unit;
+        EXPECT_EQ(t.unit, unit);
+    }
+    m.NoiseSDnV(1.25e-20);
+    EXPECT_EQ(m.Display_NoiseSDnV().value, "1.25E-29");
+    EXPECT_EQ(m.Display_NoiseSDnV().unit, "V");
     m.NoiseSDnV(0);
     m.calcNoiseSDdBm_using_NoiseSDnV();
     m.calcNoiseFigure_using_NoiseSDnV();

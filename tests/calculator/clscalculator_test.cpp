@@ -246,13 +246,43 @@ TEST_F(CalculatorNumbers, GetBestMultiplierPicksThePrefixThatReachesOne) {
     const Case cases[] = {
         {2.83, 2.83, ""},  {1, 1, ""},          {0.02, 20, "m"},    {0.001, 1, "m"},
         {0.999, 999, "m"}, {4.7e-5, 47, "u"},   {3.3e-7, 330, "n"}, {4.53674132e-10, 453.674132, "p"},
-        {0, 0, "p"},       {1e-15, 0.001, "p"}, {1e-13, 0.1, "p"},  {12345.6, 12345.6, ""},
+        {0, 0, "p"},       {1e-15, 1, "f"},     {1e-13, 100, "f"},  {12345.6, 12345.6, ""},
+        // Below p the same rule goes on through f, a, z and y; below 1 y the value stays in the bare unit.
+        {1e-12, 1, "p"},   {5.01187233627272e-14, 50.1187233627272, "f"}, {2e-17, 20, "a"},
+        {3.98107170553499e-21, 3.98107170553499, "z"}, {7e-24, 7, "y"}, {5e-25, 5e-25, ""},
+        {1e-300, 1e-300, ""},
     };
     for (const Case& c : cases) {
         const ScaledValue s = calc.getBestMultiplier(c.value);
         EXPECT_NEAR(s.scaled, c.scaled, 1e-12 * c.scaled) << c.value;
         EXPECT_EQ(s.prefix, c.prefix) << c.value;
     }
+}
+
+TEST_F(CalculatorNumbers, RoundSignificantRoundsTheFifteenDigitFormHalfAwayFromZero) {
+    struct Case {
+        double value;
+        std::int16_t digits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.23456789e-7, 5, "1.2346E-07"},
+        {2.5e-7, 1, "3E-07"},
+        {-2.5e-7, 1, "-3E-07"},
+        {2.4999e-7, 1, "2E-07"},
+        {9.96e-25, 2, "1E-24"},
+        {-2.53102101055447e-6, 2, "-2.5E-06"},
+        {0.000123456, 3, "0.000123"},
+        {123456.7, 3, "123000"},
+        {999.5, 3, "1000"},
+        // 1.005 is a hair below in binary; its 15-digit form is a half, as roundNum reads it.
+        {1.005, 3, "1.01"},
+        {0, 3, "0"},
+        {1.0 / 3, 40, "0.333333333333333"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(generalText(calc.roundSignificant(c.value, c.digits)), c.text)
+            << c.value << " " << c.digits;
 }
 
 TEST_F(CalculatorNumbers, GetBaseValueRemovesThePrefixOfTheUnitText) {
@@ -263,6 +293,7 @@ TEST_F(CalculatorNumbers, GetBaseValueRemovesThePrefixOfTheUnitText) {
     const Case cases[] = {
         {"mV", 0.005}, {"\xC2\xB5V", 5e-6}, {"uV", 5e-6}, {"nV", 5e-9},     {"pW", 5e-12}, {"MV", 5},
         {"", 5},       {"VRMS", 5},         {"Vpp", 5},   {"mVRMS", 0.005},
+        {"fW", 5e-15}, {"aVRMS", 5e-18},    {"zVpp", 5e-21}, {"yV", 5e-24}, {"FW", 5},     {"AV", 5},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(calc.getBaseValue(5, c.unit), c.base) << c.unit;
 }

@@ -1,6 +1,10 @@
 // The calculator window driven as a user drives it: open it, pick a converter, type, leave the box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
 #include <random>
 #include <string>
 #include <utility>
@@ -8,6 +12,7 @@
 
 #include "calculator/calculatorwindow.h"
 #include "calculatorfixture.h"
+#include "expectedtext.h"
 #include "form/locale.h"
 #include "support/scriptedwindowhost.h"
 
@@ -412,10 +417,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"lblC9NoiseSDnV", "pV/rtHz"},
                     {"txtC9NoiseSDdBm", "-153"},
                     {"txtC9NoiseFigure", "20.84"}}},
+        // 453.674 pV is a hair below the density of a noise figure of 0 dB.
         Conversion{"DensityAtTheFloorAsShown",
                    9,
                    {{"txtC9NoiseFigure", "3"}, {"txtC9NoiseSDnV", "453.674"}},
-                   {{"txtC9NoiseSDdBm", "-173.9"}, {"txtC9NoiseFigure", "0"}}},
+                   {{"txtC9NoiseSDdBm", "-173.9"}, {"txtC9NoiseFigure", "-2.5E-06"}}},
         Conversion{"DensityTypedInMicrovolts",
                    9,
                    {{"txtC9NoiseSDdBm", "-100"}, {"txtC9NoiseSDnV", "0.3"}},
@@ -765,8 +771,8 @@ INSTANTIATE_TEST_SUITE_P(
         Edge{"VrmsStoredBelowTheSmallestDouble", 1, {{"txtC1RmsVoltage", "0.0000005"}}, "txtC1RmsVoltage",
              "1E-320", outOfRange, {{"lblC1RmsVoltageUnits", "nVRMS"}}},
         Edge{"VppOverflowing", 1, {}, "txtC1PeakToPeakVoltage", "1E+308", outOfRange},
-        Edge{"PowerInPicowattsUnderflowing", 1, {{"txtC1PowerdBm", "-100"}}, "txtC1PowermW", "1E-320",
-             outOfRange, {{"lblC1PowermWUnits", "pW"}}},
+        Edge{"PowerInFemtowattsUnderflowing", 1, {{"txtC1PowerdBm", "-100"}}, "txtC1PowermW", "1E-320",
+             outOfRange, {{"lblC1PowermWUnits", "fW"}}},
         Edge{"PowerLargest", 1, {}, "txtC1PowermW", "1E+306", "", {{"txtC1PowerdBm", "3060"}}},
         Edge{"PowerWhoseVoltageOverflowsOnTheWay", 1, {}, "txtC1PowermW", "1E+308", outOfRange},
         // The 15 digits of the largest double round beyond it: no box can show it and read it back.
@@ -904,6 +910,354 @@ TEST_F(CalculatorWindowTest, RandomEntriesKeepTheMarkingConsistent) {
     // The mix of pieces gives both outcomes often.
     EXPECT_GT(accepted, 300);
     EXPECT_GT(messages().size(), 300u);
+}
+
+// ---- Small figures: prefixes below p, and boxes that would round a value that is not 0 to 0 ----
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallFigures, Conversions,
+    ::testing::Values(
+        Conversion{"Minus100dBm",
+                   1,
+                   {{"txtC1PowerdBm", "-100"}},
+                   {{"txtC1PowermW", "100"},
+                    {"lblC1PowermWUnits", "fW"},
+                    {"txtC1RmsVoltage", "2.2"},
+                    {"lblC1RmsVoltageUnits", "uVRMS"},
+                    {"txtC1PeakToPeakVoltage", "6.32"},
+                    {"lblC1PeakToPeakVoltageUnits", "uVpp"},
+                    {"txtC1Voltage_dBV", "-113"}}},
+        Conversion{"Minus103dBm",
+                   1,
+                   {{"txtC1PowerdBm", "-103"}},
+                   {{"txtC1PowermW", "50.1"}, {"lblC1PowermWUnits", "fW"}}},
+        Conversion{"Minus110dBm",
+                   1,
+                   {{"txtC1PowerdBm", "-110"}},
+                   {{"txtC1PowermW", "10"},
+                    {"lblC1PowermWUnits", "fW"},
+                    {"txtC1RmsVoltage", "707.1"},
+                    {"lblC1RmsVoltageUnits", "nVRMS"},
+                    {"txtC1PeakToPeakVoltage", "2"},
+                    {"lblC1PeakToPeakVoltageUnits", "uVpp"}}},
+        Conversion{"Minus130dBm",
+                   1,
+                   {{"txtC1PowerdBm", "-130"}},
+                   {{"txtC1PowermW", "100"}, {"lblC1PowermWUnits", "aW"}}},
+        Conversion{"Minus174dBm",
+                   1,
+                   {{"txtC1PowerdBm", "-174"}},
+                   {{"txtC1PowermW", "4"},
+                    {"lblC1PowermWUnits", "zW"},
+                    {"txtC1RmsVoltage", "446.2"},
+                    {"lblC1RmsVoltageUnits", "pVRMS"},
+                    {"txtC1PeakToPeakVoltage", "1.26"},
+                    {"lblC1PeakToPeakVoltageUnits", "nVpp"}}},
+        // Below 1 yW the power is written in E form in watts, to its one digit.
+        Conversion{"Minus211dBm",
+                   1,
+                   {{"txtC1PowerdBm", "-211"}},
+                   {{"txtC1PowermW", "8E-25"}, {"lblC1PowermWUnits", "W"}}},
+        Conversion{"Minus250dBm",
+                   1,
+                   {{"txtC1PowerdBm", "-250"}},
+                   {{"txtC1PowermW", "1E-28"},
+                    {"lblC1PowermWUnits", "W"},
+                    {"txtC1RmsVoltage", "70.7"},
+                    {"lblC1RmsVoltageUnits", "fVRMS"},
+                    {"txtC1PeakToPeakVoltage", "200"},
+                    {"lblC1PeakToPeakVoltageUnits", "fVpp"},
+                    {"txtC1Voltage_dBV", "-263"}}},
+        Conversion{"VoltagesInYoctovolts",
+                   1,
+                   {{"txtC1Voltage_dBV", "-477"}},
+                   {{"txtC1RmsVoltage", "1.4"},
+                    {"lblC1RmsVoltageUnits", "yVRMS"},
+                    {"txtC1PeakToPeakVoltage", "4"},
+                    {"lblC1PeakToPeakVoltageUnits", "yVpp"}}},
+        Conversion{"VoltagesBelowAYoctovolt",
+                   1,
+                   {{"txtC1Voltage_dBV", "-490"}},
+                   {{"txtC1RmsVoltage", "3E-25"},
+                    {"lblC1RmsVoltageUnits", "VRMS"},
+                    {"txtC1PeakToPeakVoltage", "8.9E-25"},
+                    {"lblC1PeakToPeakVoltageUnits", "Vpp"}}},
+        Conversion{"GainMinus60dB",
+                   2,
+                   {{"txtC2GainInDb", "-60"}},
+                   {{"txtC2LinearPowerGain", "1E-06"}, {"txtC2LinearVoltageGain", "0.001"}}},
+        Conversion{"GainMinus64dB",
+                   2,
+                   {{"txtC2GainInDb", "-64"}},
+                   {{"txtC2LinearPowerGain", "3.9811E-07"}, {"txtC2LinearVoltageGain", "0.0006"}}},
+        Conversion{"GainMinus100dB",
+                   2,
+                   {{"txtC2GainInDb", "-100"}},
+                   {{"txtC2LinearPowerGain", "1E-10"}, {"txtC2LinearVoltageGain", "1E-05"}}},
+        Conversion{"GainMinus300dB",
+                   2,
+                   {{"txtC2GainInDb", "-300"}},
+                   {{"txtC2LinearPowerGain", "1E-30"}, {"txtC2LinearVoltageGain", "1E-15"}}},
+        Conversion{"EvmMinus200dB", 3, {{"txtC3EVMdB", "-200"}}, {{"txtC3EVMPercent", "1E-08"}}},
+        Conversion{"HugeVswr", 4, {{"txtC4VSWR", "1E+10"}}, {{"txtC4ReturnLoss", "2E-09"}}},
+        Conversion{
+            "ThousandthOfAMil", 5, {{"txtC5LengthInmil", "0.001"}}, {{"txtC5LengthInmm", "2.54E-05"}}}),
+    PrintConversion);
+
+// The factor of a unit prefix, as the tests read it.
+double prefixFactor(const std::string& prefix) {
+    static const std::map<std::string, double> factors = {{"", 1},     {"m", 1e3},  {"u", 1e6},
+                                                          {"n", 1e9},  {"p", 1e12}, {"f", 1e15},
+                                                          {"a", 1e18}, {"z", 1e21}, {"y", 1e24}};
+    return factors.at(prefix);
+}
+
+double parsed(const std::string& text) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    EXPECT_TRUE(ec == std::errc{} && end == text.data() + text.size()) << text;
+    return v;
+}
+
+// A shown figure against the true value: never "0" for a value that is not 0, and right to half a unit of
+// its last digit: `digits` decimals, or `digits` significant digits (at least one) where the decimals would
+// show nothing.
+void expectFigure(const std::string& text, double truth, int digits, const std::string& what) {
+    EXPECT_NE(text, "0") << what;
+    const double decimalsStep = std::pow(10.0, -digits);
+    const double step =
+        std::fabs(truth) >= decimalsStep / 2
+            ? decimalsStep
+            : std::pow(10.0, std::floor(std::log10(std::fabs(truth))) - std::max(digits, 1) + 1);
+    EXPECT_NEAR(parsed(text), truth, step / 2 * (1 + 1e-9)) << what << ": " << text;
+}
+
+// A prefixed box against the true value in its bare unit: a prefix that shows it as at least 1 (below 1 y,
+// the bare unit), and the figure in that prefix.
+void expectPrefixedFigure(const std::string& text, const std::string& unit, const std::string& word,
+                          double truth, int digits, const std::string& what) {
+    ASSERT_GE(unit.size(), word.size()) << what;
+    ASSERT_EQ(unit.substr(unit.size() - word.size()), word) << what;
+    const std::string prefix = unit.substr(0, unit.size() - word.size());
+    const double inPrefix = truth * prefixFactor(prefix);
+    if (prefix.empty())
+        EXPECT_TRUE(truth >= 1 || truth < 1e-24) << what << ": " << text << " " << unit;
+    else
+        EXPECT_TRUE(inPrefix >= 1 - 1e-9 && inPrefix < 1000) << what << ": " << text << " " << unit;
+    expectFigure(text, inPrefix, digits, what + " " + unit);
+}
+
+TEST_F(CalculatorWindowTest, ReceiverLevelsDownToMinus250DbmShowEveryFigure) {
+    choose(1);
+    for (int dBm = -60; dBm >= -250; --dBm) {
+        const std::string what = std::to_string(dBm) + " dBm";
+        enter(w.txtC1PowerdBm, std::to_string(dBm));
+        const double watts = std::pow(10.0, dBm / 10.0) / 1000;
+        const double vrms = std::sqrt(watts * 50);
+        expectPrefixedFigure(w.txtC1PowermW.text(), w.lblC1PowermWUnits.caption(), "W", watts, 1, what);
+        expectPrefixedFigure(w.txtC1RmsVoltage.text(), w.lblC1RmsVoltageUnits.text(), "VRMS", vrms, 1, what);
+        expectPrefixedFigure(w.txtC1PeakToPeakVoltage.text(), w.lblC1PeakToPeakVoltageUnits.caption(), "Vpp",
+                             2 * std::sqrt(2.0) * vrms, 2, what);
+        expectFigure(w.txtC1Voltage_dBV.text(), 20 * std::log10(vrms), 1, what);
+    }
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+}
+
+TEST_F(CalculatorWindowTest, GainsDownToMinus300DbShowEveryFigure) {
+    choose(2);
+    for (int tenths = 0; tenths >= -3000; tenths -= 7) {
+        const double dB = tenths / 10.0;
+        const std::string typed = shown(dB, 1);
+        enter(w.txtC2GainInDb, typed);
+        if (typed == "0") continue;  // the box already shows 0 dB
+        expectFigure(w.txtC2LinearPowerGain.text(), std::pow(10.0, dB / 10), 5, typed + " dB");
+        expectFigure(w.txtC2LinearVoltageGain.text(), std::pow(10.0, dB / 20), 4, typed + " dB");
+    }
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+}
+
+// A number typed under a prefix below p is read in that prefix. The scene before it makes the model choose
+// the prefix for the box's caption.
+struct PrefixEntry {
+    const char* what;
+    const char* sceneBox;
+    const char* sceneText;
+    const char* box;
+    const char* caption;
+    double perBaseUnit;  // the prefix's factor
+    const char* follower;
+    const char* followerText;
+};
+
+class TypedUnderAPrefix : public CalculatorWindowTest, public ::testing::WithParamInterface<PrefixEntry> {};
+
+TEST_P(TypedUnderAPrefix, IsStoredInThatPrefix) {
+    const PrefixEntry& c = GetParam();
+    choose(1);
+    enter(box(w, c.sceneBox), c.sceneText);
+    ASSERT_EQ(shownText(w, std::string(c.box) == "txtC1RmsVoltage"          ? "lblC1RmsVoltageUnits"
+                           : std::string(c.box) == "txtC1PeakToPeakVoltage" ? "lblC1PeakToPeakVoltageUnits"
+                                                                            : "lblC1PowermWUnits"),
+              c.caption);
+    enter(box(w, c.box), "20");
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+    const CalculatorModels& m = *w.models();
+    const double stored = std::string(c.box) == "txtC1RmsVoltage"          ? m.calc1.RmsVoltage()
+                          : std::string(c.box) == "txtC1PeakToPeakVoltage" ? m.calc1.PeakToPeakVoltage()
+                                                                           : m.calc1.PowerW();
+    EXPECT_NEAR(stored, 20 / c.perBaseUnit, 1e-12 * 20 / c.perBaseUnit);
+    EXPECT_EQ(box(w, c.box).text(), "20");
+    EXPECT_EQ(shownText(w, c.follower), c.followerText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BelowPico, TypedUnderAPrefix,
+    ::testing::Values(PrefixEntry{"RmsFemto", "txtC1Voltage_dBV", "-297", "txtC1RmsVoltage", "fVRMS", 1e15,
+                                  "txtC1Voltage_dBV", "-274"},
+                      PrefixEntry{"RmsAtto", "txtC1Voltage_dBV", "-357", "txtC1RmsVoltage", "aVRMS", 1e18,
+                                  "txtC1Voltage_dBV", "-334"},
+                      PrefixEntry{"RmsZepto", "txtC1Voltage_dBV", "-417", "txtC1RmsVoltage", "zVRMS", 1e21,
+                                  "txtC1Voltage_dBV", "-394"},
+                      PrefixEntry{"RmsYocto", "txtC1Voltage_dBV", "-477", "txtC1RmsVoltage", "yVRMS", 1e24,
+                                  "txtC1Voltage_dBV", "-454"},
+                      PrefixEntry{"PeakFemto", "txtC1Voltage_dBV", "-297", "txtC1PeakToPeakVoltage", "fVpp",
+                                  1e15, "txtC1Voltage_dBV", "-283"},
+                      PrefixEntry{"PeakAtto", "txtC1Voltage_dBV", "-357", "txtC1PeakToPeakVoltage", "aVpp",
+                                  1e18, "txtC1Voltage_dBV", "-343"},
+                      PrefixEntry{"PeakZepto", "txtC1Voltage_dBV", "-417", "txtC1PeakToPeakVoltage", "zVpp",
+                                  1e21, "txtC1Voltage_dBV", "-403"},
+                      PrefixEntry{"PeakYocto", "txtC1Voltage_dBV", "-477", "txtC1PeakToPeakVoltage", "yVpp",
+                                  1e24, "txtC1Voltage_dBV", "-463"},
+                      PrefixEntry{"PowerFemto", "txtC1PowerdBm", "-117", "txtC1PowermW", "fW", 1e15,
+                                  "txtC1PowerdBm", "-107"},
+                      PrefixEntry{"PowerAtto", "txtC1PowerdBm", "-147", "txtC1PowermW", "aW", 1e18,
+                                  "txtC1PowerdBm", "-137"},
+                      PrefixEntry{"PowerZepto", "txtC1PowerdBm", "-177", "txtC1PowermW", "zW", 1e21,
+                                  "txtC1PowerdBm", "-167"},
+                      PrefixEntry{"PowerYocto", "txtC1PowerdBm", "-207", "txtC1PowermW", "yW", 1e24,
+                                  "txtC1PowerdBm", "-197"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The density box reads its caption's prefix back the same way. No density the calculator shows is below
+// 1 pV/rtHz, so the caption is written here as the model would write it for one.
+TEST_F(CalculatorWindowTest, TheDensityBoxReadsThePrefixesBelowPico) {
+    choose(9);
+    const struct {
+        const char* caption;
+        const char* typed;  // 0.5 nV in that prefix
+    } cases[] = {{"fV/rtHz", "500000"},
+                 {"aV/rtHz", "500000000"},
+                 {"zV/rtHz", "500000000000"},
+                 {"yV/rtHz", "500000000000000"}};
+    for (const auto& c : cases) {
+        w.lblC9NoiseSDnV.setCaption(c.caption);
+        enter(w.txtC9NoiseSDnV, c.typed);
+        EXPECT_EQ(messages(), std::vector<std::string>{}) << c.caption;
+        EXPECT_NEAR(w.models()->calc9.NoiseSDnV(), 0.5, 1e-12) << c.caption;
+        EXPECT_EQ(w.txtC9NoiseSDdBm.text(), "-173") << c.caption;
+        EXPECT_EQ(w.txtC9NoiseFigure.text(), "0.84") << c.caption;
+        EXPECT_EQ(w.txtC9NoiseSDnV.text(), c.typed);
+        EXPECT_EQ(w.lblC9NoiseSDnV.caption(), c.caption);
+        enter(w.txtC9NoiseFigure, "0");  // back to 453.674 pV for the next prefix
+    }
+}
+
+// Leaving a box the user did not change commits nothing: no message, however its figure would fare in its
+// box's own validation, and no text or model value changes. Each scene is walked twice with Tab.
+struct Scene {
+    const char* what;
+    int calculator;
+    std::vector<std::pair<const char*, std::string>> typed;
+};
+
+class UntouchedBoxes : public CalculatorWindowTest, public ::testing::WithParamInterface<Scene> {};
+
+TEST_P(UntouchedBoxes, CommitNothingWhenLeft) {
+    const Scene& c = GetParam();
+    choose(c.calculator);
+    for (const auto& [name, text] : c.typed) enter(box(w, name), text);
+    ASSERT_EQ(messages(), std::vector<std::string>{});
+    auto everything = [this] {
+        std::vector<std::string> all = modelTexts(*w.models());
+        for (TextBox* b : w.boxes()) all.push_back(b->text());
+        for (const char* caption :
+             {"lblC1RmsVoltageUnits", "lblC1PeakToPeakVoltageUnits", "lblC1PowermWUnits", "lblC9NoiseSDnV"})
+            all.push_back(shownText(w, caption));
+        return all;
+    };
+    const std::vector<std::string> before = everything();
+
+    std::vector<TextBox*> shownBoxes;
+    for (TextBox* b : w.boxes())
+        if (w.calculatorOf(*b) == c.calculator && b->isUsable()) shownBoxes.push_back(b);
+    shownBoxes.front()->setFocus();
+    for (std::size_t i = 0; i < 2 * (shownBoxes.size() + 1); ++i) w.userTab();
+
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+    EXPECT_EQ(everything(), before);
+    EXPECT_FALSE(w.IsInvalidEntryFlagSet(c.calculator));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryConverter, UntouchedBoxes,
+    ::testing::Values(
+        Scene{"C1Defaults", 1, {}}, Scene{"C1Minus250dBm", 1, {{"txtC1PowerdBm", "-250"}}},
+        Scene{"C1Minus174dBm", 1, {{"txtC1PowerdBm", "-174"}}},
+        Scene{"C1BelowAYoctovolt", 1, {{"txtC1Voltage_dBV", "-490"}}}, Scene{"C2Defaults", 2, {}},
+        Scene{"C2Minus60dB", 2, {{"txtC2GainInDb", "-60"}}},
+        Scene{"C2Minus100dB", 2, {{"txtC2GainInDb", "-100"}}},
+        Scene{"C2Minus300dB", 2, {{"txtC2GainInDb", "-300"}}}, Scene{"C3Defaults", 3, {}},
+        Scene{"C3Minus300dB", 3, {{"txtC3EVMdB", "-300"}}}, Scene{"C4Defaults", 4, {}},
+        Scene{"C4ReturnLoss200dB", 4, {{"txtC4ReturnLoss", "200"}}},
+        Scene{"C4HugeVswr", 4, {{"txtC4VSWR", "1E+10"}}}, Scene{"C5Defaults", 5, {}},
+        Scene{"C5ThousandthOfAMil", 5, {{"txtC5LengthInmil", "0.001"}}}, Scene{"C6Defaults", 6, {}},
+        Scene{"C6HexTenToTheFifteen", 6, {{"txtC6Hex", "38D7EA4C68000"}}}, Scene{"C7Defaults", 7, {}},
+        Scene{"C7IP3Minus10dBm", 7, {{"txtC7IP3", "-10"}}}, Scene{"C8Defaults", 8, {}},
+        Scene{"C8IP2Minus10dBm", 8, {{"txtC8IP2", "-10"}}}, Scene{"C9Defaults", 9, {}},
+        // The density box keeps its typed 5000 pV while the model shows 5 nV: leaving it stores the same
+        // again.
+        Scene{"C9DensityTypedInPicovolts", 9, {{"txtC9NoiseSDnV", "5000"}}},
+        Scene{"C9NoiseFigureJustBelowZero", 9, {{"txtC9NoiseFigure", "3"}, {"txtC9NoiseSDnV", "453.674"}}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A refused box retyped to the figure the model shows is accepted as it stands, and its calculator goes on.
+TEST_F(CalculatorWindowTest, ARefusedBoxRetypedToTheShownFigureIsAcceptedAsItStands) {
+    choose(7);
+    enter(w.txtC7IP3, "-10");
+    ASSERT_EQ(w.txtC7IMD3dBc.text(), "20");
+    enter(w.txtC7IMD3dBc, "5");
+    ASSERT_EQ(messages(), std::vector<std::string>{"Value must be <= 0"});
+    ASSERT_TRUE(w.InvalidEntryFlag(w.txtC7IMD3dBc));
+    enter(w.txtC7IMD3dBc, "20");
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_FALSE(w.IsInvalidEntryFlagSet_C7());
+    EXPECT_EQ(w.txtC7IMD3dBc.backColor(), colorAccepted);
+    EXPECT_EQ(w.models()->calc7.IMD3dBc(), 20);
+    EXPECT_EQ(w.activeControl(), &w.txtC7IMD3dBm);
+    enter(w.txtC7FundPowerLevel, "10");
+    EXPECT_EQ(w.txtC7IMD3dBc.text(), "40");
+    EXPECT_EQ(w.txtC7IMD3dBm.text(), "50");
+}
+
+// A level that the formulas bring back to 0 within the double's rounding shows 0, not the rounding's residue.
+TEST_F(CalculatorWindowTest, LevelsThatCancelShowZero) {
+    choose(7);
+    enter(w.txtC7IP3, "0.3");
+    enter(w.txtC7FundPowerLevel, "0.2");  // IMD3 = 3 x 0.2 - 2 x 0.3 dBm
+    EXPECT_EQ(w.txtC7IMD3dBm.text(), "0");
+    EXPECT_EQ(w.txtC7IMD3dBc.text(), "-0.2");
+    choose(8);
+    enter(w.txtC8FundPowerLevel, "0.1");
+    enter(w.txtC8IMD2dBc, "-0.2");  // IP2 = 0.1 + 0.2 dBm, a hair above 0.3
+    enter(w.txtC8FundPowerLevel, "0.3");
+    EXPECT_EQ(w.txtC8IMD2dBc.text(), "0");
+    choose(1);
+    enter(w.txtC1PowerdBm, "0");
+    enter(w.txtC1Resistance, "75");
+    enter(w.txtC1Resistance, "50");  // the RMS voltage of 0 dBm squared is a hair above 50 mW
+    EXPECT_EQ(w.txtC1PowerdBm.text(), "0");
+    EXPECT_EQ(w.txtC1PowermW.text(), "1");
+    EXPECT_EQ(messages(), std::vector<std::string>{});
 }
 
 }  // namespace
