@@ -41,8 +41,11 @@ int main(int argc, char** argv) {
     mainwindow::ProgramEnvironment env;
     env.programFolder = QCoreApplication::applicationDirPath().toStdString();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        env.screenWidth = screen->availableGeometry().width() * qtview::TwipsPerPixel;
-        env.screenHeight = screen->availableGeometry().height() * qtview::TwipsPerPixel;
+        const QRect area = screen->availableGeometry();
+        env.screenLeft = area.x() * qtview::TwipsPerPixel;
+        env.screenTop = area.y() * qtview::TwipsPerPixel;
+        env.screenWidth = area.width() * qtview::TwipsPerPixel;
+        env.screenHeight = area.height() * qtview::TwipsPerPixel;
     }
     qtview::QtWindowHost windowHost(dialogs, qtview::pictureFileOrSymbol);
     qtview::MenuBinder* mainMenus = nullptr;

@@ -37,6 +37,15 @@ public:
     // Width and height of the screen, in twips; injected (tests use any screen).
     Twips screenWidth = 28800;
     Twips screenHeight = 16200;
+    // Left and top of the screen's area in the desktop's coordinates, in twips: away from 0 when a panel
+    // takes the screen's left or top edge.
+    Twips screenLeft = 0;
+    Twips screenTop = 0;
+
+    // The frame that the window system draws outside Width and Height (its borders and title bar), in twips;
+    // Left and Top place the frame's outer corner. The view sets them once the window system has told it.
+    Twips outerFrameWidth = 0;
+    Twips outerFrameHeight = 0;
 
     // True when Width and Height are the window's outer size, its border and caption included (the view
     // then sizes the client area to the rest); false when they are the size of the client area itself.

@@ -27,6 +27,12 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
+// The near edge of a window `extent` long that would start at `wanted`, moved so that the window lies within
+// the screen's span from `start`, `length` long; a window longer than the span starts where the span does.
+Twips keptOnScreen(std::int64_t wanted, std::int64_t extent, std::int64_t start, std::int64_t length) {
+    return static_cast<Twips>(std::max(std::min(wanted, start + length - extent), start));
+}
+
 // Rows of the stage column: the controls in the order that hides a column.
 std::array<Control*, 18> columnControls(form::MainForm& f, int i) {
     return {&f.Label_stage(i), &f.Combo_devType(i),   &f.Combo_part(i),   &f.StagePic(i),
@@ -85,8 +91,8 @@ void MainWindowLayout::placeWindowAtStartUp() {
     f.Frame_stage_fields.setHeight(5800);
     f.HScroll_stages.setTop(f.Frame_stage_fields.top() + f.Frame_stage_fields.height() + 80);
     f.HScroll_stages.setLeft(1640);
-    WindowCenter.X = halfRounded(f.screenWidth);
-    WindowCenter.Y = halfRounded(f.screenHeight);
+    WindowCenter.X = f.screenLeft + halfRounded(f.screenWidth);
+    WindowCenter.Y = f.screenTop + halfRounded(f.screenHeight);
     const Twips left = halfRounded(2 * std::int64_t{WindowCenter.X} - f.width());
     const Twips top = halfRounded(2 * std::int64_t{WindowCenter.Y} - f.height());
     f.setLeft(left);
@@ -144,8 +150,14 @@ void MainWindowLayout::layoutMainWindow() {
     f.setWidth(windowWidth);
     positionStageColumns(0, VisibleStages - 1);
 
-    const Twips left = halfRounded(2 * std::int64_t{WindowCenter.X} - f.width());
-    const Twips top = halfRounded(2 * std::int64_t{WindowCenter.Y} - f.height());
+    // Grown about its centre, the window could reach past an edge of the screen and take the menus or the
+    // row captions out of reach: it yields as far as needed to stay on the screen, frame and title bar
+    // included, and one larger than the screen keeps its top-left corner (the title bar) on it.
+    const Twips left = keptOnScreen(halfRounded(2 * std::int64_t{WindowCenter.X} - f.width()),
+                                    std::int64_t{f.width()} + f.outerFrameWidth, f.screenLeft, f.screenWidth);
+    const Twips top =
+        keptOnScreen(halfRounded(2 * std::int64_t{WindowCenter.Y} - f.height()),
+                     std::int64_t{f.height()} + f.outerFrameHeight, f.screenTop, f.screenHeight);
     f.setLeft(left);
     f.setTop(top);
     const Twips middle = halfRounded(f.width()) - 2000;

@@ -38,7 +38,7 @@ public:
     bool StageScrollMode = false;
     // Number of stage columns shown at once (NumStages outside scroll mode).
     std::int16_t VisibleStages = 0;
-    // Centre of the window, kept across layouts.
+    // Centre of the window, kept across layouts (the window leaves it only to stay on the screen).
     WindowCenterPoint WindowCenter;
 
     // Installs the handlers of the window's resize, the tab control, the stage scroll bar and Cmd_rePos.
@@ -53,6 +53,7 @@ public:
 
     // Takes NumStages from Text_num_stage (a whole number 1..MaxStages: error 380 below, 6 above, 13 for a
     // text that is no number, with nothing changed) and lays out the window, its frames and the columns.
+    // The window keeps its centre unless that would put part of it, frame included, off the screen's area.
     void layoutMainWindow();
     // Three columns of result rows in Frame_cascade; all arguments in twips.
     void layoutCascadeResults(form::Twips rowHeight, form::Twips leftEdge, form::Twips topEdge,

@@ -15,6 +15,8 @@ Program::Program(form::Dialogs& dialogs, ProgramDesktop desktop, ProgramEnvironm
     : dialogs_(dialogs), desktop_(desktop), env_(std::move(env)) {
     form_.screenWidth = env_.screenWidth;
     form_.screenHeight = env_.screenHeight;
+    form_.screenLeft = env_.screenLeft;
+    form_.screenTop = env_.screenTop;
     if (!env_.folderSource) env_.folderSource = std::make_shared<XdgFolderSource>(env_.programFolder);
     layout_.connectHandlers();
     stageEditor_.attach();

@@ -44,6 +44,8 @@ struct ProgramEnvironment {
     std::string programFolder;  // the executable's folder
     form::Twips screenWidth = 28800;
     form::Twips screenHeight = 16200;
+    form::Twips screenLeft = 0;  // where the screen's area starts in the desktop (a panel on the left or top)
+    form::Twips screenTop = 0;
     // Where the desktop's special folders come from; none: the XDG folders of the process environment.
     std::shared_ptr<SpecialFolderSource> folderSource;
     // Where a failed start-up writes its one line; none: the process's standard error.

@@ -1043,6 +1043,38 @@ void FormView::syncFocusFromModel() {
     if (QApplication::focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
 }
 
+void FormView::noteWindowFrame() {
+    // A designed frame is already part of the form's size; only what the real one adds beyond it counts.
+    const QRect outer = window_->frameGeometry();
+    form_.outerFrameWidth = std::max(0, outer.width() - window_->width() - frame_.width()) * TwipsPerPixel;
+    form_.outerFrameHeight =
+        std::max(0, outer.height() - window_->height() - frame_.height()) * TwipsPerPixel;
+    followWindowScreen();
+}
+
+void FormView::followWindowScreen() {
+    // The form is given the primary screen's area. A window the user took to another monitor keeps to that
+    // monitor's area instead, so that growing it there does not pull it back to the primary one; back on
+    // the primary screen, the area it was given holds again.
+    const QScreen* screen = window_->screen();
+    if (!screen || screen == QGuiApplication::primaryScreen()) {
+        if (givenScreen_) {
+            form_.screenLeft = givenScreen_->x();
+            form_.screenTop = givenScreen_->y();
+            form_.screenWidth = givenScreen_->width();
+            form_.screenHeight = givenScreen_->height();
+            givenScreen_.reset();
+        }
+        return;
+    }
+    if (!givenScreen_) givenScreen_ = QRect(form_.screenLeft, form_.screenTop, form_.screenWidth, form_.screenHeight);
+    const QRect area = screen->availableGeometry();
+    form_.screenLeft = area.x() * TwipsPerPixel;
+    form_.screenTop = area.y() * TwipsPerPixel;
+    form_.screenWidth = area.width() * TwipsPerPixel;
+    form_.screenHeight = area.height() * TwipsPerPixel;
+}
+
 bool FormView::handleKey(Control& c, QKeyEvent* e) {
     const int key = e->key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
@@ -1087,6 +1119,12 @@ bool FormView::handleKey(Control& c, QKeyEvent* e) {
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
     Control* c = controlFor(watched);
     if (!c) return false;
+    // The window system tells the frame it draws around the window once it has put the window up (a move
+    // follows); an activation is the latest moment before the user can act on the window.
+    if (c == &form_ && window_->isWindow() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+         event->type() == QEvent::WindowActivate))
+        noteWindowFrame();
     switch (event->type()) {
         case QEvent::KeyPress:
             if (syncing()) return false;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -139,6 +140,10 @@ private:
     // False when the widget cannot be seen in its window: hidden, or outside the box of a container.
     bool inView(QWidget* w) const;
     bool handleKey(form::Control& c, QKeyEvent* e);
+    // Tells the form how much the window system's frame adds around its size (outerFrameWidth, -Height).
+    void noteWindowFrame();
+    // Gives the form the available area of the monitor that shows the window, when it is not the primary one.
+    void followWindowScreen();
     void applyChange(form::Control& c, form::Property what);
     void applyHeldChanges();
     // Holds Qt's enter and leave events back while a batch of widgets is shown (see the constructor).
@@ -175,6 +180,8 @@ private:
     std::map<std::tuple<std::string, int, int>, QPixmap> drawnPictures_;
     int syncDepth_ = 0;
     QSize frame_{0, 0};
+    // The screen area the form was given (twips), kept while the window is on another monitor.
+    std::optional<QRect> givenScreen_;
     // The control whose widget shows its selection (the model's focus as last seen).
     form::Control* selectionShownIn_ = nullptr;
     // A mouse press gave the focus to this control's box: that press must not move the caret.

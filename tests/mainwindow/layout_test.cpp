@@ -64,11 +64,14 @@ struct Started {
     std::unique_ptr<Program> program;
     std::vector<std::pair<int, bool>> toggles;
 
-    explicit Started(Twips screenWidth, Twips screenHeight = 16200) {
+    explicit Started(Twips screenWidth, Twips screenHeight = 16200, Twips screenLeft = 0,
+                     Twips screenTop = 0) {
         ProgramEnvironment env;
         env.programFolder = "/opt/vantrel/bin";
         env.screenWidth = screenWidth;
         env.screenHeight = screenHeight;
+        env.screenLeft = screenLeft;
+        env.screenTop = screenTop;
         env.folderSource = std::make_shared<AnyFolder>();
         program = std::make_unique<RecordingProgram>(toggles, dialogs, desktop.desktop(), env);
         program->start();
@@ -148,8 +151,9 @@ TEST(MainWindowLayout, WindowAndStagePanelFollowTheStageCountAndTheScreen) {
         }
         EXPECT_EQ(s.shownColumns(), range(0, c.visible - 1));
         EXPECT_EQ(s.chain().NumStages, std::stoi(c.stages));
-        // Centred on the screen where start-up put it; the frames hang under the stage panel.
-        EXPECT_EQ(f.left(), s.layout().WindowCenter.X - f.width() / 2);
+        // Centred on the screen where start-up put it, or at its left edge when wider than the screen; the
+        // frames hang under the stage panel.
+        EXPECT_EQ(f.left(), f.width() > c.screen ? 0 : s.layout().WindowCenter.X - f.width() / 2);
         const Twips middle = f.width() / 2 - 2000;
         EXPECT_EQ(f.Frame_input.left(), middle - 2650);
         EXPECT_EQ(f.Frame_cascade.left(), middle + 450);
@@ -336,25 +340,25 @@ TEST(MainWindowLayout, ALayoutKeepsTheCentreTheUserGaveTheWindow) {
     Started s(28800);
     form::MainForm& f = s.f();
     // Moved by the user.
-    f.move(1000, 500, f.width(), f.height());
+    f.move(3000, 500, f.width(), f.height());
     s.setStages("12");
     EXPECT_EQ(f.width(), 21530);
-    EXPECT_EQ(f.left(), 1000 + 18270 / 2 - 21530 / 2);
+    EXPECT_EQ(f.left(), 3000 + 18270 / 2 - 21530 / 2);
     EXPECT_EQ(f.top(), 500);
     // Resized by the user: width and height are restored around the resized window's centre.
-    f.move(2000, 1000, 10001, 6000);
+    f.move(6000, 3000, 10001, 6000);
     s.setStages("12");
     EXPECT_EQ(f.width(), 21530);
     EXPECT_EQ(f.height(), 9000);
-    EXPECT_EQ(s.layout().WindowCenter.X, 7000);  // 2000 + 5000.5, halves to even
-    EXPECT_EQ(s.layout().WindowCenter.Y, 4000);
-    EXPECT_EQ(f.left(), 7000 - 10765);
-    EXPECT_EQ(f.top(), 4000 - 4500);
+    EXPECT_EQ(s.layout().WindowCenter.X, 11000);  // 6000 + 5000.5, halves to even
+    EXPECT_EQ(s.layout().WindowCenter.Y, 6000);
+    EXPECT_EQ(f.left(), 11000 - 10765);
+    EXPECT_EQ(f.top(), 6000 - 4500);
 }
 
 TEST(MainWindowLayout, AWindowCentreBeyond16BitsLaysOutNormally) {
-    // Two screens side by side; the window on the second one, its centre far beyond 32767 twips.
-    Started s(57600);
+    // A desktop of several screens; the window far out on it, its centre beyond 32767 twips both ways.
+    Started s(86400, 64800);
     form::MainForm& f = s.f();
     f.move(45000, 40000, f.width(), f.height());
     s.setStages("20");
@@ -365,6 +369,84 @@ TEST(MainWindowLayout, AWindowCentreBeyond16BitsLaysOutNormally) {
     EXPECT_EQ(f.top(), 40000);
     s.setStages("10");
     EXPECT_EQ(f.left(), 45000);
+}
+
+// The screen's area in the desktop and a window's place and size on it, in twips.
+struct Area {
+    Twips left, top, width, height;
+};
+
+// What the window system's frame adds to the window's width and height in these tests: 2 pixels across, 25
+// down (borders and title bar).
+constexpr Twips FrameW = 30, FrameH = 375;
+
+TEST(MainWindowLayout, AWindowGrownNearAnEdgeMovesBackOntoTheScreenFrameIncluded) {
+    constexpr Area screen1366{0, 0, 20490, 11520}, screen1920{0, 0, 28800, 16200};
+    // 1366 x 768 less a panel of 100 pixels on the left and one of 40 on top.
+    constexpr Area besidePanels{1500, 600, 18990, 10920};
+    const struct {
+        const char* what;
+        Area screen;
+        Area userPlace;  // where the user put (and how far they shrank) the window before the new count
+        const char* stages;
+        Twips width, left, top;
+    } cases[] = {
+        {"1366 inside", screen1366, {1000, 1500, 18270, 9000}, "11", 19900, 185, 1500},  // the centre stays
+        {"1366 left", screen1366, {150, 1500, 18270, 9000}, "20", 19800, 0, 1500},
+        {"1366 right", screen1366, {2040, 1500, 18270, 9000}, "20", 19800, 20490 - 19800 - FrameW, 1500},
+        {"1366 top", screen1366, {1000, 300, 18270, 6000}, "11", 19900, 185, 0},
+        {"1366 bottom", screen1366, {1000, 4995, 18270, 6000}, "11", 19900, 185, 11520 - 9000 - FrameH},
+        {"1920 left", screen1920, {150, 1500, 18270, 9000}, "20", 27950, 0, 1500},
+        {"1920 right", screen1920, {10350, 1500, 18270, 9000}, "20", 27950, 28800 - 27950 - FrameW, 1500},
+        {"1920 top", screen1920, {5000, 300, 18270, 6000}, "20", 27950, 160, 0},
+        {"1920 bottom", screen1920, {5000, 9675, 18270, 6000}, "20", 27950, 160, 16200 - 9000 - FrameH},
+        {"panels near", besidePanels, {1650, 1800, 12000, 6000}, "10", 18270, 1500, 600},
+        // Flush with the area's right and bottom edges, 20490 and 11520.
+        {"panels far", besidePanels, {8310, 4995, 12000, 6000}, "10", 18270, 2190, 2145},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Started s(c.screen.width, c.screen.height, c.screen.left, c.screen.top);
+        form::MainForm& f = s.f();
+        f.outerFrameWidth = FrameW;
+        f.outerFrameHeight = FrameH;
+        f.move(c.userPlace.left, c.userPlace.top, c.userPlace.width, c.userPlace.height);
+        s.setStages(c.stages);
+        // The size is the layout's own; only the place yields.
+        EXPECT_EQ(f.width(), c.width);
+        EXPECT_EQ(f.height(), 9000);
+        EXPECT_EQ(f.left(), c.left);
+        EXPECT_EQ(f.top(), c.top);
+        EXPECT_GE(f.left(), c.screen.left);
+        EXPECT_GE(f.top(), c.screen.top);
+        EXPECT_LE(f.left() + f.width() + FrameW, c.screen.left + c.screen.width);
+        EXPECT_LE(f.top() + f.height() + FrameH, c.screen.top + c.screen.height);
+    }
+}
+
+TEST(MainWindowLayout, AWindowLargerThanTheScreenKeepsItsTopLeftCornerOnIt) {
+    // 1024 x 600 pixels, alone and less panels on the left and top: five stages keep the 18170-twip minimum
+    // width, and the 9000-twip height with its title bar is taller than the screen.
+    for (const Area screen : {Area{0, 0, 15360, 9000}, Area{1500, 600, 13860, 8400}}) {
+        SCOPED_TRACE(screen.left);
+        Started s(screen.width, screen.height, screen.left, screen.top);
+        form::MainForm& f = s.f();
+        f.outerFrameWidth = FrameW;
+        f.outerFrameHeight = FrameH;
+        f.move(screen.left + 3000, screen.top + 2000, f.width(), f.height());
+        s.setStages("5");
+        EXPECT_EQ(f.width(), 18170);
+        EXPECT_EQ(f.left(), screen.left);
+        EXPECT_EQ(f.top(), screen.top);
+    }
+}
+
+TEST(MainWindowLayout, StartUpCentresTheWindowOnTheAreaBesideAPanel) {
+    Started s(18990, 10920, 1500, 600);
+    EXPECT_EQ(s.layout().WindowCenter.X, 1500 + 9495);
+    EXPECT_EQ(s.layout().WindowCenter.Y, 600 + 5460);
+    EXPECT_EQ(s.f().left(), 1500 + 9495 - 9135);
+    EXPECT_EQ(s.f().top(), 600 + 5460 - 4500);
 }
 
 TEST(MainWindowLayout, ACountTheArraysCannotHoldIsRefusedWithNothingChanged) {

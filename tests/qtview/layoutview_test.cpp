@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -175,6 +176,79 @@ TEST(LayoutView, ModeCaptionAndSelectionTableListStandAsDesigned) {
     // The right-aligned caption ends where the list begins, so no part of it hides under the list.
     EXPECT_LE(caption->geometry().right(), list->geometry().left());
     EXPECT_LE(caption->fontMetrics().horizontalAdvance(QStringLiteral("Selection Table:")), caption->width());
+}
+
+// The window's real frame, its title bar included, stays inside the screen's area when a new count typed into
+// the number-of-stages box grows the window near an edge the user moved it to.
+TEST(LayoutView, AWindowGrownNearAnEdgeKeepsItsWholeFrameOnTheScreen) {
+    const QRect screen1366(0, 0, 1366, 768), screen1920(0, 0, 1920, 1080);
+    const QRect besidePanels(100, 40, 1266, 728);  // a panel of 100 pixels on the left, one of 40 on top
+    const QRect small(0, 0, 1024, 600);            // five stages keep a width wider than this, and the height
+    const struct {
+        const char* what;
+        QRect screen;
+        QPoint place;  // where the user moves the frame's corner
+        QSize size;    // and what they resize the window to
+        const char* stages;
+        Qt::Edges touched;
+    } cases[] = {
+        {"1366 left", screen1366, {10, 100}, {1218, 600}, "20", Qt::LeftEdge},
+        {"1366 right", screen1366, {134, 100}, {1218, 600}, "20", Qt::RightEdge},
+        {"1366 top", screen1366, {60, 20}, {1218, 400}, "11", Qt::TopEdge},
+        {"1366 bottom", screen1366, {60, 330}, {1218, 400}, "11", Qt::BottomEdge},
+        {"1920 left", screen1920, {10, 100}, {1218, 600}, "20", Qt::LeftEdge},
+        {"1920 right", screen1920, {690, 100}, {1218, 600}, "20", Qt::RightEdge},
+        {"1920 top", screen1920, {400, 20}, {1218, 400}, "20", Qt::TopEdge},
+        {"1920 bottom", screen1920, {400, 650}, {1218, 400}, "20", Qt::BottomEdge},
+        {"panels", besidePanels, {110, 50}, {800, 400}, "10", Qt::LeftEdge | Qt::TopEdge},
+        {"larger than the screen", small, {20, 10}, {900, 500}, "5", Qt::LeftEdge | Qt::TopEdge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartedMainWindow sw(c.screen);
+        form::MainForm& f = sw.f();
+        QWidget* window = sw.view->window();
+        // The user's move and resize reach the model as the window system reports them.
+        window->move(c.place);
+        window->resize(c.size);
+        for (int tries = 0;
+             tries < 100 && (f.left() != c.place.x() * 15 || f.height() != c.size.height() * 15); ++tries)
+            QTest::qWait(10);
+        ASSERT_EQ(f.left(), c.place.x() * 15);
+        ASSERT_GT(f.outerFrameHeight, 0);  // the frame the platform draws is known to the model
+
+        auto* box = qobject_cast<QLineEdit*>(sw.w(f.Text_num_stage));
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, c.stages);
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_EQ(f.Text_num_stage.text(), c.stages);
+        ASSERT_EQ(f.height(), 9000);
+        const QPoint placed(toPixels(f.left()), toPixels(f.top()));
+        for (int tries = 0; tries < 100 && window->frameGeometry().topLeft() != placed; ++tries)
+            QTest::qWait(10);
+
+        const QRect frame = window->frameGeometry();
+        EXPECT_EQ(window->size(), QSize(toPixels(f.width()), 600));
+        EXPECT_GT(frame.height(), window->height());  // a title bar, or at least a border, around it
+        if (c.screen.width() >= frame.width() && c.screen.height() >= frame.height()) {
+            EXPECT_TRUE(c.screen.contains(frame))
+                << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        }
+        if (c.touched & Qt::LeftEdge) {
+            EXPECT_EQ(frame.left(), c.screen.left());
+        }
+        if (c.touched & Qt::TopEdge) {
+            EXPECT_EQ(frame.top(), c.screen.top());
+        }
+        // Twips become whole pixels by truncation: the far edges may stop a pixel short.
+        if (c.touched & Qt::RightEdge) {
+            EXPECT_NEAR(frame.right(), c.screen.right(), 1);
+        }
+        if (c.touched & Qt::BottomEdge) {
+            EXPECT_NEAR(frame.bottom(), c.screen.bottom(), 1);
+        }
+    }
 }
 
 }  // namespace

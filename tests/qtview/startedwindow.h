@@ -23,8 +23,13 @@ struct StartedMainWindow {
     std::unique_ptr<mainwindow::Program> program;
     std::unique_ptr<FormView> view;
 
-    explicit StartedMainWindow(QSize screen = QSize(1920, 1080)) {
+    explicit StartedMainWindow(QSize screen = QSize(1920, 1080))
+        : StartedMainWindow(QRect(QPoint(0, 0), screen)) {}
+    // The screen's area in pixels: where it starts in the desktop (beside a panel) and its size.
+    explicit StartedMainWindow(QRect screen) {
         mainwindow::ProgramEnvironment env;
+        env.screenLeft = screen.x() * TwipsPerPixel;
+        env.screenTop = screen.y() * TwipsPerPixel;
         env.screenWidth = screen.width() * TwipsPerPixel;
         env.screenHeight = screen.height() * TwipsPerPixel;
         env.folderSource = std::make_shared<testing::SampleFolder>();
