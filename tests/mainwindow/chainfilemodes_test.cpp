@@ -413,23 +413,19 @@ TEST_F(ChainOnProgram, OpeningAFileThatIsNotAWholeChainFileSaysWhyAndChangesNoth
         EXPECT_EQ(fileText(chain().BackupChainFile), backup);
     }
     // The whole file opens, also when its last line has lost its line end in a text editor.
-    std::string edited = lines(0, 84, {});
-    edited.resize(edited.size() - 2);
-    writeText(path("edited.sgc"), edited);
-    dialogs.clearRecorded();
-    dialogs.answerText(path("edited.sgc"));
-    f().file_open_stages.userClick();
-    EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_EQ(chain().TxRxMode, "Rx");
-    EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8 - edited.sgc");
-    EXPECT_EQ(f().Text_Min_SN_For_Demodulation.text(), good[83]);
-    writeText(path("whole.sgc"), lines(0, 84, {}));
-    dialogs.clearRecorded();
-    dialogs.answerText(path("whole.sgc"));
-    f().file_open_stages.userClick();
-    EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_EQ(chain().TxRxMode, "Rx");
-    EXPECT_EQ(f().caption(), "Vantrel Rev. 1.8 - whole.sgc");
+    const std::string whole = lines(0, 84, {});
+    for (const auto& [name, text] : {std::pair{"edited.sgc", whole.substr(0, whole.size() - 2)},
+                                     std::pair{"whole.sgc", whole}}) {
+        SCOPED_TRACE(name);
+        writeText(path(name), text);
+        dialogs.clearRecorded();
+        dialogs.answerText(path(name));
+        f().file_open_stages.userClick();
+        EXPECT_TRUE(dialogs.messages().empty());
+        EXPECT_EQ(chain().TxRxMode, "Rx");
+        EXPECT_EQ(f().caption(), std::string("Vantrel Rev. 1.8 - ") + name);
+        EXPECT_EQ(f().Text_Min_SN_For_Demodulation.text(), good[83]);
+    }
 }
 
 // A scratch file read back by Undo Clear All that is not whole: the message, and the cleared chain and the
