@@ -270,15 +270,19 @@ bool clsCalculator::isHexChar(char c) const {
     return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F');
 }
 
+namespace {
+// The unit prefixes below 1, each a thousandth of the one before: m (1E-3) to y (1E-24).
+constexpr std::string_view UnitPrefixes = "munpfazy";
+}  // namespace
+
 ScaledValue clsCalculator::getBestMultiplier(double value) const {
     if (value >= 1) return {value, ""};
     // No prefix brings 0 up to 1: it is shown as 0 with "p".
     if (!(value > 0)) return {value * 1000 * 1000 * 1000 * 1000, "p"};
-    static constexpr const char* prefixes[] = {"m", "u", "n", "p", "f", "a", "z", "y"};
     double v = value;
-    for (const char* prefix : prefixes) {
+    for (const char prefix : UnitPrefixes) {
         v = v * 1000;
-        if (v >= 1) return {v, prefix};
+        if (v >= 1) return {v, std::string(1, prefix)};
     }
     // Beyond the last prefix a number below 1 would need more digits than the box keeps: the value is shown
     // in the bare unit, where its text takes the exponent form.
@@ -288,26 +292,12 @@ ScaledValue clsCalculator::getBestMultiplier(double value) const {
 double clsCalculator::getBaseValue(double value, std::string_view unit) const {
     static constexpr std::string_view microSign = "\xC2\xB5";  // U+00B5 in UTF-8
     if (unit.empty()) return value;
-    int steps = 0;
-    if (unit.front() == 'm') {
-        steps = 1;
-    } else if (unit.front() == 'u' || unit.starts_with(microSign)) {
-        steps = 2;
-    } else if (unit.front() == 'n') {
-        steps = 3;
-    } else if (unit.front() == 'p') {
-        steps = 4;
-    } else if (unit.front() == 'f') {
-        steps = 5;
-    } else if (unit.front() == 'a') {
-        steps = 6;
-    } else if (unit.front() == 'z') {
-        steps = 7;
-    } else if (unit.front() == 'y') {
-        steps = 8;
-    }
+    // The micro sign is the one prefix of two bytes; it stands for "u".
+    const char first = unit.starts_with(microSign) ? 'u' : unit.front();
+    const std::size_t found = UnitPrefixes.find(first);
+    const std::size_t steps = found == std::string_view::npos ? 0 : found + 1;
     double base = value;
-    for (int i = 0; i < steps; ++i) base = base / 1000;
+    for (std::size_t i = 0; i < steps; ++i) base = base / 1000;
     return base;
 }
 
